@@ -1,0 +1,1 @@
+#include "app/driver/automation_driver.h"

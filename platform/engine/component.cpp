@@ -1,0 +1,28 @@
+#include "platform/engine/component.h"
+
+#include "platform/engine/engine.h"
+
+namespace engine {
+
+Transform& Component::transform() const { return owner_->transform(); }
+
+void Component::setEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    Engine& engine = Engine::current();
+    if (!owner_->activeInHierarchy() || engine.building()) return;
+    if (enabled)
+        engine.wake(this);
+    else
+        engine.disableComponent(this);
+}
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && owner_->activeInHierarchy() && !destroyRequested();
+}
+
+void Component::startRoutine(Routine routine) { Engine::current().startRoutine(*this, std::move(routine)); }
+
+void Component::stopAllRoutines() { Engine::current().stopRoutines(*this); }
+
+}  // namespace engine

@@ -1,0 +1,161 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/clock.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/system.h"
+
+namespace engine {
+
+/// Builds the objects of one scene.
+using SceneBuilder = std::function<void()>;
+
+/// Progress of a background scene load.
+struct SceneLoad {
+    int buildIndex = 0;
+    bool isDone = false;
+};
+
+class Input;
+class Audio;
+class Device;
+class Canvas;
+
+/// The engine: objects, scenes, the frame loop and the clock. One is current at a time.
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// The engine the running code belongs to.
+    static Engine& current();
+    static bool exists();
+
+    // Frame loop
+    /// Runs one frame of `unscaledDt` seconds, in the order documented in docs/architecture.md.
+    void step(float unscaledDt);
+    Clock& clock() { return clock_; }
+    const Clock& clock() const { return clock_; }
+    /// Systems are stepped in the order they were added; the engine does not own them.
+    void addSystem(System* system);
+    void removeSystem(System* system);
+
+    // Scenes
+    void registerScene(int buildIndex, std::string name, SceneBuilder builder);
+    bool hasScene(int buildIndex) const;
+    /// Switches scene at the start of the next frame.
+    void loadScene(int buildIndex);
+    /// Keeps the current scene running for at least one more frame, then switches.
+    std::shared_ptr<SceneLoad> loadSceneAsync(int buildIndex);
+    /// Switches scene right now (the automation driver and tests).
+    void loadSceneNow(int buildIndex);
+    /// Build index of the active scene, -1 before the first load.
+    int activeScene() const { return activeScene_; }
+    const std::string& activeSceneName() const;
+    /// True while a scene builder runs (creation steps wait until it ends).
+    bool building() const { return building_ > 0; }
+
+    // Objects
+    GameObject* createObject(std::string name, GameObject* parent);
+    /// Asks for destruction at the end of the frame; asking twice is harmless.
+    void destroy(GameObject* object);
+    void destroy(Component* component);
+    /// Moves a root object and its children to the scene that survives loads.
+    void dontDestroyOnLoad(GameObject* object);
+    /// Active object by name or path "a/b/c" (roots first, then depth first).
+    GameObject* find(std::string_view path) const;
+    /// Object by name or path, active or not.
+    GameObject* findIncludingInactive(std::string_view path) const;
+    GameObject* findWithTag(std::string_view tag) const;
+    std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+    /// Root objects of every loaded scene, persistent ones first.
+    std::vector<GameObject*> roots() const;
+    /// Live components in creation order.
+    const std::vector<Component*>& components() const { return components_; }
+    template <class T>
+    T* findObjectOfType(bool includeInactive = false) const {
+        for (Component* c : components_)
+            if (auto* typed = dynamic_cast<T*>(c))
+                if (includeInactive || c->isActiveAndEnabled()) return typed;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> found;
+        for (Component* c : components_)
+            if (auto* typed = dynamic_cast<T*>(c))
+                if (includeInactive || c->isActiveAndEnabled()) found.push_back(typed);
+        return found;
+    }
+
+    // Routines
+    void startRoutine(Component& owner, Routine routine);
+    void stopRoutines(const Component& owner);
+    size_t routineCount() const { return routines_.size(); }
+
+    // Services owned by the engine
+    Input& input() { return *input_; }
+    Audio& audio() { return *audio_; }
+    Device& device() { return *device_; }
+
+private:
+    friend class GameObject;
+    friend class Component;
+    struct SceneEntry {
+        std::string name;
+        SceneBuilder builder;
+    };
+    struct PendingLoad {
+        int buildIndex;
+        int framesToWait;
+        std::shared_ptr<SceneLoad> progress;
+    };
+    struct RoutineEntry {
+        Ref<Component> owner;
+        Routine::Handle handle;
+    };
+
+    void applyPendingLoad();
+    void switchScene(int buildIndex);
+    void runStarts();
+    template <class Step>
+    void forEachActive(Step step);
+    void resumeRoutines(bool endOfFramePass);
+    void resumeAt(size_t index);
+    void flushDestroyed();
+    void collectSubtree(GameObject* object, std::vector<GameObject*>& out);
+    void componentAttached(Component* component);
+    void activationChanged(GameObject& object, bool nowActive);
+    void wake(Component* component);
+    void enableComponent(Component* component);
+    void disableComponent(Component* component);
+    GameObject* findIn(std::string_view path, bool includeInactive) const;
+
+    Clock clock_;
+    double fixedAccumulator_ = 0.0;
+    std::vector<System*> systems_;
+    std::map<int, SceneEntry> scenes_;
+    int activeScene_ = -1;
+    int building_ = 0;
+    std::optional<PendingLoad> pendingLoad_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;
+    std::vector<Object*> destroyQueue_;
+    std::vector<RoutineEntry> routines_;
+    Routine::Handle resuming_;
+    Routine::Handle killResuming_;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<Audio> audio_;
+    std::unique_ptr<Device> device_;
+    Engine* previous_ = nullptr;
+};
+
+}  // namespace engine
