@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/clock.h"
@@ -47,6 +49,22 @@ public:
     /// Systems are stepped in the order they were added; the engine does not own them.
     void addSystem(System* system);
     void removeSystem(System* system);
+    /// The engine's one instance of a system type (the physics world, say), made and added on first use.
+    template <class S>
+    S& service() {
+        auto& slot = services_[std::type_index(typeid(S))];
+        if (!slot) {
+            slot = std::make_unique<S>();
+            addSystem(slot.get());
+        }
+        return static_cast<S&>(*slot);
+    }
+    /// The instance of a system type if it has been made, else null.
+    template <class S>
+    S* findService() const {
+        auto it = services_.find(std::type_index(typeid(S)));
+        return it == services_.end() ? nullptr : static_cast<S*>(it->second.get());
+    }
 
     // Scenes
     void registerScene(int buildIndex, std::string name, SceneBuilder builder);
@@ -142,6 +160,7 @@ private:
     Clock clock_;
     double fixedAccumulator_ = 0.0;
     std::vector<System*> systems_;
+    std::unordered_map<std::type_index, std::unique_ptr<System>> services_;
     std::map<int, SceneEntry> scenes_;
     int activeScene_ = -1;
     int building_ = 0;
