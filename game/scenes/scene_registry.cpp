@@ -1,0 +1,9 @@
+#include "game/scenes/scene_registry.h"
+
+#include "game/scenes/demo_scene.h"
+
+namespace game {
+
+void registerGameScenes(engine::Engine& engine) { engine.registerScene(0, "Demo", buildDemoScene); }
+
+}  // namespace game
