@@ -36,7 +36,8 @@ std::optional<std::string> parseOptions(int argc, char** argv, AppOptions& out) 
             if (!value(text)) return "--reach needs none, carrier or lan";
             out.reach = text;
         } else if (arg == "--frame-time") {
-            if (!value(text) || !engine::parseValue(text, out.frameTime) || out.frameTime <= 0 || out.frameTime > 1)
+            if (!value(text) || !engine::parseValue(text, out.frameTime) || out.frameTime <= 0 ||
+                out.frameTime > 1)
                 return "--frame-time needs seconds between 0 and 1";
         } else {
             return "unknown argument: " + std::string(arg);

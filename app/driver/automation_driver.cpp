@@ -18,7 +18,9 @@ AutomationDriver::AutomationDriver(GameSession& session, std::ostream& out, floa
     addClassCommands();
 }
 
-void AutomationDriver::addCommand(const std::string& name, Handler handler) { commands_[name] = std::move(handler); }
+void AutomationDriver::addCommand(const std::string& name, Handler handler) {
+    commands_[name] = std::move(handler);
+}
 
 int AutomationDriver::run(std::istream& in, std::ostream& err) {
     std::string line;
@@ -48,7 +50,8 @@ void AutomationDriver::execute(const std::string& line) {
     std::getline(words, rest);
     size_t start = rest.find_first_not_of(" \t");
     args.rest = start == std::string::npos ? "" : rest.substr(start);
-    while (!args.rest.empty() && (args.rest.back() == ' ' || args.rest.back() == '\t' || args.rest.back() == '\r'))
+    while (!args.rest.empty() &&
+           (args.rest.back() == ' ' || args.rest.back() == '\t' || args.rest.back() == '\r'))
         args.rest.pop_back();
     std::istringstream split(args.rest);
     for (std::string word; split >> word;) args.words.push_back(word);
@@ -64,12 +67,15 @@ void AutomationDriver::stepSeconds(float seconds) {
     stepFrames(static_cast<long>(std::ceil(seconds / frameTime_ - 1e-4f)));
 }
 
-void AutomationDriver::say(const std::string& line) { out_ << line << '\n'; }
+void AutomationDriver::say(const std::string& line) {
+    out_ << line << '\n';
+}
 
 engine::GameObject& AutomationDriver::requireObject(const std::string& name, bool activeOnly) {
     engine::Engine& engine = session_.engine();
     engine::GameObject* object = activeOnly ? engine.find(name) : engine.findIncludingInactive(name);
-    if (!object) throw DriverError(std::string(activeOnly ? "no active object '" : "no object '") + name + "'");
+    if (!object)
+        throw DriverError(std::string(activeOnly ? "no active object '" : "no object '") + name + "'");
     return *object;
 }
 
@@ -93,7 +99,8 @@ void AutomationDriver::addBuiltins() {
         if (!session_.engine().hasScene(index)) throw DriverError("no scene with build index " + a.words[0]);
         session_.engine().loadSceneNow(index);
     });
-    addCommand("scene?", [this](const Args&) { say("scene " + std::to_string(session_.engine().activeScene())); });
+    addCommand("scene?",
+               [this](const Args&) { say("scene " + std::to_string(session_.engine().activeScene())); });
     addCommand("frames", [this](const Args& a) {
         int count = intArg(a, 0, "a frame count");
         if (count < 0) throw DriverError("expected a frame count of 0 or more");

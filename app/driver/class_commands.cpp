@@ -20,8 +20,8 @@ Member parseMember(const std::string& text) {
     if (size_t open = m.member.find('['); open != std::string::npos) {
         size_t close = m.member.find(']', open);
         int index = 0;
-        if (close != m.member.size() - 1 || !engine::parseValue(m.member.substr(open + 1, close - open - 1), index) ||
-            index < 0)
+        if (close != m.member.size() - 1 ||
+            !engine::parseValue(m.member.substr(open + 1, close - open - 1), index) || index < 0)
             throw DriverError("bad list index in '" + text + "'");
         m.index = static_cast<size_t>(index);
         m.member = m.member.substr(0, open);
@@ -62,10 +62,12 @@ void AutomationDriver::addClassCommands() {
         std::string target = firstWordAndRest(a.rest, argument);
         Member m = parseMember(target);
         auto it = m.info->operations.find(m.member);
-        if (it == m.info->operations.end()) throw DriverError("no operation '" + m.member + "' on " + m.className);
+        if (it == m.info->operations.end())
+            throw DriverError("no operation '" + m.member + "' on " + m.className);
         const auto& op = it->second;
         if (op.takesArgument == argument.empty()) {
-            throw DriverError(op.takesArgument ? m.member + " takes an argument" : m.member + " takes no argument");
+            throw DriverError(op.takesArgument ? m.member + " takes an argument"
+                                               : m.member + " takes no argument");
         }
         std::optional<std::string> result;
         try {

@@ -46,7 +46,8 @@ void AutomationDriver::addObjectCommands() {
             throw DriverError("expected touch down|move|up");
     });
     addCommand("tilt", [this](const Args& a) {
-        session_.engine().input().setAcceleration({floatArg(a, 0, "x"), floatArg(a, 1, "y"), floatArg(a, 2, "z")});
+        session_.engine().input().setAcceleration(
+            {floatArg(a, 0, "x"), floatArg(a, 1, "y"), floatArg(a, 2, "z")});
     });
     addCommand("text", [this](const Args& a) {
         engine::GameObject& object = requireObject(nameArg(a), false);

@@ -21,19 +21,19 @@ engine::ClipRef back() {
 
 engine::ClipRef engineStart() {
     // Starter motor whine, then the engine catching.
-    static const engine::ClipRef clip = engine::synth::sequence(
-        "engine start", {{Wave::Saw, 90, 140, 0.45f, 0.35f, 0.5f},
-                         {Wave::Saw, 140, 70, 0.25f, 0.45f, 1.0f},
-                         {Wave::Saw, 70, 60, 0.6f, 0.35f, 2.5f}});
+    static const engine::ClipRef clip =
+        engine::synth::sequence("engine start", {{Wave::Saw, 90, 140, 0.45f, 0.35f, 0.5f},
+                                                 {Wave::Saw, 140, 70, 0.25f, 0.45f, 1.0f},
+                                                 {Wave::Saw, 70, 60, 0.6f, 0.35f, 2.5f}});
     return clip;
 }
 
 engine::ClipRef levelComplete() {
-    static const engine::ClipRef clip = engine::synth::sequence(
-        "level complete", {{Wave::Square, 523, 523, 0.15f, 0.3f, 3},
-                           {Wave::Square, 659, 659, 0.15f, 0.3f, 3},
-                           {Wave::Square, 784, 784, 0.15f, 0.3f, 3},
-                           {Wave::Square, 1047, 1047, 0.5f, 0.3f, 2}});
+    static const engine::ClipRef clip =
+        engine::synth::sequence("level complete", {{Wave::Square, 523, 523, 0.15f, 0.3f, 3},
+                                                   {Wave::Square, 659, 659, 0.15f, 0.3f, 3},
+                                                   {Wave::Square, 784, 784, 0.15f, 0.3f, 3},
+                                                   {Wave::Square, 1047, 1047, 0.5f, 0.3f, 2}});
     return clip;
 }
 

@@ -52,14 +52,24 @@ void SoundController::playBackSound() {
     swithAudioSources(BackSound);
 }
 
-void SoundController::PlayStartEngineSound() { swithAudioSources(EngineSound); }
+void SoundController::PlayStartEngineSound() {
+    swithAudioSources(EngineSound);
+}
 
-void SoundController::PlayLevlComptSound() { swithAudioSources(LevComptSound); }
+void SoundController::PlayLevlComptSound() {
+    swithAudioSources(LevComptSound);
+}
 
-void SoundController::PlayHornSound() { swithAudioSources(HornSound); }
+void SoundController::PlayHornSound() {
+    swithAudioSources(HornSound);
+}
 
-void SoundController::PlayStarsSound() { swithAudioSources(BtnSound); }
+void SoundController::PlayStarsSound() {
+    swithAudioSources(BtnSound);
+}
 
-void SoundController::start() { Static = this; }
+void SoundController::start() {
+    Static = this;
+}
 
 }  // namespace game

@@ -16,7 +16,9 @@ class DemoCounter : public engine::Component {
 public:
     static constexpr std::string_view typeName = "DemoCounter";
     static void describe(engine::ClassBuilder<DemoCounter>& c) {
-        c.op("Press", &DemoCounter::Press).field("presses", &DemoCounter::presses).field("label", &DemoCounter::label);
+        c.op("Press", &DemoCounter::Press)
+            .field("presses", &DemoCounter::presses)
+            .field("label", &DemoCounter::label);
     }
 
     int presses = 0;
@@ -44,8 +46,10 @@ void buildDemoScene() {
     GameObject* camera = build::empty("Main Camera", nullptr, {0, 4, -10});
     camera->addComponent<Camera>();
     camera->transform().lookAt({0, 0, 0});
-    build::shape("Ground", nullptr, Shape::Plane, {0, 0, 0}, {40, 1, 40}, makeMaterial("grass", Color::hex(0x4f8a3c)));
-    build::shape("Box", nullptr, Shape::Box, {0, 0.5f, 0}, {1, 1, 1}, makeMaterial("crate", Color::hex(0xd08a3a)));
+    build::shape("Ground", nullptr, Shape::Plane, {0, 0, 0}, {40, 1, 40},
+                 makeMaterial("grass", Color::hex(0x4f8a3c)));
+    build::shape("Box", nullptr, Shape::Box, {0, 0.5f, 0}, {1, 1, 1},
+                 makeMaterial("crate", Color::hex(0xd08a3a)));
     createSoundController();
 
     GameObject* canvas = ui::canvas("Canvas");
@@ -53,7 +57,8 @@ void buildDemoScene() {
     counter->label = ui::text("Counter", canvas, {{0.5f, 0.8f}, {0, 0}, {400, 60}}, "", 40);
     ui::button("PressButton", canvas, {{0.5f, 0.3f}, {0, 0}, {260, 90}}, sprites::button, "PRESS",
                [counter] { counter->Press(); });
-    GameObject* panel = &ui::image("Panel", canvas, {{0.5f, 0.5f}, {0, 0}, {300, 200}}, sprites::panel)->gameObject();
+    GameObject* panel =
+        &ui::image("Panel", canvas, {{0.5f, 0.5f}, {0, 0}, {300, 200}}, sprites::panel)->gameObject();
     panel->setActive(false);
     ui::button("TogglePanel", canvas, {{1, 1}, {-20, -20}, {80, 80}}, sprites::settings, "",
                [panel] { panel->setActive(!panel->activeSelf()); });

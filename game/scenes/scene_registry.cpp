@@ -4,6 +4,8 @@
 
 namespace game {
 
-void registerGameScenes(engine::Engine& engine) { engine.registerScene(0, "Demo", buildDemoScene); }
+void registerGameScenes(engine::Engine& engine) {
+    engine.registerScene(0, "Demo", buildDemoScene);
+}
 
 }  // namespace game

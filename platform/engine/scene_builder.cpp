@@ -8,8 +8,8 @@ GameObject* empty(std::string name, GameObject* parent, Vec3 position) {
     return object;
 }
 
-GameObject* shape(std::string name, GameObject* parent, Shape kind, Vec3 position, Vec3 size, MaterialRef material,
-                  Vec3 eulerDegrees) {
+GameObject* shape(std::string name, GameObject* parent, Shape kind, Vec3 position, Vec3 size,
+                  MaterialRef material, Vec3 eulerDegrees) {
     GameObject* object = empty(std::move(name), parent, position);
     object->transform().setLocalEulerAngles(eulerDegrees);
     object->transform().setLocalScale(size);

@@ -46,8 +46,8 @@ Image* image(std::string name, GameObject* parent, Place where, std::string_view
     return picture;
 }
 
-Text* text(std::string name, GameObject* parent, Place where, std::string content, float fontSize, Color color,
-           TextAlign align) {
+Text* text(std::string name, GameObject* parent, Place where, std::string content, float fontSize,
+           Color color, TextAlign align) {
     auto* label = widget(std::move(name), parent, where)->addComponent<Text>();
     label->text = std::move(content);
     label->fontSize = fontSize;
@@ -56,8 +56,8 @@ Text* text(std::string name, GameObject* parent, Place where, std::string conten
     return label;
 }
 
-Button* button(std::string name, GameObject* parent, Place where, std::string_view sprite, std::string caption,
-               std::function<void()> onClick, Color color) {
+Button* button(std::string name, GameObject* parent, Place where, std::string_view sprite,
+               std::string caption, std::function<void()> onClick, Color color) {
     Image* picture = image(std::move(name), parent, where, sprite, color);
     GameObject* object = &picture->gameObject();
     auto* pressable = object->addComponent<Button>();

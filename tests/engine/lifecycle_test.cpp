@@ -74,7 +74,8 @@ TEST_F(LifecycleTest, InactiveObjectWakesOnlyWhenActivatedAndStartsBeforeItsFirs
     object->setActive(true);
     EXPECT_EQ(calls, (std::vector<std::string>{"late.awake", "late.enable"}));
     stepFrames(1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"late.awake", "late.enable", "late.start", "late.update", "late.late"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"late.awake", "late.enable", "late.start", "late.update",
+                                               "late.late"}));
 }
 
 TEST_F(LifecycleTest, DeactivatingAParentDisablesChildrenAndStopsTheirUpdates) {
@@ -90,7 +91,8 @@ TEST_F(LifecycleTest, DeactivatingAParentDisablesChildrenAndStopsTheirUpdates) {
     EXPECT_EQ(calls, (std::vector<std::string>{"child.disable"}));
     parent->setActive(true);
     stepFrames(1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"child.disable", "child.enable", "child.update", "child.late"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"child.disable", "child.enable", "child.update", "child.late"}));
 }
 
 TEST_F(LifecycleTest, DestructionWaitsForTheEndOfTheFrameAndHappensOnce) {

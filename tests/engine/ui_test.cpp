@@ -26,7 +26,8 @@ TEST_F(UiTest, HitTestFindsTheTopmostActiveButton) {
     int clicks = 0;
     GameObject* canvas = ui::canvas("Canvas");
     ui::button("under", canvas, {{0.5f, 0.5f}, {0, 0}, {200, 200}}, "button");
-    Button* over = ui::button("over", canvas, {{0.5f, 0.5f}, {0, 0}, {50, 50}}, "button", "", [&] { ++clicks; });
+    Button* over =
+        ui::button("over", canvas, {{0.5f, 0.5f}, {0, 0}, {50, 50}}, "button", "", [&] { ++clicks; });
     EXPECT_EQ(ui::hitTest({640, 360}), &over->gameObject());
     EXPECT_EQ(ui::hitTest({700, 360})->name(), "under");
     over->gameObject().setActive(false);

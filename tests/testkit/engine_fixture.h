@@ -17,7 +17,9 @@ protected:
     void stepFrames(int count, float dt = kFrame) {
         for (int i = 0; i < count; ++i) engine.step(dt);
     }
-    void stepSeconds(float seconds, float dt = kFrame) { stepFrames(static_cast<int>(seconds / dt + 0.5f), dt); }
+    void stepSeconds(float seconds, float dt = kFrame) {
+        stepFrames(static_cast<int>(seconds / dt + 0.5f), dt);
+    }
 
     engine::ScopedLogCapture log;
     engine::Engine engine;
