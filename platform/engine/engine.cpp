@@ -33,6 +33,10 @@ Engine& Engine::current() { return *g_current; }
 
 bool Engine::exists() { return g_current != nullptr; }
 
+float Engine::fixedAlpha() const {
+    return std::clamp(static_cast<float>(fixedAccumulator_ / clock_.fixedDeltaTime), 0.0f, 1.0f);
+}
+
 void Engine::addSystem(System* system) { systems_.push_back(system); }
 
 void Engine::removeSystem(System* system) { std::erase(systems_, system); }
