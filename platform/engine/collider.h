@@ -27,7 +27,8 @@ struct Collision {
 };
 
 /// A shape of an object for physics. Static without a Rigidbody on the object or above it; part of that
-/// body otherwise. A trigger reports entries and exits instead of pushing back.
+/// body otherwise. A trigger reports entries and exits instead of pushing back. Fields changed after the
+/// collider joined the world take effect at the next physics step.
 class Collider : public Component {
 public:
     Collider();
@@ -49,6 +50,10 @@ public:
     virtual std::unique_ptr<btCollisionShape> makeShape(Vec3 scale) const = 0;
     /// Planes cannot be part of a moving body.
     virtual bool canMove() const { return true; }
+    /// The shape's own measures (size, radius, height); a change after joining rebuilds the shape.
+    virtual Vec3 dimensions() const = 0;
+    /// Measures, centre or trigger flag differ from what the world last built.
+    bool shapeChanged() const;
 
 private:
     friend class PhysicsWorld;
@@ -58,8 +63,12 @@ private:
     // Set while static or a trigger: the collider's own Bullet object and shape.
     std::unique_ptr<btCollisionShape> shape_;
     std::unique_ptr<btCollisionObject> object_;
+    void markBuilt();
     Vec3 placedPosition_{0, 0, 0};
     Quat placedRotation_{1, 0, 0, 0};
+    Vec3 builtDimensions_{0, 0, 0};
+    Vec3 builtCenter_{0, 0, 0};
+    bool builtTrigger_ = false;
 };
 
 /// A box of `size` (before the object's scale) around `center`.
@@ -67,6 +76,7 @@ class BoxCollider : public Collider {
 public:
     Vec3 size{1, 1, 1};
     std::unique_ptr<btCollisionShape> makeShape(Vec3 scale) const override;
+    Vec3 dimensions() const override { return size; }
 };
 
 /// A ball of `radius`.
@@ -74,6 +84,7 @@ class SphereCollider : public Collider {
 public:
     float radius = 0.5f;
     std::unique_ptr<btCollisionShape> makeShape(Vec3 scale) const override;
+    Vec3 dimensions() const override { return {radius, 0, 0}; }
 };
 
 /// A capsule along the local Y axis; `height` is the whole length, ends included.
@@ -82,6 +93,7 @@ public:
     float radius = 0.5f;
     float height = 2.0f;
     std::unique_ptr<btCollisionShape> makeShape(Vec3 scale) const override;
+    Vec3 dimensions() const override { return {radius, height, 0}; }
 };
 
 /// A large static plane facing up at the object's height.
@@ -89,6 +101,7 @@ class GroundCollider : public Collider {
 public:
     std::unique_ptr<btCollisionShape> makeShape(Vec3 scale) const override;
     bool canMove() const override { return false; }
+    Vec3 dimensions() const override { return {0, 0, 0}; }
 };
 
 }  // namespace engine

@@ -74,6 +74,7 @@ private:
     void removeBody(Rigidbody& body);
     void placeOwnObject(Collider& collider);
     void addOwnObject(Collider& collider);
+    void dropOwnObject(Collider& collider);
     void syncOwnObjects();
 
     std::unique_ptr<Bullet> bullet_;

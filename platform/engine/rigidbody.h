@@ -9,6 +9,7 @@
 class btRigidBody;
 class btCompoundShape;
 class btCollisionShape;
+class btTransform;
 struct btDefaultMotionState;
 
 namespace engine {
@@ -50,6 +51,8 @@ public:
     /// Switches between kinematic and dynamic at once.
     void setKinematic(bool kinematic);
     void setFreezeRotation(bool freeze);
+    /// Velocity at the start of the last physics step (touch reports use it).
+    Vec3 velocityBeforeStep() const { return velocityBeforeStep_; }
     bool isSleeping() const;
     void wakeUp();
 
@@ -73,10 +76,16 @@ private:
         bool kinematic = false, gravity = true, frozen = false;
     };
     void rebuildShape();
-    void applySettings(bool force);
+    bool shapeChanged() const;
+    void collectParts(GameObject& object, std::vector<Collider*>& out);
+    void configure();
+    void join();
+    void leave();
+    void applySettings();
     void beforeStep();
     void afterStep();
     void placeBody(Vec3 position, Quat rotation);
+    btTransform bodyFrame(Vec3 position, Quat rotation) const;
 
     bool inWorld_ = false;
     std::unique_ptr<btDefaultMotionState> motion_;
@@ -88,6 +97,8 @@ private:
     Vec3 previousPosition_{0, 0, 0}, currentPosition_{0, 0, 0};
     Quat previousRotation_{1, 0, 0, 0}, currentRotation_{1, 0, 0, 0};
     Vec3 velocityBeforeStep_{0, 0, 0};
+    // Centre of mass from the object's origin, object scale applied.
+    Vec3 comOffset_{0, 0, 0};
 };
 
 /// Local-to-world matrix of a transform, with the motion of the body it rides on smoothed between steps.
