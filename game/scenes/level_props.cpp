@@ -1,5 +1,8 @@
 #include "game/scenes/level_props.h"
 
+#include "game/level/collision_item.h"
+#include "game/level/level_crashed.h"
+#include "game/level/stones_sr.h"
 #include "platform/engine/physics.h"
 #include "platform/engine/scene_builder.h"
 
@@ -33,19 +36,24 @@ const char* propName(PropKind kind) {
     return "Prop";
 }
 
-/// A solid shape standing on the ground at the root's origin, colliding as its box.
-GameObject* solid(GameObject* root, Shape shape, Vec3 size, engine::MaterialRef material) {
-    GameObject* body = build::shape("Shape", root, shape, {0, size.y / 2, 0}, size, std::move(material));
+/// A solid shape standing on the ground at the root's origin, colliding as its box; a counted one takes a
+/// hit off the collision limit.
+void solid(GameObject* root, Shape shape, const Prop& prop, engine::MaterialRef material) {
+    GameObject* body =
+        build::shape("Shape", root, shape, {0, prop.size.y / 2, 0}, prop.size, std::move(material));
     body->addComponent<engine::BoxCollider>();
-    return body;
+    if (prop.counted) body->addComponent<CollisionItem>();
 }
 
-void buildCrashZone(GameObject* root, const Prop& prop, LevelMaterials& m, const HazardLinks&) {
+void buildCrashZone(GameObject* root, const Prop& prop, LevelMaterials& m, const HazardLinks& links) {
     build::shape("Stripes", root, Shape::Plane, {0, 0.03f, 0}, {prop.size.x, 1, prop.size.z}, m.crash);
     auto* trigger = root->addComponent<engine::BoxCollider>();
     trigger->isTrigger = true;
     trigger->size = {prop.size.x, 2, prop.size.z};
     trigger->center = {0, 1, 0};
+    auto* zone = root->addComponent<LevelCrashed>();
+    zone->levelFailed = links.failedPanel;
+    zone->controllObj = links.controls;
 }
 
 void buildStone(GameObject* root, const Prop& prop, LevelMaterials& m) {
@@ -57,6 +65,7 @@ void buildStone(GameObject* root, const Prop& prop, LevelMaterials& m) {
     root->transform().setLocalScale(prop.size);
     root->transform().setLocalPosition(prop.position + Vec3(0, prop.size.y / 2, 0));
     root->addComponent<engine::SphereCollider>();
+    root->addComponent<StonesSR>();
 }
 
 }  // namespace
@@ -83,19 +92,19 @@ GameObject* buildProp(GameObject* parent, const Prop& prop, LevelMaterials& m, c
     auto paint = [&](engine::MaterialRef fallback) { return prop.color ? m.paint(*prop.color) : fallback; };
     switch (prop.kind) {
         case PropKind::Cone:
-            solid(root, Shape::Cone, prop.size, paint(m.cone));
+            solid(root, Shape::Cone, prop, paint(m.cone));
             break;
         case PropKind::Bollard:
-            solid(root, Shape::Cylinder, prop.size, paint(m.bollard));
+            solid(root, Shape::Cylinder, prop, paint(m.bollard));
             break;
         case PropKind::Drum:
-            solid(root, Shape::Cylinder, prop.size, paint(m.drum));
+            solid(root, Shape::Cylinder, prop, paint(m.drum));
             break;
         case PropKind::Barrier:
-            solid(root, Shape::Box, prop.size, paint(m.barrier));
+            solid(root, Shape::Box, prop, paint(m.barrier));
             break;
         case PropKind::Wall:
-            solid(root, Shape::Box, prop.size, paint(m.wall));
+            solid(root, Shape::Box, prop, paint(m.wall));
             break;
         case PropKind::ParkedCar: {
             buildCarShape(root, "Car", prop.size, paint(m.paint(engine::Color::hex(0x7f8c8d))), m);

@@ -1,16 +1,12 @@
 #include "game/scenes/level_scene.h"
 
-#include "game/data/sound_controller.h"
+#include "game/ads/ad_objects.h"
 #include "game/data/sound_setup.h"
-#include "game/scenes/level_cameras.h"
-#include "game/scenes/level_content.h"
-#include "game/scenes/level_control_view.h"
-#include "game/scenes/level_free_mode.h"
-#include "game/scenes/level_hud.h"
-#include "game/scenes/level_key_bindings.h"
+#include "game/level/level_manager.h"
+#include "game/level/vehicle_hooks.h"
 #include "game/scenes/level_music.h"
+#include "game/scenes/level_scene_parts.h"
 #include "game/scenes/level_scenery.h"
-#include "game/scenes/level_track.h"
 #include "game/scenes/level_vehicles.h"
 #include "platform/engine/scene_builder.h"
 #include "platform/store/preference_store.h"
@@ -19,23 +15,7 @@ namespace game {
 namespace {
 
 using engine::GameObject;
-using engine::Key;
-using engine::Ref;
 using namespace levels;
-
-/// Everything the wiring step needs to reach.
-struct LevelScene {
-    GameObject* manager = nullptr;
-    SoundController* sound = nullptr;
-    engine::AudioSource* music = nullptr;
-    LevelHud hud;
-    BuiltTrack track1, track2;
-    GameObject* obstacles = nullptr;
-    LevelObjects levels;
-    FreeModeStand stand;
-    std::vector<GameObject*> vehicles;
-    LevelCameras cameras;
-};
 
 engine::AudioSource* buildMusic() {
     auto* music = GameObject::create("LevelMusic")->addComponent<engine::AudioSource>();
@@ -59,52 +39,28 @@ void buildWorld(LevelScene& s, const LevelSet& set, const SceneLook& look, Level
     s.stand = buildFreeModeStand(set.freeMode, m);
 }
 
-void bindKeys(const LevelScene& s) {
-    const LevelHud& h = s.hud;
-    std::vector<Ref<GameObject>> panels = {h.pause.root, h.settings.root, h.complete.root, h.failed.root,
-                                           h.loading};
-    std::vector<Ref<GameObject>> results = {h.settings.root, h.complete.root, h.failed.root, h.loading};
-    auto object = [](const auto& widget) { return Ref<GameObject>(&widget->gameObject()); };
-    auto* keys =
-        s.hud.controls.root->getComponent<ControlSchemeView>()->gameObject().addComponent<LevelKeyBindings>();
-    keys->bindings = {
-        {Key::E, {object(h.display.engineStart)}, panels},
-        {Key::B, {object(h.display.seatBelt)}, panels},
-        {Key::C, {object(h.display.view)}, panels},
-        {Key::R, {object(h.controls.reverseImage)}, panels},
-        {Key::H, {object(h.controls.horn)}, panels},
-        {Key::P, {object(h.pause.resume), object(h.display.pause)}, results},
-    };
-}
-
-void wireScene(LevelScene& s) {
-    auto* view = s.hud.controls.root->addComponent<ControlSchemeView>();
-    view->wheel = &s.hud.controls.wheel->gameObject();
-    view->arrows = s.hud.controls.arrows;
-    bindKeys(s);
-    Ref<SoundController> sound = s.sound;
-    s.hud.controls.horn->addListener([sound] {
-        if (sound) sound->PlayHornSound();
-    });
-}
-
 }  // namespace
 
 void buildLevelScene(int buildIndex) {
+    installVehicleHooks();
+    ensureAdObjects();
     const LevelSet& set = levelSet();
     const SceneLook& look = sceneLook(buildIndex);
-    int mode = store::prefs().getInt("Mode");
     LevelMaterials materials = makeLevelMaterials(look);
     LevelScene scene;
-    // The controller comes first, so that its creation step runs before any other of the scene.
-    scene.manager = GameObject::create("LevelManager");
+    scene.mode = store::prefs().getInt("Mode");
+    // The controller comes first, so that its creation step runs before any other of the scene: the levels,
+    // tracks and vehicles it switches off then never wake up.
+    scene.manager = GameObject::create("LevelManager")->addComponent<LevelManager>();
     scene.sound = createSoundController();
     scene.music = buildMusic();
-    scene.hud = buildLevelHud(mode);
+    scene.hud = buildLevelHud(scene.mode);
     buildWorld(scene, set, look, materials);
     scene.vehicles = buildVehicles(set.freeMode.stand, scene.hud.controls);
     scene.cameras = buildLevelCameras(look);
-    wireScene(scene);
+    wireLevelParts(scene, set);
+    wireLevelManager(scene);
+    wireButtons(scene);
 }
 
 void registerLevelScenes(engine::Engine& engine) {
