@@ -5,10 +5,11 @@
 #include <optional>
 
 #include "app/driver/automation_driver.h"
+#include "game/data/preference_keys.h"
+#include "game/level/level_context.h"
 #include "game/level/level_manager.h"
 #include "game/scenes/level_data.h"
 #include "platform/engine/collider.h"
-#include "platform/store/preference_store.h"
 #include "platform/vehicle/autopilot.h"
 
 namespace app {
@@ -146,7 +147,7 @@ void settle(AutomationDriver& driver, game::LevelManager& manager) {
 /// Why the autopilot cannot start here, or empty.
 std::optional<std::string> cannotStart(AutomationDriver& driver, game::LevelManager* manager) {
     if (!manager) return "not in a level scene";
-    if (store::prefs().getInt("Mode") == 3) return "free mode has no goal";
+    if (game::level::mode() == game::FreeMode) return "free mode has no goal";
     settle(driver, *manager);
     if (!manager->PlayerSrObj) return "no vehicle";
     if (!manager->isReadytoGo) return "the engine is not started";
@@ -158,10 +159,10 @@ void autopilot(AutomationDriver& driver, const AutomationDriver::Args& args) {
     if (seconds <= 0) throw DriverError("expected seconds above 0");
     game::LevelManager* manager = game::LevelManager::StaticInstance.get();
     std::optional<std::string> problem = cannotStart(driver, manager);
-    const int level = game::levels::currentLevelIndex();
+    const int level = game::level::levelIndex();
     engine::GameObject* goal = nullptr;
     if (!problem) {
-        goal = static_cast<size_t>(level) < manager->EndPos.size() ? manager->EndPos[level].get() : nullptr;
+        goal = game::level::entry(manager->EndPos, level, "EndPos");
         if (!goal) problem = "the level has no goal";
     }
     if (!problem) {

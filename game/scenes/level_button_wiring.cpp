@@ -1,3 +1,4 @@
+#include "game/data/preference_keys.h"
 #include "game/level/change_cam_view.h"
 #include "game/level/level_manager.h"
 #include "game/level/reverse_gear_sr.h"
@@ -28,11 +29,11 @@ Ref<GameObject> objectOf(const Ref<engine::Button>& button) {
 }
 
 void showControlScheme(engine::Text& caption) {
-    switch (store::prefs().getInt("controll")) {
-        case 2:
+    switch (store::prefs().getInt(keys::controll)) {
+        case TouchButtonControl:
             caption.text = "BUTTONS";
             break;
-        case 3:
+        case TiltControl:
             caption.text = "TILT";
             break;
         default:

@@ -6,7 +6,6 @@
 #include "game/scenes/asset_dir.h"
 #include "game/scenes/level_json.h"
 #include "platform/engine/log.h"
-#include "platform/store/preference_store.h"
 
 namespace game::levels {
 namespace {
@@ -17,9 +16,9 @@ constexpr const char* kLevelFile = "levels/levels.json";
 constexpr const char* kTrackFile = "levels/tracks.json";
 constexpr const char* kSceneryFile = "levels/scenery.json";
 
-/// A straight drive into a wide bay on the side of the ground its track uses.
-LevelData standInLevel(int index) {
-    float x = usesTrack2(index) ? 120.0f : -120.0f;
+/// A straight drive into a wide bay on the open ground between the two tracks.
+LevelData standInLevel() {
+    const float x = 0.0f;
     LevelData level;
     level.name = "stand-in";
     level.spawn = {{x, 0, -20}, {0, 0, 0}};
@@ -61,7 +60,7 @@ void loadLevels(const fs::path& dir, LevelSet& set) {
     set.levels.resize(kLevelCount);
     for (int i = 0; i < kLevelCount; ++i) {
         bool broken = std::find(damaged.begin(), damaged.end(), i) != damaged.end();
-        if (broken || static_cast<size_t>(i) >= readable) set.levels[i] = standInLevel(i);
+        if (broken || static_cast<size_t>(i) >= readable) set.levels[i] = standInLevel();
     }
 }
 
@@ -101,17 +100,6 @@ const SceneLook& sceneLook(int buildIndex) {
     size_t slot = static_cast<size_t>(buildIndex - kFirstLevelScene);
     if (buildIndex < kFirstLevelScene || slot >= cache.looks.size()) return plain;
     return cache.looks[slot];
-}
-
-int currentLevelIndex() {
-    const store::PreferenceStore& prefs = store::prefs();
-    int index = prefs.getInt("Mode") == 2 ? prefs.getInt("LevelIDTIME") : prefs.getInt("LevelID");
-    return std::clamp(index, 0, kLevelCount - 1);
-}
-
-bool usesTrack2(int levelIndex) {
-    int inTen = levelIndex % 10;
-    return levelIndex >= 25 || (levelIndex >= 0 && inTen >= 5);
 }
 
 }  // namespace game::levels

@@ -136,9 +136,4 @@ const LevelSet& levelSet();
 /// The look of a level scene by build index 1 to 6 (a stand-in for any other index or damaged data).
 const SceneLook& sceneLook(int buildIndex);
 
-/// The level index that a mode plays ("LevelIDTIME" in time mode, else "LevelID"), kept within 0..29.
-int currentLevelIndex();
-/// True for the level indices that play on track 2 with its obstacles.
-bool usesTrack2(int levelIndex);
-
 }  // namespace game::levels

@@ -1,5 +1,7 @@
 #include "game/scenes/level_hud.h"
 
+#include "game/data/preference_keys.h"
+
 #include "platform/engine/sprites.h"
 #include "platform/engine/ui_builder.h"
 
@@ -83,8 +85,8 @@ void buildHealthBar(LevelHud& hud, GameObject* canvas, int mode) {
         return image;
     };
     // Time mode shows the fuel gauge that empties with the clock; the other modes the energy bar.
-    d.energyFill = fill("EnergyFill", mode != 2);
-    d.fuelFill = fill("FuelFill", mode == 2);
+    d.energyFill = fill("EnergyFill", mode != TimeMode);
+    d.fuelFill = fill("FuelFill", mode == TimeMode);
 }
 
 void buildStartRitual(LevelHud& hud, GameObject* canvas) {

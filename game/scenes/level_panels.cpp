@@ -1,3 +1,4 @@
+#include "game/data/preference_keys.h"
 #include "game/scenes/level_hud.h"
 #include "platform/engine/sprites.h"
 #include "platform/engine/ui_builder.h"
@@ -87,9 +88,9 @@ void buildSettings(LevelHud& hud, GameObject* canvas) {
     s.root = box->parent();
     s.anim = popIn(box);
     togglePair(box, -110, "MUSIC", "MusicOffButton", "MusicOnButton", sprites::musicOn, sprites::musicOff,
-               prefs.getInt("GMusic") == 1, s.musicOff, s.musicOn);
+               prefs.getInt(keys::GMusic) == 1, s.musicOff, s.musicOn);
     togglePair(box, -200, "VEHICLE SOUND", "VehicleSoundOffButton", "VehicleSoundOnButton", sprites::soundOn,
-               sprites::soundOff, prefs.getInt("VSound") == 1, s.vehicleSoundOff, s.vehicleSoundOn);
+               sprites::soundOff, prefs.getInt(keys::VSound) == 1, s.vehicleSoundOff, s.vehicleSoundOn);
     caption("Caption", box, {{0, 1}, {40, -290}, {260, 60}}, "CONTROLS");
     s.controls = ui::button("ControlsButton", box, {{1, 1}, {-60, -290}, {220, 72}}, sprites::button);
     s.controlsCaption = ui::text("Text", &s.controls->gameObject(), {}, "", 26);
@@ -153,7 +154,7 @@ void buildComplete(LevelHud& hud, GameObject* canvas, int mode) {
     c.stars[2] = starRow("Stars1", box, 1);
     for (int i = 0; i < 3; ++i) c.stars[i]->setActive(false);
     buildResultLines(c, box);
-    buildBonusSummary(c, box, mode == 1);
+    buildBonusSummary(c, box, mode == NormalMode);
     auto round = [box](const char* name, float x, std::string_view sprite) {
         return ui::button(name, box, {{0.5f, 0}, {x, 30}, {110, 110}}, sprite);
     };

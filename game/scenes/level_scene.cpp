@@ -1,6 +1,7 @@
 #include "game/scenes/level_scene.h"
 
 #include "game/ads/ad_objects.h"
+#include "game/data/preference_keys.h"
 #include "game/data/sound_setup.h"
 #include "game/level/level_manager.h"
 #include "game/level/vehicle_hooks.h"
@@ -48,7 +49,7 @@ void buildLevelScene(int buildIndex) {
     const SceneLook& look = sceneLook(buildIndex);
     LevelMaterials materials = makeLevelMaterials(look);
     LevelScene scene;
-    scene.mode = store::prefs().getInt("Mode");
+    scene.mode = store::prefs().getInt(keys::Mode);
     // The controller comes first, so that its creation step runs before any other of the scene: the levels,
     // tracks and vehicles it switches off then never wake up.
     scene.manager = GameObject::create("LevelManager")->addComponent<LevelManager>();
