@@ -8,6 +8,7 @@
 
 #include "app/driver/automation_driver.h"
 #include "app/driver/game_session.h"
+#include "game/data/preference_keys.h"
 #include "game/level/level_manager.h"
 #include "tests/testkit/temp_dir.h"
 
