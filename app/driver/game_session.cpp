@@ -7,7 +7,8 @@
 namespace app {
 
 GameSession::GameSession(const AppOptions& options) {
-    std::filesystem::path dir = options.dataDir.empty() ? store::defaultDataDir() : options.dataDir;
+    std::filesystem::path dir =
+        options.dataDir.empty() ? store::defaultDataDir() : std::filesystem::path(options.dataDir);
     engine::addLogSink(&capture_);
     if (options.verbose || !options.headless) {
         console_ = std::make_unique<engine::ConsoleSink>();

@@ -20,6 +20,7 @@ public:
             .op("Add", &Gadget::Add)
             .op("Rename", &Gadget::Rename)
             .op("Describe", &Gadget::Describe)
+            .op("Shout", &Gadget::Shout)
             .field("count", &Gadget::count)
             .field("ratio", &Gadget::ratio)
             .field("ready", &Gadget::ready)
@@ -45,6 +46,7 @@ public:
     void Add(int n) { count += n; }
     void Rename(std::string text) { name = std::move(text); }
     std::string Describe() { return name + " " + std::to_string(count); }
+    void Shout() { engine::log("gadget " + name); }
 };
 PARKING_REGISTER_CLASS(Gadget);
 
@@ -132,20 +134,21 @@ TEST_F(DriverTest, PrefCommandsTellAWrittenZeroFromAMissingKey) {
 }
 
 TEST_F(DriverTest, LogPrintsOnlyNewLines) {
-    EXPECT_EQ(run("scene 50\nscene 77\nlog\nlog\n"), 0) << err.str();
-    EXPECT_EQ(out.str(), "log Scene 77 is not in the build; staying in scene 50\n");
+    EXPECT_EQ(run("scene 50\ncall Gadget.Shout\nlog\nlog\ncall Gadget.Shout\nlog\n"), 0) << err.str();
+    EXPECT_EQ(out.str(), "log gadget gadget\nlog gadget gadget\n");
 }
 
 TEST_F(DriverTest, ABadLineStopsTheRunWithAClearMessage) {
     struct Case {
         std::string script, message;
     } cases[] = {
+        {"call Gadget.Bump\n", "no live Gadget"},
         {"fly away\n", "unknown command 'fly'"},
+        {"scene 77\n", "no scene with build index 77"},
         {"scene 50\nclick Nowhere\n", "no active object 'Nowhere'"},
         {"scene 50\nclick Panel\n", "no active object 'Panel'"},
         {"scene 50\nclick Label\n", "'Label' has no usable button"},
         {"call Nobody.Op\n", "no class 'Nobody'"},
-        {"call Gadget.Bump\n", "no live Gadget"},
         {"scene 50\ncall Gadget.Add\n", "Add takes an argument"},
         {"scene 50\ncall Gadget.Add many\n", "bad argument 'many'"},
         {"scene 50\nget Gadget.items[5]\n", "no element Gadget.items[5]"},
