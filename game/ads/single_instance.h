@@ -22,6 +22,11 @@ public:
         engine::Engine::current().dontDestroyOnLoad(&gameObject());
         Instance = static_cast<Self*>(this);
     }
+
+    /// Calls an operation on the instance, if there is one (callers carry on either way).
+    static void call(void (Self::*op)()) {
+        if (Self* self = Instance.get()) (self->*op)();
+    }
 };
 
 /// The show gate: internet reachable and "isads" is 1.

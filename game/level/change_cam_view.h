@@ -22,7 +22,8 @@ public:
     void CameraViewChange();
 };
 
-/// Switches a camera behaviour on or off together with the camera on its object.
-void setCameraActive(engine::Component& behaviour, bool on);
+/// Hands the view from one camera behaviour to another; when they sit on different objects, the cameras of
+/// those objects are switched with them.
+void switchCamera(engine::Component* from, engine::Component* to);
 
 }  // namespace game

@@ -8,7 +8,6 @@
 namespace engine {
 namespace {
 
-
 bool isSensor(const btCollisionObject* object) {
     return (object->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
 }

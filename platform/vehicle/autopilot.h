@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/engine/math.h"
+#include "platform/engine/object.h"
 
 namespace engine {
 class Engine;
@@ -52,16 +53,19 @@ public:
     size_t nextWaypoint() const { return next_; }
 
 private:
-    engine::Vec3 aimPoint(engine::Vec3 position) const;
-    float cruiseSpeed(engine::Vec3 position) const;
+    void advance(engine::Vec3 position);
+    engine::Vec3 segmentStart() const;
+    engine::Vec3 aimPoint(engine::Vec3 position, float lookahead) const;
+    float wantedSpeed(engine::Vec3 position) const;
     void steerTowards(engine::Vec3 aim, engine::Vec3 position);
     void holdSpeed(float wantedKmh);
-    bool checkStuck(float dt);
-    void backOut(float dt);
+    void watchForStuck(float wantedKmh, float dt);
+    void hold();
 
-    VehicleController& vehicle_;
+    engine::Ref<VehicleController> vehicle_;
     std::vector<engine::Vec3> path_;
     TargetBox box_;
+    engine::Vec3 start_{0, 0, 0};
     size_t next_ = 0;
     bool parked_ = false;
     bool failed_ = false;

@@ -31,11 +31,13 @@ public:
     /// The point looked at sits this far above the vehicle's origin.
     float heightOffset = 0.75f;
     float heightDamping = 2.0f;
+    /// How fast the camera closes in on its place behind the vehicle (from the start pose, after a turn).
+    float positionDamping = 4.0f;
     float rotationDamping = 3.0f;
     bool smoothRotation = true;
     float minFov = 50.0f;
     float maxFov = 70.0f;
-    /// Degrees the camera may pitch to keep the vehicle in view on slopes.
+    /// Degrees the camera leans into a turn at most.
     float maxTilt = 15.0f;
     /// km/h at which the field of view reaches maxFov.
     float fovFullSpeed = 100.0f;
@@ -44,6 +46,9 @@ public:
     void start() override;
     /// Follows the smoothed pose of the vehicle.
     void lateUpdate() override;
+
+private:
+    float tilt_ = 0.0f;
 };
 
 }  // namespace vehicle

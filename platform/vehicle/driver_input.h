@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 namespace engine {
 class Input;
@@ -12,7 +13,7 @@ class ControlButton;
 class SteeringWheel;
 
 /// Indices of a vehicle's five on-screen control buttons.
-enum ControlButtonIndex : size_t {
+enum ControlButtonIndex : std::size_t {
     kAccelerator = 0,
     kBrake = 1,
     kSteerLeft = 2,

@@ -30,8 +30,9 @@ struct VehicleTuning {
     float suspensionTravel = 0.2f;
     /// Spring rate per kilogram of chassis (Bullet's convention), 1/s².
     float suspensionStiffness = 30.0f;
-    float suspensionCompression = 4.4f;
-    float suspensionRelaxation = 5.0f;
+    /// Damping per kilogram while the spring closes and opens.
+    float suspensionCompression = 3.0f;
+    float suspensionRelaxation = 4.0f;
     /// Newtons per wheel; scales with mass, or heavy vehicles sink onto their chassis.
     float maxSuspensionForce = 0.0f;
     /// Tyre grip (Bullet's friction slip) and how much of the cornering force rolls the body (0..1).

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "game/data/sound_clips.h"
 #include "game/data/sound_controller.h"
 #include "game/data/sound_setup.h"
@@ -28,7 +30,7 @@ TEST_F(SoundControllerTest, RegistersItselfWhenTheSceneStarts) {
 
 TEST_F(SoundControllerTest, EachOperationPlaysItsClip) {
     struct Case {
-        void (SoundController::*op)();
+        std::function<void(SoundController&)> op;
         std::string clip;
     } cases[] = {
         {&SoundController::PlayButtonClickSound, "click"},
@@ -39,7 +41,7 @@ TEST_F(SoundControllerTest, EachOperationPlaysItsClip) {
         {&SoundController::PlayStarsSound, "click"},
     };
     for (const Case& c : cases) {
-        (controller->*c.op)();
+        c.op(*controller);
         EXPECT_EQ(playing(), c.clip);
     }
 }
