@@ -21,7 +21,8 @@ void ChangeMaterials::describe(engine::ClassBuilder<ChangeMaterials>& c) {
         .field("newcolor", &ChangeMaterials::newcolor)
         .computed("materialColors", [](ChangeMaterials& m) {
             std::vector<engine::Color> colours;
-            for (const auto& material : m.materials) colours.push_back(material ? material->color : engine::Color{});
+            for (const auto& material : m.materials)
+                colours.push_back(material ? material->color : engine::Color{});
             return colours;
         });
 }
@@ -31,7 +32,8 @@ void ChangeMaterials::changeCol() {
     const int colour = colourNumber(gameObject().name());
     if (colour < 0 || static_cast<size_t>(colour) >= newcolor.size()) return;
     const int vehicle = store::prefs().getInt(keys::CarID);
-    if (vehicle < 0 || static_cast<size_t>(vehicle) >= materials.size() || !materials[static_cast<size_t>(vehicle)]) {
+    if (vehicle < 0 || static_cast<size_t>(vehicle) >= materials.size() ||
+        !materials[static_cast<size_t>(vehicle)]) {
         engine::log("ChangeMaterials: no material for vehicle " + std::to_string(vehicle));
         return;
     }

@@ -8,7 +8,8 @@
 
 namespace game {
 
-/// A colour button: repaints the chosen vehicle's material with the colour its object's name gives ("0"-"13").
+/// A colour button: repaints the chosen vehicle's material with the colour its object's name gives
+/// ("0"-"13").
 class ChangeMaterials : public engine::Component {
 public:
     static constexpr std::string_view typeName = "ChangeMaterials";

@@ -59,10 +59,14 @@ void GameManager::answerBackKey() {
     using Op = void (GameManager::*)();
     // The first open panel in this order is the one the back key closes.
     const std::pair<const ObjectRef*, Op> order[] = {
-        {&cashStoreObj, &GameManager::CashStoreHide},     {&soundMenuObj, &GameManager::OptionMenu},
-        {&exitMenuObj, &GameManager::cancelMenu},         {&InfomenuObj, &GameManager::InfoMenu},
-        {&GarageObj, &GameManager::GaragetoBackMenu},     {&SelectionMenuObj, &GameManager::SeltoHomeMenu},
-        {&ModeObj, &GameManager::ModetoSelMenu},          {&LevelPageObj, &GameManager::LeveltoSelMenu},
+        {&cashStoreObj, &GameManager::CashStoreHide},
+        {&soundMenuObj, &GameManager::OptionMenu},
+        {&exitMenuObj, &GameManager::cancelMenu},
+        {&InfomenuObj, &GameManager::InfoMenu},
+        {&GarageObj, &GameManager::GaragetoBackMenu},
+        {&SelectionMenuObj, &GameManager::SeltoHomeMenu},
+        {&ModeObj, &GameManager::ModetoSelMenu},
+        {&LevelPageObj, &GameManager::LeveltoSelMenu},
         {&LevelPageObjTIME, &GameManager::LevelTIMEtoSelMenu},
     };
     for (const auto& [panel, op] : order) {

@@ -38,7 +38,8 @@ void GameManager::VehicleSel(int index) {
     showSelectionMarks();
 }
 
-void GameManager::buyOrChoose(VehicleType vehicle, int price, std::string_view ownedKey, const ObjectList& tags) {
+void GameManager::buyOrChoose(VehicleType vehicle, int price, std::string_view ownedKey,
+                              const ObjectList& tags) {
     store::PreferenceStore& prefs = store::prefs();
     const int coins = prefs.getInt(keys::Tcoins);
     const int owned = prefs.getInt(ownedKey);

@@ -43,7 +43,8 @@ void GarageCamera::glideToCurrentStation() {
         engine::log("GarageCamera: no camera station " + std::to_string(targetPosition));
         return;
     }
-    startRoutine(MoveResource(&transform(), camPosition[static_cast<size_t>(targetPosition)], cameraMoveSpeed));
+    startRoutine(
+        MoveResource(&transform(), camPosition[static_cast<size_t>(targetPosition)], cameraMoveSpeed));
 }
 
 engine::Routine GarageCamera::MoveResource(engine::Transform* resourceTransform, engine::Vec3 endPosition,

@@ -30,7 +30,8 @@ void LevelSelect::start() {
     // Past the last level every lock is open and the last button stays the highlighted one.
     const int unlocked = std::clamp(temp, 0, kLevelsPerPage);
     if (unlocked == 0) engine::log("LevelSelect: unlock counter " + std::to_string(temp) + " opens no level");
-    for (int i = 0; i < unlocked && static_cast<size_t>(i) < Locks.size(); ++i) panels::setActive(Locks[i], false);
+    for (int i = 0; i < unlocked && static_cast<size_t>(i) < Locks.size(); ++i)
+        panels::setActive(Locks[i], false);
     for (int i = 0; i < kLevelsPerPage; ++i) showButton(i, unSeleImg, engine::colors::white);
     if (unlocked > 0) showButton(unlocked - 1, SelLevImg, engine::colors::black);
 }

@@ -4,7 +4,8 @@
 
 namespace game {
 
-/// A new root object drawn like `model`: its name, tag, local transform and shapes, and those of its children.
+/// A new root object drawn like `model`: its name, tag, local transform and shapes, and those of its
+/// children.
 engine::GameObject* copyModel(const engine::GameObject& model);
 
 }  // namespace game
