@@ -5,6 +5,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/driver/autopilot_command.h"
 #include "platform/engine/device.h"
 #include "platform/engine/value_text.h"
 
@@ -16,6 +17,7 @@ AutomationDriver::AutomationDriver(GameSession& session, std::ostream& out, floa
     addObjectCommands();
     addPrefCommands();
     addClassCommands();
+    addLevelCommands(*this);
 }
 
 void AutomationDriver::addCommand(const std::string& name, Handler handler) {
