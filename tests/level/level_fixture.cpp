@@ -133,6 +133,7 @@ void LevelTest::build() {
     s.energyBar->progressBarImg = barImage;
     buildGoal();
     game::ensureAdObjects();
+    if (addToScene) addToScene();
 }
 
 void LevelTest::buildGoal() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,6 +66,8 @@ protected:
     /// Sets "Mode" and the level key of that mode.
     void choose(int mode, int level, int vehicleIndex = 0);
 
+    /// Adds a test's own objects to every level scene built from now on.
+    std::function<void()> addToScene;
     /// Minutes and seconds of the goal's time-mode limit.
     engine::Vec2 timeLimit{2, 0};
     std::unique_ptr<store::PreferenceStore> prefs_ = store::PreferenceStore::inMemory();
