@@ -107,6 +107,16 @@ INSTANTIATE_TEST_SUITE_P(Fills, TimeGaugeTest,
                                            GaugeCase{80, 0.2f, level::kBarRed},
                                            GaugeCase{150, 0.0f, level::kBarRed}));
 
+TEST_F(LevelTest, ALimitOfZeroShowsAnEmptyGaugeInsteadOfDividingByZero) {
+    timeLimit = {0, 0};
+    choose(TimeMode, 2);
+    LevelScene& s = load();
+    startEngine();
+    s.manager->levFailedObj->setActive(false);
+    stepFrames(1, 0.0f);
+    EXPECT_EQ(s.goal->slowDownFillImg->fillAmount, 0.0f);
+}
+
 TEST_F(LevelTest, TimeGaugeStandsWhileAPanelShowsOrBeforeTheEngineStart) {
     choose(TimeMode, 2);
     LevelScene& s = load();
