@@ -24,10 +24,13 @@ public:
     ObjectRef point;
     /// Price of each vehicle in "Coins".
     std::vector<int> Values;
+    /// Lock sign of a vehicle not owned.
     ObjectRef Lock;
     /// Shown when the balance is too low.
     ObjectRef Shop;
+    /// Buy button, for a vehicle not owned.
     ObjectRef Buy;
+    /// Select button, for an owned vehicle.
     ObjectRef Select;
     /// Index of the vehicle shown.
     int ID = 0;

@@ -28,12 +28,15 @@ public:
 
     /// "Coins" written by the first-run block.
     int startingScore = 200;
+    /// The exit prompt.
     ObjectRef exitMenuObj;
+    /// The cash store (an offer of coins).
     ObjectRef cashStoreObj;
     /// The settings overlay.
     ObjectRef soundMenuObj;
     /// The home page.
     ObjectRef MainMenuObj;
+    /// The selection page, reached from home.
     ObjectRef SelectionMenuObj;
     /// The mode page.
     ObjectRef ModeObj;
@@ -41,10 +44,15 @@ public:
     ObjectRef LevelPageObj;
     /// The time-mode level page.
     ObjectRef LevelPageObjTIME;
+    /// The garage overlay.
     ObjectRef GarageObj;
+    /// Entry animations of the home, selection, normal level, time level and mode pages.
     AnimList homeAnim, carSelAnim, levelAnim, levelAnimTIME, modeAnim;
+    /// Animations of the exit prompt and of the settings overlay.
     AnimRef exitAnim, soundAnim;
+    /// Animations of the garage overlay.
     AnimList GarageAnim;
+    /// Animation of the cash store.
     AnimRef cashStoreAnim;
     /// The five coin-balance texts.
     TextRef TotalCoins, ModeCoinsTxt, LevPageTxt, FreeModeCoinsTxt, GarageCoinsTxt;
@@ -52,11 +60,14 @@ public:
     ObjectList tohideObjsBus2, tohideObjsTruck;
     /// Selection marks of car, bus and truck on the garage page.
     ObjectRef Sel1, Sel2, Sel3;
+    /// The information overlay and its animation.
     ObjectRef InfomenuObj;
     AnimRef infoMenuAnim;
     /// The name shown as the player's.
     std::string UserName;
+    /// The three texts that show the player's name.
     TextRef userTxtHome, userTxtSelection, userTxtPlayMode;
+    /// The three images that show the player's picture.
     ImageRef profileIMG, profileIMG2, profileIMG3;
     /// The guest picture.
     std::string profileSP;
@@ -84,27 +95,38 @@ public:
 
     /// What a player's name reads as while nobody is signed in.
     static constexpr std::string_view kGuestName = "Welcome Guest";
-    /// Garage prices in "Tcoins".
+    /// Price of the bus in "Tcoins".
     static constexpr int kBusPrice = 40000;
+    /// Price of the truck in "Tcoins".
     static constexpr int kTruckPrice = 80000;
 
-    // Page transitions
+    /// Home to the selection page.
     void HometoSelMenu();
+    /// Selection page back to home.
     void SeltoHomeMenu();
+    /// Selection page to the normal-mode level page.
     void SeltoLevelMenu();
+    /// Selection page to the time-mode level page.
     void SeltoLevelMenuTIME();
+    /// Selection page to the mode page.
     void SeltoModelMenu();
+    /// Mode page back to the selection page.
     void ModetoSelMenu();
+    /// Normal-mode level page back to the selection page.
     void LeveltoSelMenu();
+    /// Time-mode level page back to the selection page.
     void LevelTIMEtoSelMenu();
-    // Overlays
+    /// Opens the garage overlay.
     void GotoGarageMenu();
+    /// Closes the garage overlay.
     void GaragetoBackMenu();
     /// Opens or closes the settings overlay.
     void OptionMenu();
     /// Opens or closes the information overlay.
     void InfoMenu();
+    /// Opens the cash store.
     void CashStoreShow();
+    /// Closes the cash store.
     void CashStoreHide();
     /// Opens the exit prompt with a freshly drawn background.
     void ExitMenu();
@@ -114,7 +136,6 @@ public:
     void quietgame();
     /// Shows one of the five exit-prompt backgrounds at random.
     void SetExitAds();
-    // Modes and scenes
     /// Stores the game mode (1 normal, 2 time, 3 free).
     void SetMode(int mode);
     /// Starts free mode in environment 1, 2 or 3.
@@ -123,11 +144,15 @@ public:
     void LoadLevel(int index);
     /// Chooses or buys the car (0), bus (1) or truck (2) of the garage page.
     void VehicleSel(int index);
-    // Links and services
+    /// Opens this app's store page.
     void RateClick();
+    /// Opens the maker's developer page.
     void MoreApp();
+    /// Opens the privacy-policy page.
     void showPrivacyMenu();
+    /// Opens the first promoted app.
     void GameAds1();
+    /// Opens the second promoted app.
     void GameAds2();
     /// The achievements screen, or a sign-in while signed out.
     void ShowMyAchievment();

@@ -18,8 +18,11 @@ public:
 
     /// Master volume, 0.0 to 1.0.
     engine::Ref<engine::Slider> soundvol;
+    /// The steering-wheel button in its chosen and its not-chosen look.
     ObjectRef wheelSteerON, wheelSteerOFF;
+    /// The touch-buttons button in its two looks.
     ObjectRef ArrowSteerON, ArrowSteerOFF;
+    /// The tilt button in its two looks.
     ObjectRef TiltON, TiltOFF;
     /// The buttons of quality levels 2, 3 and 5.
     ImageRef goodImg, bestImg, FantasticImg;
