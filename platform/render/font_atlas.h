@@ -40,6 +40,8 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     const std::vector<uint8_t>& pixels() const { return pixels_; }
+    /// Frees the pixels once they are on the GPU; the glyphs stay.
+    void releasePixels() { std::vector<uint8_t>().swap(pixels_); }
 
 private:
     struct Face;

@@ -10,12 +10,13 @@ QualitySettings qualitySettings(int level) {
     } else if (level <= 4) {
         settings.shadowMapSize = 1024;
         settings.shadowTaps = 1;
-        settings.shadowRange = 40.0f;
+        settings.shadowRange = 35.0f;
         settings.drawDistance = 300.0f;
     } else {
-        settings.shadowMapSize = 2048;
+        // A larger map would cost 12 MB more for little gain once four taps soften the edges.
+        settings.shadowMapSize = 1024;
         settings.shadowTaps = 4;
-        settings.shadowRange = 60.0f;
+        settings.shadowRange = 45.0f;
         settings.msaaSamples = 4;
         settings.drawDistance = 600.0f;
     }

@@ -65,6 +65,9 @@ void SdlAudioOutput::open() {
         return;
     }
     Mix_AllocateChannels(kChannels);
+    // The mixer marks a paused channel with the tick count, so a pause in SDL's first millisecond would not
+    // hold.
+    while (SDL_GetTicks() == 0) SDL_Delay(1);
     open_ = true;
 }
 
@@ -79,6 +82,11 @@ SdlAudioOutput::~SdlAudioOutput() {
 int SdlAudioOutput::channelOf(const engine::AudioSource* source) const {
     auto it = tracks_.find(source);
     return it == tracks_.end() ? -1 : it->second.channel;
+}
+
+SdlAudioOutput::ChannelState SdlAudioOutput::channelState(int channel) const {
+    if (!open_ || channel < 0 || channel >= kChannels) return {};
+    return {Mix_Playing(channel) != 0, Mix_Paused(channel) != 0, Mix_Volume(channel, -1)};
 }
 
 void SdlAudioOutput::sync(const engine::Audio& audio) {

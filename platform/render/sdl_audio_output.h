@@ -32,6 +32,14 @@ public:
     size_t cachedClips() const { return clips_.size(); }
     /// The mixer channel a source plays on, or -1.
     int channelOf(const engine::AudioSource* source) const;
+    /// What the mixer is doing on a channel.
+    struct ChannelState {
+        bool playing = false;
+        bool paused = false;
+        /// 0..128.
+        int volume = 0;
+    };
+    ChannelState channelState(int channel) const;
 
 private:
     struct CachedClip {

@@ -24,6 +24,8 @@ public:
     int height() const { return height_; }
     /// Premultiplied RGBA, top row first.
     const std::vector<uint8_t>& pixels() const { return pixels_; }
+    /// Frees the pixels once they are on the GPU; the cells stay.
+    void releasePixels() { std::vector<uint8_t>().swap(pixels_); }
 
 private:
     int width_ = 0, height_ = 0;

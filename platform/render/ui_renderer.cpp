@@ -17,7 +17,10 @@ UiRenderer::UiRenderer(GlslDialect dialect)
       sprites_(atlas_.width(), atlas_.height(), 4, atlas_.pixels()),
       glyphs_(glyphTexture(font_.get())),
       painter_(atlas_, font_.get()),
-      batch_(dialect) {}
+      batch_(dialect) {
+    atlas_.releasePixels();
+    if (font_) font_->releasePixels();
+}
 
 void UiRenderer::render(int width, int height) {
     batch_.clear();

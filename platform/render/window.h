@@ -15,6 +15,8 @@ struct WindowOptions {
     int height = 720;
     /// Tests draw into a window nobody sees.
     bool hidden = false;
+    /// Tries OpenGL ES 3.0 first (what a phone has), to check the shaders keep to what it accepts.
+    bool preferGles = false;
 };
 
 /// The SDL window and its GL context: OpenGL 3.3 core, or OpenGL ES 3.0 where that is all there is.
