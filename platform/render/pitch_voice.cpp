@@ -5,16 +5,17 @@
 
 namespace render {
 
-void PitchVoice::start(const OutputSamples* samples, bool loop) {
-    samples_ = samples;
+void PitchVoice::start(FrameView clip, bool loop) {
+    clip_ = clip;
     loop_ = loop;
     position_ = 0.0;
-    finished_ = !samples || samples->empty();
+    finished_ = !clip.data || clip.frames == 0;
 }
 
 void PitchVoice::render(float* out, int frames, int channels) {
     const float pitch = std::max(pitch_.load(std::memory_order_relaxed), 0.01f);
-    const size_t count = samples_ ? samples_->size() : 0;
+    const size_t count = clip_.frames;
+    auto at = [this](size_t frame) { return clip_.data[frame * static_cast<size_t>(clip_.stride)]; };
     for (int f = 0; f < frames; ++f) {
         float value = 0.0f;
         if (!finished_ && loop_ && position_ >= count)
@@ -24,7 +25,7 @@ void PitchVoice::render(float* out, int frames, int channels) {
             auto index = static_cast<size_t>(position_);
             float frac = static_cast<float>(position_ - index);
             size_t next = index + 1 < count ? index + 1 : (loop_ ? 0 : index);
-            value = (*samples_)[index] + ((*samples_)[next] - (*samples_)[index]) * frac;
+            value = at(index) + (at(next) - at(index)) * frac;
             position_ += pitch;
         }
         for (int c = 0; c < channels; ++c) out[f * channels + c] = value;

@@ -9,12 +9,19 @@ namespace render {
 /// A clip's samples at the output rate, one value per frame (the clips are mono).
 using OutputSamples = std::vector<float>;
 
+/// A mono clip laid out in the output's frames: `frames` frames of `stride` floats, the clip's sample first.
+struct FrameView {
+    const float* data = nullptr;
+    size_t frames = 0;
+    int stride = 1;
+};
+
 /// Resamples one playing clip to any pitch as the mixer asks for sound. The mixer's thread calls render();
 /// the game's thread sets the pitch at any time and everything else only while the voice is silent.
 class PitchVoice {
 public:
     /// Starts a clip from its beginning.
-    void start(const OutputSamples* samples, bool loop);
+    void start(FrameView clip, bool loop);
     /// Playback speed; 2 plays an octave up in half the time.
     void setPitch(float pitch) { pitch_.store(pitch, std::memory_order_relaxed); }
     /// Writes `frames` frames of `channels` interleaved floats; after a clip that does not loop, silence.
@@ -24,7 +31,7 @@ public:
     bool finished() const { return finished_; }
 
 private:
-    const OutputSamples* samples_ = nullptr;
+    FrameView clip_;
     bool loop_ = false;
     bool finished_ = true;
     double position_ = 0.0;

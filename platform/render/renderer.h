@@ -7,7 +7,8 @@
 namespace render {
 
 /// One frame's picture: the 3D view at the device's current quality level (read every frame, so a change
-/// in the settings shows at once), then the UI over it.
+/// in the settings shows at once), then the UI over it. After a frame that built shader programs the heap
+/// their compiler left behind is handed back to the system.
 class Renderer {
 public:
     explicit Renderer(GlslDialect dialect) : scene_(dialect), ui_(dialect) {}
@@ -20,6 +21,7 @@ public:
 private:
     SceneRenderer scene_;
     UiRenderer ui_;
+    size_t programs_ = 0;
 };
 
 }  // namespace render

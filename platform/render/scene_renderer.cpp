@@ -56,7 +56,8 @@ SceneRenderer::SceneRenderer(GlslDialect dialect)
     glGenVertexArrays(1, &emptyVao_);
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
     software_ = isSoftwareRasterizer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-    if (software_) engine::log("Software rasteriser: quality levels draw without multisampling");
+    if (software_)
+        engine::log("Software rasteriser: quality levels draw without multisampling or resolution scaling");
     copy_.use();
     copy_.set("uImage", 0);
 }
@@ -86,13 +87,14 @@ void SceneRenderer::render(const engine::Engine& engine, int width, int height,
     if (quality.shadowMapSize > 0) drawShadows(lightViewProj);
 
     const int samples = software_ ? 0 : std::min(quality.msaaSamples, maxSamples_);
-    const bool direct = quality.resolutionScale >= 0.999f && samples == 0;
+    const float scale = software_ ? 1.0f : quality.resolutionScale;
+    const bool direct = scale >= 0.999f && samples == 0;
     if (direct) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, width, height);
     } else {
-        target_.ensure(std::max(1, static_cast<int>(std::lround(width * quality.resolutionScale))),
-                       std::max(1, static_cast<int>(std::lround(height * quality.resolutionScale))), samples);
+        target_.ensure(std::max(1, static_cast<int>(std::lround(width * scale))),
+                       std::max(1, static_cast<int>(std::lround(height * scale))), samples);
         target_.bindForDrawing();
     }
     glClear(GL_DEPTH_BUFFER_BIT);
@@ -178,6 +180,7 @@ void SceneRenderer::drawGroups(const FrameLight& frame, bool transparent) {
         program.set("uSkyAmbient", kSkyAmbient);
         program.set("uGroundAmbient", kGroundAmbient);
         program.set("uCameraPos", frame.view.position);
+        program.set("uCameraForward", frame.view.forward);
         program.set("uFogColor", rgb(frame.horizon));
         program.set("uFog", engine::Vec2(frame.view.farClip * 0.6f, 1.0f / (frame.view.farClip * 0.4f)));
         program.set("uShadowStrength", 0.65f);

@@ -18,7 +18,8 @@ bool isSoftwareRasterizer(std::string_view rendererName);
 
 /// Draws the 3D view through the main camera: sky, the horizon ground, every visible mesh lit by the sun
 /// with the quality level's shadows, fog, resolution and anti-aliasing. On a software rasteriser (Mesa's
-/// llvmpipe) multisampling is left out: it would cost more than the whole rest of the frame there.
+/// llvmpipe) multisampling and the resolution scale are left out: there multisampling costs more than the
+/// rest of the frame, and the pass that scales the view up costs more than the pixels it saves.
 class SceneRenderer {
 public:
     explicit SceneRenderer(GlslDialect dialect);
@@ -30,6 +31,8 @@ public:
     void render(const engine::Engine& engine, int width, int height, const QualitySettings& quality);
     /// Objects drawn in the last frame, the horizon ground included.
     int drawnObjects() const { return static_cast<int>(batch_.instances.size()); }
+    /// Shader programs built so far (they are built when a pattern or shadow quality is first drawn).
+    size_t programCount() const { return scenePrograms_.size(); }
 
 private:
     void drawShadows(const glm::mat4& lightViewProj);

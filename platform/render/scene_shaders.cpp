@@ -2,6 +2,8 @@
 
 namespace render::shaders {
 
+// Only what a variant uses travels from corner to pixel: every interpolated value costs a software rasteriser
+// on each pixel.
 const char* const kSceneVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -18,23 +20,27 @@ uniform vec3 uSunColor;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 uniform vec3 uCameraPos;
-out vec3 vWorld;
+uniform vec3 uCameraForward;
+out float vDepth;
+out vec3 vLight;
+out float vShine;
+flat out vec4 vColor;
+#if SHADOW_TAPS > 0
+out vec3 vSun;
+out vec3 vShadow;
+#endif
+#if PATTERN != 0
 out vec3 vSurface;
 out vec3 vLocalNormal;
-out vec3 vShadow;
-out vec3 vAmbient;
-out vec3 vSun;
-out vec3 vShine;
-flat out vec4 vColor;
 flat out vec3 vScale;
+#endif
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec3 scale = vec3(length(aModel0.xyz), length(aModel1.xyz), length(aModel2.xyz));
     vec4 world = model * vec4(aPosition, 1.0);
     // The inverse transpose of rotation * scale, without inverting a matrix per vertex.
     vec3 n = normalize(mat3(model) * (aNormal / max(scale * scale, vec3(1e-6))));
-    // Lighting is worked out per corner: the shapes are small and flat-faced, and a software rasteriser has
-    // few cycles per pixel to spare.
+    // Lighting is worked out per corner: the shapes are small and flat-faced.
     vec3 toSun = -uSunDir;
     vec3 toEye = normalize(uCameraPos - world.xyz);
     float shine = max(dot(n, normalize(toSun + toEye)), 0.0);
@@ -43,30 +49,42 @@ void main() {
     shine *= shine;
     shine *= shine;
     bool emissive = aParams.y > 0.5;
-    vAmbient = emissive ? vec3(1.0) : mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-    vSun = emissive ? vec3(0.0) : uSunColor * max(dot(n, toSun), 0.0);
-    vShine = emissive ? vec3(0.0) : uSunColor * (shine * shine * 0.2);
-    vWorld = world.xyz;
+    vec3 ambient = emissive ? vec3(1.0) : mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+    vec3 sun = emissive ? vec3(0.0) : uSunColor * max(dot(n, toSun), 0.0);
+    vShine = emissive ? 0.0 : shine * shine * 0.2;
+    vDepth = dot(world.xyz - uCameraPos, uCameraForward);
+    vColor = aColor;
+#if SHADOW_TAPS > 0
+    vLight = ambient;
+    vSun = sun;
+    vShadow = (uLightViewProj * vec4(world.xyz + n * 0.04, 1.0)).xyz * 0.5 + 0.5;
+#else
+    vLight = ambient + sun;
+#endif
+#if PATTERN != 0
     vSurface = aPosition * scale;
     vLocalNormal = aNormal;
     vScale = scale;
-    vColor = aColor;
-    vShadow = (uLightViewProj * vec4(world.xyz + n * 0.04, 1.0)).xyz * 0.5 + 0.5;
+#endif
     gl_Position = uViewProj * world;
 }
 )";
 
 const char* const kSceneFragment = R"(
-in vec3 vWorld;
+in float vDepth;
+in vec3 vLight;
+in float vShine;
+flat in vec4 vColor;
+#if SHADOW_TAPS > 0
+in vec3 vSun;
+in vec3 vShadow;
+#endif
+#if PATTERN != 0
 in vec3 vSurface;
 in vec3 vLocalNormal;
-in vec3 vShadow;
-in vec3 vAmbient;
-in vec3 vSun;
-in vec3 vShine;
-flat in vec4 vColor;
 flat in vec3 vScale;
-uniform vec3 uCameraPos;
+#endif
+uniform vec3 uSunColor;
 uniform vec3 uFogColor;
 uniform vec2 uFog;
 uniform float uShadowStrength;
@@ -74,6 +92,7 @@ uniform float uShadowTexel;
 uniform sampler2DShadow uShadowMap;
 out vec4 fragColor;
 
+#if PATTERN != 0
 // 1 where |x| < halfWidth, with edges softened over one pixel so distant markings do not shimmer.
 float band(float x, float halfWidth) {
     float w = fwidth(x) + 1e-4;
@@ -168,11 +187,10 @@ vec3 paint(vec3 base) {
     return base;
 #endif
 }
+#endif
 
+#if SHADOW_TAPS > 0
 float sunLight() {
-#if SHADOW_TAPS == 0
-    return 1.0;
-#else
     vec3 p = vShadow;
     float edge = max(abs(p.x - 0.5), abs(p.y - 0.5));
     if (edge >= 0.5 || p.z >= 1.0) return 1.0;
@@ -188,14 +206,22 @@ float sunLight() {
     // Shadows fade out toward the rim of the shadowed area instead of ending at a line.
     lit = mix(lit, 1.0, smoothstep(0.4, 0.5, edge));
     return mix(1.0, lit, uShadowStrength);
-#endif
 }
+#endif
 
 void main() {
+#if PATTERN != 0
     vec3 base = paint(vColor.rgb);
+#else
+    vec3 base = vColor.rgb;
+#endif
+#if SHADOW_TAPS > 0
     float light = sunLight();
-    vec3 color = base * (vAmbient + vSun * light) + vShine * light;
-    float fog = clamp((distance(uCameraPos, vWorld) - uFog.x) * uFog.y, 0.0, 1.0);
+    vec3 color = base * (vLight + vSun * light) + uSunColor * (vShine * light);
+#else
+    vec3 color = base * vLight + uSunColor * vShine;
+#endif
+    float fog = clamp((vDepth - uFog.x) * uFog.y, 0.0, 1.0);
     fragColor = vec4(mix(color, uFogColor, fog * fog), vColor.a);
 }
 )";

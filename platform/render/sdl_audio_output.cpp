@@ -124,12 +124,12 @@ SdlAudioOutput::CachedClip* SdlAudioOutput::cache(const engine::ClipRef& clip) {
     CachedClip& cached = it->second;
     if (!added) return cached.chunk ? &cached : nullptr;
     cached.clip = clip;
-    cached.mono = resampleClip(clip->samples, clip->sampleRate, frequency_);
-    if (cached.mono.empty()) return nullptr;
-    cached.interleaved.resize(cached.mono.size() * static_cast<size_t>(channels_));
-    for (size_t i = 0; i < cached.interleaved.size(); ++i) cached.interleaved[i] = cached.mono[i / channels_];
-    cached.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(cached.interleaved.data()),
-                                     static_cast<Uint32>(cached.interleaved.size() * sizeof(float)));
+    OutputSamples mono = resampleClip(clip->samples, clip->sampleRate, frequency_);
+    if (mono.empty()) return nullptr;
+    cached.frames.resize(mono.size() * static_cast<size_t>(channels_));
+    for (size_t i = 0; i < cached.frames.size(); ++i) cached.frames[i] = mono[i / channels_];
+    cached.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(cached.frames.data()),
+                                     static_cast<Uint32>(cached.frames.size() * sizeof(float)));
     return cached.chunk ? &cached : nullptr;
 }
 
@@ -140,7 +140,8 @@ void SdlAudioOutput::start(Track& track, const engine::AudioSource& source) {
     if (!cached || channel < 0) return;
     PitchVoice& voice = *voices_[static_cast<size_t>(channel)];
     // The channel is idle, so the mixer's thread is not reading the voice while it is set up.
-    voice.start(&cached->mono, source.loop);
+    voice.start({cached->frames.data(), cached->frames.size() / static_cast<size_t>(channels_), channels_},
+                source.loop);
     voice.setPitch(source.pitch);
     Mix_RegisterEffect(channel, pitchEffect, pitchEffectDone, new EffectContext{&voice, channels_});
     // The chunk loops for as long as the voice sounds; the engine says when a clip that does not loop ends.

@@ -42,10 +42,10 @@ public:
     ChannelState channelState(int channel) const;
 
 private:
+    /// A clip in the mixer's format, which the voices also read from.
     struct CachedClip {
         engine::ClipRef clip;
-        OutputSamples mono;
-        std::vector<float> interleaved;
+        std::vector<float> frames;
         Mix_Chunk* chunk = nullptr;
     };
     struct Track {
@@ -62,7 +62,7 @@ private:
     bool open_ = false;
     bool paused_ = false;
     int frequency_ = 44100;
-    int channels_ = 2;
+    int channels_ = 1;
     std::unordered_map<const engine::AudioClip*, CachedClip> clips_;
     std::unordered_map<const engine::AudioSource*, Track> tracks_;
     std::array<bool, kChannels> busy_{};

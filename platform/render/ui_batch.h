@@ -50,6 +50,8 @@ public:
     void draw();
     /// Draw calls the last draw() took.
     int drawCalls() const { return drawCalls_; }
+    /// Shader programs built so far.
+    size_t programCount() const { return programs_.size(); }
 
 private:
     struct Vertex {

@@ -19,6 +19,8 @@ public:
     void render(int width, int height);
     /// Quads drawn in the last frame.
     size_t drawnQuads() const { return batch_.quadCount(); }
+    /// Shader programs built so far.
+    size_t programCount() const { return batch_.programCount(); }
     /// False when no font file was found and text uses the built-in line font.
     bool hasFont() const { return font_ != nullptr; }
 
