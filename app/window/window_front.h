@@ -29,7 +29,6 @@ public:
     void ignoreInput() { sdlInput_.discardPending(); }
     /// Draws the current state and writes it as PNG.
     bool screenshot(const std::string& path);
-    bool vsync() const { return window_.vsync(); }
     engine::Engine& engine() { return session_.engine(); }
 
 private:

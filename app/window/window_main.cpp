@@ -71,9 +71,13 @@ int runWindow(GameSession& session, const AppOptions& options) {
         if (!options.script.empty()) {
             int code = playScript(front, session, options);
             if (code != 0) return code;
-            if (!options.screenshot.empty()) return front.screenshot(options.screenshot) ? 0 : 1;
         }
         if (session.engine().activeScene() < 0) session.loadFirstScene();
+        if (!options.screenshot.empty()) {
+            // Without a script the picture is the first scene's first frame.
+            if (options.script.empty()) session.engine().step(options.frameTime);
+            return front.screenshot(options.screenshot) ? 0 : 1;
+        }
         play(front);
         return 0;
     } catch (const std::runtime_error& e) {

@@ -165,16 +165,18 @@ const std::map<std::string_view, Painting>& paintings() {
         {s::horn,
          [](SpritePainter& p) {
              badge(p);
+             // A trumpet horn, told apart from the sound speaker by its long flared bell.
              white(p, [](Vec2 q) {
-                 float bell = sdf::polygon(q, {{-0.5f, -0.1f},
-                                               {-0.15f, -0.1f},
-                                               {0.15f, -0.35f},
-                                               {0.15f, 0.35f},
-                                               {-0.15f, 0.1f},
-                                               {-0.5f, 0.1f}});
-                 float waves = sdf::unite(sdf::arc(q, {0.15f, 0}, 0.22f, 0.05f, -45, 45),
-                                          sdf::arc(q, {0.15f, 0}, 0.4f, 0.05f, -45, 45));
-                 return sdf::unite(bell, waves);
+                 float bell = sdf::polygon(q, {{-0.5f, -0.05f},
+                                               {0.02f, -0.1f},
+                                               {0.2f, -0.32f},
+                                               {0.2f, 0.32f},
+                                               {0.02f, 0.1f},
+                                               {-0.5f, 0.05f}});
+                 float mouthpiece = sdf::circle(q, {-0.52f, 0}, 0.09f);
+                 float waves = sdf::unite(sdf::arc(q, {0.2f, 0}, 0.16f, 0.045f, -40, 40),
+                                          sdf::arc(q, {0.2f, 0}, 0.32f, 0.045f, -40, 40));
+                 return sdf::unite(sdf::unite(bell, mouthpiece), waves);
              });
          }},
         {s::handbrake,

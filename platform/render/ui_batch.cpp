@@ -1,5 +1,6 @@
 #include "platform/render/ui_batch.h"
 
+#include <cmath>
 #include <cstddef>
 
 #include "platform/render/ui_shaders.h"

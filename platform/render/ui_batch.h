@@ -29,6 +29,9 @@ struct UiQuad {
     float fillAmount = 1;
     /// Glyphs only: a dark edge so light text reads over the scenery.
     bool outline = false;
+    /// Turned counter-clockwise by this many degrees about the point `pivot` (the steering wheel turns).
+    float rotation = 0;
+    engine::Vec2 pivot{0, 0};
 };
 
 /// Collects the quads of one frame's UI and draws them in the order they were added, one call for each run of

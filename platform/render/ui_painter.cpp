@@ -1,6 +1,7 @@
 #include "platform/render/ui_painter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/engine.h"
 #include "platform/engine/sprites.h"
@@ -40,6 +41,19 @@ Color dimmed(Color c) {
     return {c.r * 0.5f + 0.2f, c.g * 0.5f + 0.2f, c.b * 0.5f + 0.2f, c.a * 0.7f};
 }
 
+// A widget turned in the plane of the canvas turns about its centre, as the steering wheel's hub does,
+// whatever corner it is anchored by.
+void turnAboutCentre(const engine::GameObject& widget, const Rect& rect, std::vector<UiQuad>& quads,
+                     size_t first) {
+    engine::Vec3 across = widget.transform().rotation() * engine::kRight;
+    float degrees = glm::degrees(std::atan2(across.y, across.x));
+    if (std::abs(degrees) < 0.01f) return;
+    for (size_t i = first; i < quads.size(); ++i) {
+        quads[i].rotation = degrees;
+        quads[i].pivot = rect.center();
+    }
+}
+
 bool isLight(const Color& c) {
     return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b > 0.6f;
 }
@@ -55,6 +69,7 @@ std::vector<UiQuad> UiPainter::paint() const {
 void UiPainter::paintWidget(engine::GameObject& widget, std::vector<UiQuad>& out) const {
     Rect rect = drawnRect(widget);
     if (rect.width <= 0 || rect.height <= 0) return;
+    const size_t first = out.size();
     const auto* image = widget.getComponent<engine::Image>();
     const auto* slider = widget.getComponent<engine::Slider>();
     const auto* button = widget.getComponent<engine::Button>();
@@ -65,6 +80,7 @@ void UiPainter::paintWidget(engine::GameObject& widget, std::vector<UiQuad>& out
     }
     if (const auto* text = widget.getComponent<engine::Text>(); text && text->enabled())
         paintText(*text, rect, out);
+    turnAboutCentre(widget, rect, out, first);
 }
 
 void UiPainter::paintImage(const engine::Image& image, Rect rect, const engine::Button* button,

@@ -13,7 +13,8 @@ namespace render {
 
 /// Turns the engine's widgets into UI quads, back to front: pictures (atlas sprites, or frames drawn at any
 /// size for "panel", "button", "round_button", "bar", an empty name and unknown names), sliders and text.
-/// A held button looks pressed; a button that is not interactable is dimmed.
+/// A held button looks pressed; a button that is not interactable is dimmed; a widget turned about z (the
+/// steering wheel) is drawn turned about its centre.
 class UiPainter {
 public:
     /// `font` may be null: text then draws in the built-in line font.

@@ -49,7 +49,8 @@ Window::Window(const WindowOptions& options) {
         SDL_DestroyWindow(window_);
         throw std::runtime_error("OpenGL functions missing");
     }
-    vsync_ = SDL_GL_SetSwapInterval(1) == 0;
+    // Without vsync the game loop's own 60 fps cap paces the frames.
+    SDL_GL_SetSwapInterval(1);
     engine::log(std::string("Renderer: ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", " +
                 reinterpret_cast<const char*>(glGetString(GL_VERSION)));
 }

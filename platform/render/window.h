@@ -33,16 +33,13 @@ public:
     /// Size of the framebuffer in pixels (may differ from the window's size on high-density screens).
     int framebufferWidth() const;
     int framebufferHeight() const;
-    /// Shows the frame just drawn.
+    /// Shows the frame just drawn (waiting for the display's refresh where the driver does).
     void present();
-    /// True when presenting waits for the display (otherwise the caller paces frames).
-    bool vsync() const { return vsync_; }
 
 private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     GlslDialect dialect_ = GlslDialect::Desktop330;
-    bool vsync_ = false;
 };
 
 }  // namespace render

@@ -97,6 +97,20 @@ TEST_F(UiPainterTest, FillAmountsAreClampedAndSliderShowsItsValue) {
     EXPECT_FLOAT_EQ(quads[3].rect.x + quads[3].rect.width / 2, 100) << "the knob sits a quarter along";
 }
 
+TEST_F(UiPainterTest, ATurnedWidgetTurnsAboutItsCentre) {
+    engine::GameObject* canvas = engine::ui::canvas("Canvas");
+    // Anchored by its corner, like the level's steering wheel.
+    engine::Image* wheel =
+        engine::ui::image("Wheel", canvas, {{0, 0}, {40, 30}, {270, 270}}, engine::sprites::steeringWheel);
+    EXPECT_FLOAT_EQ(paint().at(0).rotation, 0);
+    // The steering wheel turned right (clockwise on the screen) shows as a negative turn about z.
+    wheel->transform().setLocalEulerAngles({0, 0, -90});
+    UiQuad turned = paint().at(0);
+    EXPECT_NEAR(turned.rotation, -90, 1e-3f);
+    EXPECT_FLOAT_EQ(turned.pivot.x, 40 + 135);
+    EXPECT_FLOAT_EQ(turned.pivot.y, 30 + 135);
+}
+
 TEST_F(UiPainterTest, TextWithoutAFontDrawsInTheLineFont) {
     engine::GameObject* canvas = engine::ui::canvas("Canvas");
     engine::ui::text("Label", canvas, {{0.5f, 0.5f}, {0, 0}, {400, 60}}, "Hi", 30);
