@@ -7,6 +7,7 @@
 
 #include "platform/engine/audio.h"
 #include "platform/render/pitch_voice.h"
+#include "platform/render/sdl_session.h"
 
 struct Mix_Chunk;
 
@@ -59,6 +60,7 @@ private:
     void halt(Track& track);
     int freeChannel() const;
 
+    SdlSession sdl_;
     bool open_ = false;
     bool paused_ = false;
     int frequency_ = 44100;

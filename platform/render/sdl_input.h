@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/render/input_feed.h"
+#include "platform/render/sdl_session.h"
 
 struct _SDL_Sensor;
 union SDL_Event;
@@ -30,6 +31,7 @@ private:
     std::optional<InputEvent> translate(const SDL_Event& event);
     int fingerPointer(int64_t fingerId, bool release);
 
+    SdlSession sdl_;
     _SDL_Sensor* accelerometer_ = nullptr;
     std::map<int64_t, int> fingers_;
     int nextFinger_ = 1;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/render/sdl_session.h"
 #include "platform/render/shader_program.h"
 
 struct SDL_Window;
@@ -37,6 +38,7 @@ public:
     void present();
 
 private:
+    SdlSession sdl_;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     GlslDialect dialect_ = GlslDialect::Desktop330;

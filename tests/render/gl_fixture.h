@@ -9,6 +9,7 @@
 #include "platform/render/renderer.h"
 #include "platform/render/screenshot.h"
 #include "platform/render/window.h"
+#include "tests/render/sanitizer_support.h"
 #include "tests/testkit/engine_fixture.h"
 
 namespace rendertest {
@@ -20,7 +21,9 @@ inline constexpr int kHeight = 720;
 inline std::unique_ptr<render::Window> openTestWindow(render::WindowOptions options = {}) {
     options.hidden = true;
     try {
-        return std::make_unique<render::Window>(options);
+        auto window = std::make_unique<render::Window>(options);
+        keepLoadedLibraries();
+        return window;
     } catch (const std::runtime_error&) {
         return nullptr;
     }
