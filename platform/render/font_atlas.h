@@ -32,11 +32,13 @@ public:
 
     /// The glyph of a character, or of '?' when the font has none.
     const Glyph& glyph(char32_t codepoint, bool bold) const;
+    /// The regular face's metrics stand for both faces.
     float advance(char32_t codepoint, bool bold) const override { return glyph(codepoint, bold).advance; }
     float ascent() const override { return ascent_; }
     float descent() const override { return descent_; }
     float lineHeight() const override { return lineHeight_; }
 
+    /// The atlas: its size and its distances (128 on a letter's edge), rows top first.
     int width() const { return width_; }
     int height() const { return height_; }
     const std::vector<uint8_t>& pixels() const { return pixels_; }

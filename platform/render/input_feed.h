@@ -24,16 +24,17 @@ struct InputEvent {
 /// scheme can be tried on a desktop.
 class InputFeed {
 public:
+    /// Feeds `input`; pointers reach the widgets of the current engine's canvases.
     explicit InputFeed(engine::Input& input) : input_(input), pointers_(input) {}
 
     /// The framebuffer the canvas is letterboxed into (pointer positions map through it).
     void setFramebufferSize(int width, int height);
+    /// Hands one event to the engine.
     void apply(const InputEvent& event);
     /// Gravity from a real accelerometer, in g and device axes; none when the device has no sensor.
     void setSensorAcceleration(std::optional<engine::Vec3> gravity) { sensor_ = gravity; }
     /// Once per frame after the events: settles the accelerometer value the engine sees.
     void finishFrame();
-    const PointerRouter& pointers() const { return pointers_; }
 
 private:
     engine::Input& input_;

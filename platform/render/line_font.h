@@ -10,6 +10,7 @@ namespace render {
 /// characters draw as '?'), given as solid boxes.
 class LineFont : public GlyphMetrics {
 public:
+    /// Bold letters are a unit wider, as the font has no bold face.
     float advance(char32_t codepoint, bool bold) const override;
     float ascent() const override { return 0.75f; }
     float descent() const override { return 0.25f; }

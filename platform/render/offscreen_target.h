@@ -18,6 +18,7 @@ public:
     void bindForDrawing() const;
     /// Brings a multisampled picture down into the texture.
     void resolve() const;
+    /// The finished picture, and its size in pixels.
     GLuint texture() const { return texture_; }
     int width() const { return width_; }
     int height() const { return height_; }
@@ -39,7 +40,9 @@ public:
 
     /// Makes the map `size` texels square (1 when shadows are off, so the sampler always has a texture).
     void ensure(int size);
+    /// Binds the map to draw depth into, with its viewport.
     void bindForDrawing() const;
+    /// The depth texture and its side in texels.
     GLuint texture() const { return texture_; }
     int size() const { return size_; }
 

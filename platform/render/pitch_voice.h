@@ -26,8 +26,7 @@ public:
     void setPitch(float pitch) { pitch_.store(pitch, std::memory_order_relaxed); }
     /// Writes `frames` frames of `channels` interleaved floats; after a clip that does not loop, silence.
     void render(float* out, int frames, int channels);
-    /// Frames into the clip (fractional).
-    double position() const { return position_; }
+    /// True once a clip that does not loop has played to its end.
     bool finished() const { return finished_; }
 
 private:

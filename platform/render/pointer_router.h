@@ -13,8 +13,10 @@ namespace render {
 /// the orbit camera and the steering wheel see it. Positions are canvas pixels (origin bottom left).
 class PointerRouter {
 public:
+    /// Routes into `input` and the current engine's canvases.
     explicit PointerRouter(engine::Input& input) : input_(input) {}
 
+    /// A pointer pressed, moved or let go at a canvas point.
     void down(int pointer, engine::Vec2 canvasPoint);
     void move(int pointer, engine::Vec2 canvasPoint);
     void up(int pointer, engine::Vec2 canvasPoint);

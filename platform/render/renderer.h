@@ -11,10 +11,12 @@ namespace render {
 /// their compiler left behind is handed back to the system.
 class Renderer {
 public:
+    /// Builds the programs and atlases for a context of this dialect (the context must be current).
     explicit Renderer(GlslDialect dialect) : scene_(dialect), ui_(dialect) {}
 
     /// Draws the engine's current state into the window's framebuffer of the given size.
     void renderFrame(engine::Engine& engine, int width, int height);
+    /// The two halves, for figures such as the objects drawn.
     const SceneRenderer& scene() const { return scene_; }
     const UiRenderer& ui() const { return ui_; }
 

@@ -22,6 +22,7 @@ bool isSoftwareRasterizer(std::string_view rendererName);
 /// rest of the frame, and the pass that scales the view up costs more than the pixels it saves.
 class SceneRenderer {
 public:
+    /// Builds the fixed programs and buffers; scene programs are built as their patterns first show.
     explicit SceneRenderer(GlslDialect dialect);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;

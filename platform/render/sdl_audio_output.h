@@ -28,6 +28,7 @@ public:
     SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
 
     void sync(const engine::Audio& audio) override;
+    /// False when not even the dummy driver opened: sources then play silently.
     bool isOpen() const { return open_; }
     /// Clips converted so far.
     size_t cachedClips() const { return clips_.size(); }
@@ -40,6 +41,7 @@ public:
         /// 0..128.
         int volume = 0;
     };
+    /// The mixer's view of one channel (all false and 0 for a channel out of range).
     ChannelState channelState(int channel) const;
 
 private:

@@ -17,6 +17,7 @@ namespace render {
 /// one.
 class SdlInput {
 public:
+    /// Opens the accelerometer when the device has one.
     SdlInput();
     ~SdlInput();
     SdlInput(const SdlInput&) = delete;

@@ -6,6 +6,7 @@ namespace render {
 /// down completely, so nothing it set up (its desktop-bus connection among them) outlives the game.
 class SdlSession {
 public:
+    /// Counts one more user of SDL.
     SdlSession();
     ~SdlSession();
     SdlSession(const SdlSession&) = delete;

@@ -26,9 +26,11 @@ public:
     ShaderProgram(const ShaderProgram&) = delete;
     ShaderProgram& operator=(const ShaderProgram&) = delete;
 
+    /// Makes this the program draws use.
     void use() const { glUseProgram(program_); }
     /// Location of a uniform, -1 when the program has none of that name (the setters ignore -1).
     GLint uniform(const char* name);
+    /// Sets a uniform of the program in use.
     void set(const char* name, int value) { glUniform1i(uniform(name), value); }
     void set(const char* name, float value) { glUniform1f(uniform(name), value); }
     void set(const char* name, engine::Vec2 v) { glUniform2f(uniform(name), v.x, v.y); }

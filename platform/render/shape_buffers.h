@@ -11,6 +11,7 @@ namespace render {
 /// Every primitive's mesh in one vertex array, plus the per-frame instance buffer they are drawn with.
 class ShapeBuffers {
 public:
+    /// Builds every shape's mesh and uploads it.
     ShapeBuffers();
     ~ShapeBuffers();
     ShapeBuffers(const ShapeBuffers&) = delete;

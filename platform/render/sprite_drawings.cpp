@@ -103,304 +103,327 @@ void pedal(SpritePainter& p, float ribSpacing) {
             {0.62f, 0.64f, 0.68f, 1});
 }
 
+void paintEngineStart(SpritePainter& p) {
+    badge(p, {0.72f, 0.1f, 0.08f, 0.95f});
+    white(p, power);
+}
+
+void paintEngineRunning(SpritePainter& p) {
+    badge(p, {0.1f, 0.55f, 0.2f, 0.95f});
+    white(p, power);
+}
+
+void paintSeatBelt(SpritePainter& p) {
+    badge(p);
+    white(p, [](Vec2 q) {
+        float d = sdf::circle(q, {-0.02f, 0.45f}, 0.14f);
+        d = sdf::unite(d, sdf::segment(q, {-0.05f, 0.18f}, {-0.08f, -0.22f}, 0.15f));
+        d = sdf::unite(d, sdf::segment(q, {-0.08f, -0.22f}, {0.28f, -0.28f}, 0.1f));
+        return sdf::unite(d, sdf::segment(q, {0.28f, -0.28f}, {0.3f, -0.6f}, 0.08f));
+    });
+    p.fill([](Vec2 q) { return sdf::segment(q, {-0.3f, 0.25f}, {0.22f, -0.15f}, 0.06f); }, kRed);
+}
+
+void paintPause(SpritePainter& p) {
+    badge(p);
+    white(p, [](Vec2 q) {
+        return sdf::unite(sdf::box(q, {-0.17f, 0}, {0.09f, 0.32f}, 0.03f),
+                          sdf::box(q, {0.17f, 0}, {0.09f, 0.32f}, 0.03f));
+    });
+}
+
+void paintSettings(SpritePainter& p) {
+    badge(p);
+    white(p, gearWheel);
+}
+
+void paintView(SpritePainter& p) {
+    badge(p);
+    white(p, [](Vec2 q) {
+        return sdf::unite(sdf::box(q, {0, -0.06f}, {0.45f, 0.28f}, 0.08f),
+                          sdf::box(q, {-0.12f, 0.26f}, {0.14f, 0.08f}, 0.03f));
+    });
+    p.fill([](Vec2 q) { return sdf::circle(q, {0.02f, -0.06f}, 0.2f); }, kBadge);
+    white(p, [](Vec2 q) { return sdf::circle(q, {0.02f, -0.06f}, 0.11f); });
+}
+
+void paintGearDrive(SpritePainter& p) {
+    badge(p);
+    white(p, letterD);
+}
+
+void paintGearReverse(SpritePainter& p) {
+    badge(p);
+    white(p, [](Vec2 q) {
+        return sdf::unite(letterP(q, 1.0f), sdf::segment(q, {-0.02f, 0.0f}, {0.26f, -0.4f}, 0.09f));
+    });
+}
+
+void paintHorn(SpritePainter& p) {
+    badge(p);
+    // A trumpet horn, told apart from the sound speaker by its long flared bell.
+    white(p, [](Vec2 q) {
+        float bell = sdf::polygon(
+            q,
+            {{-0.5f, -0.05f}, {0.02f, -0.1f}, {0.2f, -0.32f}, {0.2f, 0.32f}, {0.02f, 0.1f}, {-0.5f, 0.05f}});
+        float mouthpiece = sdf::circle(q, {-0.52f, 0}, 0.09f);
+        float waves = sdf::unite(sdf::arc(q, {0.2f, 0}, 0.16f, 0.045f, -40, 40),
+                                 sdf::arc(q, {0.2f, 0}, 0.32f, 0.045f, -40, 40));
+        return sdf::unite(sdf::unite(bell, mouthpiece), waves);
+    });
+}
+
+void paintHandbrake(SpritePainter& p) {
+    badge(p);
+    white(p, [](Vec2 q) {
+        float brackets = sdf::unite(sdf::arc(q, {0, 0}, 0.58f, 0.05f, 130, 230),
+                                    sdf::arc(q, {0, 0}, 0.58f, 0.05f, -50, 50));
+        return sdf::unite(sdf::unite(sdf::ring(q, {0, 0}, 0.42f, 0.06f), brackets),
+                          letterP(q + Vec2(0.02f, 0), 0.55f));
+    });
+}
+
+void paintArrowLeft(SpritePainter& p) {
+    badge(p);
+    white(p, [](Vec2 q) { return arrow(q, -1); });
+}
+
+void paintArrowRight(SpritePainter& p) {
+    badge(p);
+    white(p, [](Vec2 q) { return arrow(q, 1); });
+}
+
+void paintHome(SpritePainter& p) {
+    badge(p);
+    white(p, house);
+}
+
+void paintRetry(SpritePainter& p) {
+    badge(p);
+    white(p, [](Vec2 q) {
+        float arrowHead = sdf::polygon(q, {{0.02f, 0.52f}, {0.36f, 0.12f}, {0.42f, 0.56f}});
+        return sdf::unite(sdf::arc(q, {0, 0}, 0.36f, 0.09f, 75, 345), arrowHead);
+    });
+}
+
+void paintNext(SpritePainter& p) {
+    badge(p);
+    white(p, [](Vec2 q) {
+        return sdf::unite(sdf::polygon(q, {{-0.35f, 0.36f}, {0.2f, 0}, {-0.35f, -0.36f}}),
+                          sdf::box(q, {0.32f, 0}, {0.08f, 0.36f}, 0.02f));
+    });
+}
+
+void paintPlay(SpritePainter& p) {
+    badge(p);
+    white(p, [](Vec2 q) { return sdf::polygon(q, {{-0.22f, 0.4f}, {0.45f, 0}, {-0.22f, -0.4f}}) - 0.03f; });
+}
+
+void paintSoundOn(SpritePainter& p) {
+    badge(p);
+    white(p, [](Vec2 q) {
+        return sdf::unite(speaker(q, -0.05f), sdf::unite(sdf::arc(q, {0.05f, 0}, 0.24f, 0.055f, -45, 45),
+                                                         sdf::arc(q, {0.05f, 0}, 0.42f, 0.055f, -45, 45)));
+    });
+}
+
+void paintSoundOff(SpritePainter& p) {
+    badge(p);
+    white(p, [](Vec2 q) {
+        return sdf::unite(speaker(q, -0.12f),
+                          sdf::unite(sdf::segment(q, {0.18f, -0.2f}, {0.5f, 0.2f}, 0.06f),
+                                     sdf::segment(q, {0.18f, 0.2f}, {0.5f, -0.2f}, 0.06f)));
+    });
+}
+
+void paintMusicOn(SpritePainter& p) {
+    badge(p);
+    white(p, musicNote);
+}
+
+void paintMusicOff(SpritePainter& p) {
+    badge(p);
+    white(p, musicNote);
+    slash(p);
+}
+
+void paintTrophy(SpritePainter& p) {
+    badge(p);
+    white(p, [](Vec2 q) {
+        float cup = sdf::intersect(sdf::circle(q, {0, 0.42f}, 0.36f), q.y - 0.42f);
+        float handles = sdf::unite(sdf::ring(q, {-0.33f, 0.25f}, 0.12f, 0.045f),
+                                   sdf::ring(q, {0.33f, 0.25f}, 0.12f, 0.045f));
+        float stand = sdf::unite(sdf::box(q, {0, -0.18f}, {0.06f, 0.16f}),
+                                 sdf::box(q, {0, -0.42f}, {0.24f, 0.07f}, 0.02f));
+        return sdf::unite(sdf::unite(cup, handles), stand);
+    });
+}
+
+void paintInfo(SpritePainter& p) {
+    badge(p);
+    white(p, [](Vec2 q) {
+        return sdf::unite(sdf::circle(q, {0, 0.33f}, 0.09f), sdf::box(q, {0, -0.12f}, {0.08f, 0.28f}, 0.03f));
+    });
+}
+
+void paintCart(SpritePainter& p) {
+    badge(p);
+    white(p, [](Vec2 q) {
+        float basket = sdf::polygon(q, {{-0.38f, 0.25f}, {0.45f, 0.25f}, {0.32f, -0.15f}, {-0.28f, -0.15f}});
+        float handle = sdf::segment(q, {-0.38f, 0.25f}, {-0.5f, 0.42f}, 0.05f);
+        float wheels =
+            sdf::unite(sdf::circle(q, {-0.2f, -0.33f}, 0.09f), sdf::circle(q, {0.22f, -0.33f}, 0.09f));
+        return sdf::unite(sdf::unite(basket, handle), wheels);
+    });
+}
+
+void paintGarage(SpritePainter& p) {
+    badge(p);
+    white(p, [](Vec2 q) {
+        float roof = sdf::polygon(q, {{-0.55f, 0.08f}, {0, 0.5f}, {0.55f, 0.08f}});
+        float body = sdf::box(q, {0, -0.2f}, {0.42f, 0.3f});
+        return sdf::cut(sdf::unite(roof, body), sdf::box(q, {0, -0.3f}, {0.28f, 0.22f}));
+    });
+    white(p, [](Vec2 q) {
+        return sdf::unite(sdf::box(q, {0, -0.17f}, {0.24f, 0.03f}), sdf::box(q, {0, -0.31f}, {0.24f, 0.03f}));
+    });
+}
+
+void paintCheck(SpritePainter& p) {
+    badge(p);
+    white(p, [](Vec2 q) {
+        return sdf::unite(sdf::segment(q, {-0.38f, 0.02f}, {-0.1f, -0.28f}, 0.1f),
+                          sdf::segment(q, {-0.1f, -0.28f}, {0.42f, 0.32f}, 0.1f));
+    });
+}
+
+void paintClose(SpritePainter& p) {
+    badge(p);
+    white(p, [](Vec2 q) {
+        return sdf::unite(sdf::segment(q, {-0.32f, -0.32f}, {0.32f, 0.32f}, 0.1f),
+                          sdf::segment(q, {-0.32f, 0.32f}, {0.32f, -0.32f}, 0.1f));
+    });
+}
+
+void paintAvatar(SpritePainter& p) {
+    badge(p);
+    white(p, [](Vec2 q) {
+        float shoulders = sdf::intersect(sdf::circle(q, {0, -0.58f}, 0.46f), sdf::circle(q, {0, 0}, 0.8f));
+        return sdf::unite(sdf::circle(q, {0, 0.22f}, 0.22f), shoulders);
+    });
+}
+
+void paintRate(SpritePainter& p) {
+    badge(p);
+    white(p, [](Vec2 q) { return sdf::star(q, 0.55f, 0.24f); });
+}
+
+void paintVideo(SpritePainter& p) {
+    badge(p);
+    white(p, [](Vec2 q) {
+        return sdf::unite(sdf::box(q, {-0.1f, 0}, {0.32f, 0.24f}, 0.06f),
+                          sdf::polygon(q, {{0.2f, 0}, {0.5f, 0.24f}, {0.5f, -0.24f}}));
+    });
+}
+
+void paintStar(SpritePainter& p) {
+    p.fillOutlined([](Vec2 q) { return sdf::star(q, 0.86f, 0.37f); }, kGold, kDarkGold, 0.06f);
+}
+
+void paintStarEmpty(SpritePainter& p) {
+    p.fillOutlined([](Vec2 q) { return sdf::star(q, 0.86f, 0.37f); }, {0.45f, 0.47f, 0.52f, 1},
+                   {0.18f, 0.2f, 0.24f, 1}, 0.06f);
+}
+
+void paintCoin(SpritePainter& p) {
+    p.fillOutlined([](Vec2 q) { return sdf::circle(q, {0, 0}, 0.8f); }, kGold, kDarkGold, 0.07f);
+    p.fill([](Vec2 q) { return sdf::ring(q, {0, 0}, 0.6f, 0.045f); }, {0.86f, 0.6f, 0.08f, 1});
+    p.fill([](Vec2 q) { return sdf::box(q, {0, 0}, {0.1f, 0.32f}, 0.08f); }, {1.0f, 0.93f, 0.55f, 1});
+}
+
+void paintLock(SpritePainter& p) {
+    constexpr Color kSteel{0.82f, 0.84f, 0.88f, 1};
+    p.fillOutlined(
+        [](Vec2 q) {
+            return sdf::unite(sdf::arc(q, {0, 0.2f}, 0.3f, 0.08f, 0, 180),
+                              sdf::unite(sdf::segment(q, {-0.3f, 0.2f}, {-0.3f, 0.0f}, 0.08f),
+                                         sdf::segment(q, {0.3f, 0.2f}, {0.3f, 0.0f}, 0.08f)));
+        },
+        kSteel, {0.2f, 0.22f, 0.26f, 1}, 0.05f);
+    p.fillOutlined(
+        [](Vec2 q) {
+            return sdf::box(q, {0, -0.28f}, {0.46f, 0.36f}, 0.08f);
+        },
+        kGold, kDarkGold, 0.06f);
+    p.fill(
+        [](Vec2 q) {
+            return sdf::unite(sdf::circle(q, {0, -0.2f}, 0.09f), sdf::box(q, {0, -0.36f}, {0.04f, 0.12f}));
+        },
+        {0.3f, 0.18f, 0.02f, 1});
+}
+
+void paintSteeringWheel(SpritePainter& p) {
+    constexpr Color kRim{0.16f, 0.17f, 0.2f, 0.95f};
+    constexpr Color kEdge{0.85f, 0.87f, 0.9f, 0.9f};
+    p.fillOutlined([](Vec2 q) { return sdf::ring(q, {0, 0}, 0.8f, 0.12f); }, kRim, kEdge, 0.035f);
+    p.fillOutlined(
+        [](Vec2 q) {
+            float spokes = sdf::unite(sdf::segment(q, {-0.7f, -0.05f}, {0.7f, -0.05f}, 0.08f),
+                                      sdf::segment(q, {0, 0}, {0, -0.72f}, 0.08f));
+            return sdf::unite(spokes, sdf::circle(q, {0, -0.03f}, 0.22f));
+        },
+        kRim, kEdge, 0.03f);
+    p.fill([](Vec2 q) { return sdf::box(q, {0, 0.8f}, {0.06f, 0.1f}, 0.02f); }, kRed);
+}
+
+void paintPedalAccelerator(SpritePainter& p) {
+    pedal(p, 0.16f);
+}
+
+void paintPedalBrake(SpritePainter& p) {
+    pedal(p, 0.3f);
+}
+
 const std::map<std::string_view, Painting>& paintings() {
     namespace s = engine::sprites;
     static const std::map<std::string_view, Painting> table{
-        {s::engineStart,
-         [](SpritePainter& p) {
-             badge(p, {0.72f, 0.1f, 0.08f, 0.95f});
-             white(p, power);
-         }},
-        {s::engineRunning,
-         [](SpritePainter& p) {
-             badge(p, {0.1f, 0.55f, 0.2f, 0.95f});
-             white(p, power);
-         }},
-        {s::seatBelt,
-         [](SpritePainter& p) {
-             badge(p);
-             white(p, [](Vec2 q) {
-                 float d = sdf::circle(q, {-0.02f, 0.45f}, 0.14f);
-                 d = sdf::unite(d, sdf::segment(q, {-0.05f, 0.18f}, {-0.08f, -0.22f}, 0.15f));
-                 d = sdf::unite(d, sdf::segment(q, {-0.08f, -0.22f}, {0.28f, -0.28f}, 0.1f));
-                 return sdf::unite(d, sdf::segment(q, {0.28f, -0.28f}, {0.3f, -0.6f}, 0.08f));
-             });
-             p.fill([](Vec2 q) { return sdf::segment(q, {-0.3f, 0.25f}, {0.22f, -0.15f}, 0.06f); }, kRed);
-         }},
-        {s::pause,
-         [](SpritePainter& p) {
-             badge(p);
-             white(p, [](Vec2 q) {
-                 return sdf::unite(sdf::box(q, {-0.17f, 0}, {0.09f, 0.32f}, 0.03f),
-                                   sdf::box(q, {0.17f, 0}, {0.09f, 0.32f}, 0.03f));
-             });
-         }},
-        {s::settings,
-         [](SpritePainter& p) {
-             badge(p);
-             white(p, gearWheel);
-         }},
-        {s::view,
-         [](SpritePainter& p) {
-             badge(p);
-             white(p, [](Vec2 q) {
-                 return sdf::unite(sdf::box(q, {0, -0.06f}, {0.45f, 0.28f}, 0.08f),
-                                   sdf::box(q, {-0.12f, 0.26f}, {0.14f, 0.08f}, 0.03f));
-             });
-             p.fill([](Vec2 q) { return sdf::circle(q, {0.02f, -0.06f}, 0.2f); }, kBadge);
-             white(p, [](Vec2 q) { return sdf::circle(q, {0.02f, -0.06f}, 0.11f); });
-         }},
-        {s::gearDrive,
-         [](SpritePainter& p) {
-             badge(p);
-             white(p, letterD);
-         }},
-        {s::gearReverse,
-         [](SpritePainter& p) {
-             badge(p);
-             white(p, [](Vec2 q) {
-                 return sdf::unite(letterP(q, 1.0f), sdf::segment(q, {-0.02f, 0.0f}, {0.26f, -0.4f}, 0.09f));
-             });
-         }},
-        {s::horn,
-         [](SpritePainter& p) {
-             badge(p);
-             // A trumpet horn, told apart from the sound speaker by its long flared bell.
-             white(p, [](Vec2 q) {
-                 float bell = sdf::polygon(q, {{-0.5f, -0.05f},
-                                               {0.02f, -0.1f},
-                                               {0.2f, -0.32f},
-                                               {0.2f, 0.32f},
-                                               {0.02f, 0.1f},
-                                               {-0.5f, 0.05f}});
-                 float mouthpiece = sdf::circle(q, {-0.52f, 0}, 0.09f);
-                 float waves = sdf::unite(sdf::arc(q, {0.2f, 0}, 0.16f, 0.045f, -40, 40),
-                                          sdf::arc(q, {0.2f, 0}, 0.32f, 0.045f, -40, 40));
-                 return sdf::unite(sdf::unite(bell, mouthpiece), waves);
-             });
-         }},
-        {s::handbrake,
-         [](SpritePainter& p) {
-             badge(p);
-             white(p, [](Vec2 q) {
-                 float brackets = sdf::unite(sdf::arc(q, {0, 0}, 0.58f, 0.05f, 130, 230),
-                                             sdf::arc(q, {0, 0}, 0.58f, 0.05f, -50, 50));
-                 return sdf::unite(sdf::unite(sdf::ring(q, {0, 0}, 0.42f, 0.06f), brackets),
-                                   letterP(q + Vec2(0.02f, 0), 0.55f));
-             });
-         }},
-        {s::arrowLeft,
-         [](SpritePainter& p) {
-             badge(p);
-             white(p, [](Vec2 q) { return arrow(q, -1); });
-         }},
-        {s::arrowRight,
-         [](SpritePainter& p) {
-             badge(p);
-             white(p, [](Vec2 q) { return arrow(q, 1); });
-         }},
-        {s::back,
-         [](SpritePainter& p) {
-             badge(p);
-             white(p, [](Vec2 q) { return arrow(q, -1); });
-         }},
-        {s::home,
-         [](SpritePainter& p) {
-             badge(p);
-             white(p, house);
-         }},
-        {s::retry,
-         [](SpritePainter& p) {
-             badge(p);
-             white(p, [](Vec2 q) {
-                 float arrowHead = sdf::polygon(q, {{0.02f, 0.52f}, {0.36f, 0.12f}, {0.42f, 0.56f}});
-                 return sdf::unite(sdf::arc(q, {0, 0}, 0.36f, 0.09f, 75, 345), arrowHead);
-             });
-         }},
-        {s::next,
-         [](SpritePainter& p) {
-             badge(p);
-             white(p, [](Vec2 q) {
-                 return sdf::unite(sdf::polygon(q, {{-0.35f, 0.36f}, {0.2f, 0}, {-0.35f, -0.36f}}),
-                                   sdf::box(q, {0.32f, 0}, {0.08f, 0.36f}, 0.02f));
-             });
-         }},
-        {s::play,
-         [](SpritePainter& p) {
-             badge(p);
-             white(p, [](Vec2 q) {
-                 return sdf::polygon(q, {{-0.22f, 0.4f}, {0.45f, 0}, {-0.22f, -0.4f}}) - 0.03f;
-             });
-         }},
-        {s::soundOn,
-         [](SpritePainter& p) {
-             badge(p);
-             white(p, [](Vec2 q) {
-                 return sdf::unite(speaker(q, -0.05f),
-                                   sdf::unite(sdf::arc(q, {0.05f, 0}, 0.24f, 0.055f, -45, 45),
-                                              sdf::arc(q, {0.05f, 0}, 0.42f, 0.055f, -45, 45)));
-             });
-         }},
-        {s::soundOff,
-         [](SpritePainter& p) {
-             badge(p);
-             white(p, [](Vec2 q) {
-                 return sdf::unite(speaker(q, -0.12f),
-                                   sdf::unite(sdf::segment(q, {0.18f, -0.2f}, {0.5f, 0.2f}, 0.06f),
-                                              sdf::segment(q, {0.18f, 0.2f}, {0.5f, -0.2f}, 0.06f)));
-             });
-         }},
-        {s::musicOn,
-         [](SpritePainter& p) {
-             badge(p);
-             white(p, musicNote);
-         }},
-        {s::musicOff,
-         [](SpritePainter& p) {
-             badge(p);
-             white(p, musicNote);
-             slash(p);
-         }},
-        {s::trophy,
-         [](SpritePainter& p) {
-             badge(p);
-             white(p, [](Vec2 q) {
-                 float cup = sdf::intersect(sdf::circle(q, {0, 0.42f}, 0.36f), q.y - 0.42f);
-                 float handles = sdf::unite(sdf::ring(q, {-0.33f, 0.25f}, 0.12f, 0.045f),
-                                            sdf::ring(q, {0.33f, 0.25f}, 0.12f, 0.045f));
-                 float stand = sdf::unite(sdf::box(q, {0, -0.18f}, {0.06f, 0.16f}),
-                                          sdf::box(q, {0, -0.42f}, {0.24f, 0.07f}, 0.02f));
-                 return sdf::unite(sdf::unite(cup, handles), stand);
-             });
-         }},
-        {s::info,
-         [](SpritePainter& p) {
-             badge(p);
-             white(p, [](Vec2 q) {
-                 return sdf::unite(sdf::circle(q, {0, 0.33f}, 0.09f),
-                                   sdf::box(q, {0, -0.12f}, {0.08f, 0.28f}, 0.03f));
-             });
-         }},
-        {s::cart,
-         [](SpritePainter& p) {
-             badge(p);
-             white(p, [](Vec2 q) {
-                 float basket =
-                     sdf::polygon(q, {{-0.38f, 0.25f}, {0.45f, 0.25f}, {0.32f, -0.15f}, {-0.28f, -0.15f}});
-                 float handle = sdf::segment(q, {-0.38f, 0.25f}, {-0.5f, 0.42f}, 0.05f);
-                 float wheels = sdf::unite(sdf::circle(q, {-0.2f, -0.33f}, 0.09f),
-                                           sdf::circle(q, {0.22f, -0.33f}, 0.09f));
-                 return sdf::unite(sdf::unite(basket, handle), wheels);
-             });
-         }},
-        {s::garage,
-         [](SpritePainter& p) {
-             badge(p);
-             white(p, [](Vec2 q) {
-                 float roof = sdf::polygon(q, {{-0.55f, 0.08f}, {0, 0.5f}, {0.55f, 0.08f}});
-                 float body = sdf::box(q, {0, -0.2f}, {0.42f, 0.3f});
-                 return sdf::cut(sdf::unite(roof, body), sdf::box(q, {0, -0.3f}, {0.28f, 0.22f}));
-             });
-             white(p, [](Vec2 q) {
-                 return sdf::unite(sdf::box(q, {0, -0.17f}, {0.24f, 0.03f}),
-                                   sdf::box(q, {0, -0.31f}, {0.24f, 0.03f}));
-             });
-         }},
-        {s::check,
-         [](SpritePainter& p) {
-             badge(p);
-             white(p, [](Vec2 q) {
-                 return sdf::unite(sdf::segment(q, {-0.38f, 0.02f}, {-0.1f, -0.28f}, 0.1f),
-                                   sdf::segment(q, {-0.1f, -0.28f}, {0.42f, 0.32f}, 0.1f));
-             });
-         }},
-        {s::close,
-         [](SpritePainter& p) {
-             badge(p);
-             white(p, [](Vec2 q) {
-                 return sdf::unite(sdf::segment(q, {-0.32f, -0.32f}, {0.32f, 0.32f}, 0.1f),
-                                   sdf::segment(q, {-0.32f, 0.32f}, {0.32f, -0.32f}, 0.1f));
-             });
-         }},
-        {s::avatar,
-         [](SpritePainter& p) {
-             badge(p);
-             white(p, [](Vec2 q) {
-                 float shoulders =
-                     sdf::intersect(sdf::circle(q, {0, -0.58f}, 0.46f), sdf::circle(q, {0, 0}, 0.8f));
-                 return sdf::unite(sdf::circle(q, {0, 0.22f}, 0.22f), shoulders);
-             });
-         }},
-        {s::rate,
-         [](SpritePainter& p) {
-             badge(p);
-             white(p, [](Vec2 q) { return sdf::star(q, 0.55f, 0.24f); });
-         }},
-        {s::video,
-         [](SpritePainter& p) {
-             badge(p);
-             white(p, [](Vec2 q) {
-                 return sdf::unite(sdf::box(q, {-0.1f, 0}, {0.32f, 0.24f}, 0.06f),
-                                   sdf::polygon(q, {{0.2f, 0}, {0.5f, 0.24f}, {0.5f, -0.24f}}));
-             });
-         }},
-        {s::star,
-         [](SpritePainter& p) {
-             p.fillOutlined([](Vec2 q) { return sdf::star(q, 0.86f, 0.37f); }, kGold, kDarkGold, 0.06f);
-         }},
-        {s::starEmpty,
-         [](SpritePainter& p) {
-             p.fillOutlined([](Vec2 q) { return sdf::star(q, 0.86f, 0.37f); }, {0.45f, 0.47f, 0.52f, 1},
-                            {0.18f, 0.2f, 0.24f, 1}, 0.06f);
-         }},
-        {s::coin,
-         [](SpritePainter& p) {
-             p.fillOutlined([](Vec2 q) { return sdf::circle(q, {0, 0}, 0.8f); }, kGold, kDarkGold, 0.07f);
-             p.fill([](Vec2 q) { return sdf::ring(q, {0, 0}, 0.6f, 0.045f); }, {0.86f, 0.6f, 0.08f, 1});
-             p.fill(
-                 [](Vec2 q) {
-                     return sdf::box(q, {0, 0}, {0.1f, 0.32f}, 0.08f);
-                 },
-                 {1.0f, 0.93f, 0.55f, 1});
-         }},
-        {s::lock,
-         [](SpritePainter& p) {
-             constexpr Color kSteel{0.82f, 0.84f, 0.88f, 1};
-             p.fillOutlined(
-                 [](Vec2 q) {
-                     return sdf::unite(sdf::arc(q, {0, 0.2f}, 0.3f, 0.08f, 0, 180),
-                                       sdf::unite(sdf::segment(q, {-0.3f, 0.2f}, {-0.3f, 0.0f}, 0.08f),
-                                                  sdf::segment(q, {0.3f, 0.2f}, {0.3f, 0.0f}, 0.08f)));
-                 },
-                 kSteel, {0.2f, 0.22f, 0.26f, 1}, 0.05f);
-             p.fillOutlined(
-                 [](Vec2 q) {
-                     return sdf::box(q, {0, -0.28f}, {0.46f, 0.36f}, 0.08f);
-                 },
-                 kGold, kDarkGold, 0.06f);
-             p.fill(
-                 [](Vec2 q) {
-                     return sdf::unite(sdf::circle(q, {0, -0.2f}, 0.09f),
-                                       sdf::box(q, {0, -0.36f}, {0.04f, 0.12f}));
-                 },
-                 {0.3f, 0.18f, 0.02f, 1});
-         }},
-        {s::steeringWheel,
-         [](SpritePainter& p) {
-             constexpr Color kRim{0.16f, 0.17f, 0.2f, 0.95f};
-             constexpr Color kEdge{0.85f, 0.87f, 0.9f, 0.9f};
-             p.fillOutlined([](Vec2 q) { return sdf::ring(q, {0, 0}, 0.8f, 0.12f); }, kRim, kEdge, 0.035f);
-             p.fillOutlined(
-                 [](Vec2 q) {
-                     float spokes = sdf::unite(sdf::segment(q, {-0.7f, -0.05f}, {0.7f, -0.05f}, 0.08f),
-                                               sdf::segment(q, {0, 0}, {0, -0.72f}, 0.08f));
-                     return sdf::unite(spokes, sdf::circle(q, {0, -0.03f}, 0.22f));
-                 },
-                 kRim, kEdge, 0.03f);
-             p.fill([](Vec2 q) { return sdf::box(q, {0, 0.8f}, {0.06f, 0.1f}, 0.02f); }, kRed);
-         }},
-        {s::pedalAccelerator, [](SpritePainter& p) { pedal(p, 0.16f); }},
-        {s::pedalBrake, [](SpritePainter& p) { pedal(p, 0.3f); }},
+        {s::engineStart, paintEngineStart},
+        {s::engineRunning, paintEngineRunning},
+        {s::seatBelt, paintSeatBelt},
+        {s::pause, paintPause},
+        {s::settings, paintSettings},
+        {s::view, paintView},
+        {s::gearDrive, paintGearDrive},
+        {s::gearReverse, paintGearReverse},
+        {s::horn, paintHorn},
+        {s::handbrake, paintHandbrake},
+        {s::arrowLeft, paintArrowLeft},
+        {s::arrowRight, paintArrowRight},
+        {s::back, paintArrowLeft},
+        {s::home, paintHome},
+        {s::retry, paintRetry},
+        {s::next, paintNext},
+        {s::play, paintPlay},
+        {s::soundOn, paintSoundOn},
+        {s::soundOff, paintSoundOff},
+        {s::musicOn, paintMusicOn},
+        {s::musicOff, paintMusicOff},
+        {s::trophy, paintTrophy},
+        {s::info, paintInfo},
+        {s::cart, paintCart},
+        {s::garage, paintGarage},
+        {s::check, paintCheck},
+        {s::close, paintClose},
+        {s::avatar, paintAvatar},
+        {s::rate, paintRate},
+        {s::video, paintVideo},
+        {s::star, paintStar},
+        {s::starEmpty, paintStarEmpty},
+        {s::coin, paintCoin},
+        {s::lock, paintLock},
+        {s::steeringWheel, paintSteeringWheel},
+        {s::pedalAccelerator, paintPedalAccelerator},
+        {s::pedalBrake, paintPedalBrake},
     };
     return table;
 }

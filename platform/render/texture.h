@@ -11,11 +11,13 @@ namespace render {
 /// draws near its atlases' own scale, and trilinear lookups are slow on a software rasteriser).
 class Texture {
 public:
+    /// Uploads `pixels` (rows top first) of `channels` 8-bit channels each.
     Texture(int width, int height, int channels, const std::vector<uint8_t>& pixels);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
+    /// Binds the texture to a texture unit.
     void bind(int unit) const;
 
 private:

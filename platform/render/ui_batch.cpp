@@ -112,14 +112,12 @@ void UiBatch::draw() {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    drawCalls_ = 0;
     for (size_t first = 0; first < quads;) {
         size_t end = first + 1;
         while (end < quads && keys_[end] == keys_[first]) ++end;
         program(keys_[first]).use();
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - first) * 6), GL_UNSIGNED_INT,
                        offset(first * 6 * sizeof(uint32_t)));
-        ++drawCalls_;
         first = end;
     }
     glDisable(GL_BLEND);

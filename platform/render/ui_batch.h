@@ -48,11 +48,8 @@ public:
         keys_.clear();
     }
     void add(const UiQuad& quad);
-    size_t quadCount() const { return vertices_.size() / 4; }
     /// Draws into the bound framebuffer's canvas viewport with the sprite atlas on unit 0, glyphs on unit 1.
     void draw();
-    /// Draw calls the last draw() took.
-    int drawCalls() const { return drawCalls_; }
     /// Shader programs built so far.
     size_t programCount() const { return programs_.size(); }
 
@@ -68,7 +65,6 @@ private:
     GlslDialect dialect_;
     std::map<int, std::unique_ptr<ShaderProgram>> programs_;
     std::vector<int> keys_;
-    int drawCalls_ = 0;
     std::vector<Vertex> vertices_;
     std::vector<uint32_t> indices_;
     GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;

@@ -17,12 +17,8 @@ public:
 
     /// Draws into the window's framebuffer (bound as 0) of the given size.
     void render(int width, int height);
-    /// Quads drawn in the last frame.
-    size_t drawnQuads() const { return batch_.quadCount(); }
     /// Shader programs built so far.
     size_t programCount() const { return batch_.programCount(); }
-    /// False when no font file was found and text uses the built-in line font.
-    bool hasFont() const { return font_ != nullptr; }
 
 private:
     SpriteAtlas atlas_;
