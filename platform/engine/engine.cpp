@@ -39,6 +39,10 @@ bool Engine::exists() {
     return g_current != nullptr;
 }
 
+float Engine::fixedAlpha() const {
+    return std::clamp(static_cast<float>(fixedAccumulator_ / clock_.fixedDeltaTime), 0.0f, 1.0f);
+}
+
 void Engine::addSystem(System* system) {
     systems_.push_back(system);
 }

@@ -46,6 +46,8 @@ public:
     void step(float unscaledDt);
     Clock& clock() { return clock_; }
     const Clock& clock() const { return clock_; }
+    /// How far game time has run into the next fixed step, 0..1 (render interpolation between steps).
+    float fixedAlpha() const;
     /// Systems are stepped in the order they were added; the engine does not own them.
     void addSystem(System* system);
     void removeSystem(System* system);

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/engine/component.h"
+#include "platform/engine/math.h"
+
+class btCollisionShape;
+class btCollisionObject;
+
+namespace engine {
+
+class Rigidbody;
+class PhysicsWorld;
+
+/// What a touch reports to one side about the other side.
+struct Collision {
+    /// The other object (the one holding the collider that was hit); its tag says what it is.
+    GameObject* gameObject = nullptr;
+    Collider* collider = nullptr;
+    /// The other body, null for static geometry.
+    Rigidbody* rigidbody = nullptr;
+    /// Speed of the two bodies against each other just before the touch, m/s.
+    float relativeSpeed = 0.0f;
+    /// World point of the touch.
+    Vec3 point{0, 0, 0};
+};
+
+/// A shape of an object for physics. Static without a Rigidbody on the object or above it; part of that
+/// body otherwise. A trigger reports entries and exits instead of pushing back. Fields changed after the
+/// collider joined the world take effect at the next physics step.
+class Collider : public Component {
+public:
+    Collider();
+    ~Collider() override;
+
+    bool isTrigger = false;
+    /// Offset of the shape from the object, in the object's local space.
+    Vec3 center{0, 0, 0};
+
+    /// The body this collider is part of, or null when it is static (or not in the world).
+    Rigidbody* attachedRigidbody() const { return body_; }
+    /// True while the collider is in the physics world.
+    bool inWorld() const { return inWorld_; }
+
+    void onEnable() override;
+    void onDisable() override;
+
+    /// Bullet's shape at the given scale of the object.
+    virtual std::unique_ptr<btCollisionShape> makeShape(Vec3 scale) const = 0;
+    /// Planes cannot be part of a moving body.
+    virtual bool canMove() const { return true; }
+    /// The shape's own measures (size, radius, height); a change after joining rebuilds the shape.
+    virtual Vec3 dimensions() const = 0;
+    /// Measures, centre or trigger flag differ from what the world last built.
+    bool shapeChanged() const;
+
+private:
+    friend class PhysicsWorld;
+    friend class Rigidbody;
+    bool inWorld_ = false;
+    Rigidbody* body_ = nullptr;
+    // Set while static or a trigger: the collider's own Bullet object and shape.
+    std::unique_ptr<btCollisionShape> shape_;
+    std::unique_ptr<btCollisionObject> object_;
+    void markBuilt();
+    Vec3 placedPosition_{0, 0, 0};
+    Quat placedRotation_{1, 0, 0, 0};
+    Vec3 builtDimensions_{0, 0, 0};
+    Vec3 builtCenter_{0, 0, 0};
+    bool builtTrigger_ = false;
+};
+
+/// A box of `size` (before the object's scale) around `center`.
+class BoxCollider : public Collider {
+public:
+    Vec3 size{1, 1, 1};
+    std::unique_ptr<btCollisionShape> makeShape(Vec3 scale) const override;
+    Vec3 dimensions() const override { return size; }
+};
+
+/// A ball of `radius`.
+class SphereCollider : public Collider {
+public:
+    float radius = 0.5f;
+    std::unique_ptr<btCollisionShape> makeShape(Vec3 scale) const override;
+    Vec3 dimensions() const override { return {radius, 0, 0}; }
+};
+
+/// A capsule along the local Y axis; `height` is the whole length, ends included.
+class CapsuleCollider : public Collider {
+public:
+    float radius = 0.5f;
+    float height = 2.0f;
+    std::unique_ptr<btCollisionShape> makeShape(Vec3 scale) const override;
+    Vec3 dimensions() const override { return {radius, height, 0}; }
+};
+
+/// A large static plane facing up at the object's height.
+class GroundCollider : public Collider {
+public:
+    std::unique_ptr<btCollisionShape> makeShape(Vec3 scale) const override;
+    bool canMove() const override { return false; }
+    Vec3 dimensions() const override { return {0, 0, 0}; }
+};
+
+}  // namespace engine

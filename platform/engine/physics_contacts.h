@@ -1,0 +1,55 @@
+#pragma once
+
+// Touch and trigger bookkeeping of the physics world: a diff of Bullet's contact manifolds per step.
+
+#include <functional>
+#include <vector>
+
+#include "platform/engine/collider.h"
+#include "platform/engine/physics_world.h"
+#include "platform/engine/rigidbody.h"
+
+class btDispatcher;
+
+namespace engine {
+
+/// One side of a touch: the collider met, the body it belongs to and the objects to tell.
+struct ContactSide {
+    Ref<Collider> collider;
+    Ref<Rigidbody> body;
+};
+
+class PhysicsWorld::Contacts {
+public:
+    /// Compares this step's manifolds with the last step's and calls the enter and exit steps.
+    void update(btDispatcher& dispatcher);
+    /// Drops every touch of an object leaving the world; no exit is reported for it.
+    void forget(const btCollisionObject* object);
+
+private:
+    struct Touch {
+        const btCollisionObject* a;
+        const btCollisionObject* b;
+        bool trigger;
+        ContactSide sideA, sideB;
+        float relativeSpeed;
+        Vec3 point;
+        bool operator<(const Touch& other) const {
+            std::less<const void*> less;
+            return less(a, other.a) || (a == other.a && less(b, other.b));
+        }
+    };
+    struct Event {
+        Touch touch;
+        bool enter;
+    };
+    void collect(btDispatcher& dispatcher);
+    void diff();
+    static void dispatch(const Event& event);
+
+    std::vector<Touch> touching_;
+    std::vector<Touch> found_;
+    std::vector<Event> events_;
+};
+
+}  // namespace engine

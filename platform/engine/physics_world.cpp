@@ -1,0 +1,241 @@
+#include "platform/engine/physics_world.h"
+
+#include <BulletCollision/CollisionDispatch/btGhostObject.h>
+
+#include "platform/engine/collider.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/log.h"
+#include "platform/engine/physics_contacts.h"
+#include "platform/engine/physics_convert.h"
+#include "platform/engine/rigidbody.h"
+
+namespace engine {
+
+struct PhysicsWorld::Bullet {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    btGhostPairCallback ghostPairs;
+};
+
+PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<Bullet>()), contacts_(std::make_unique<Contacts>()) {
+    bullet_->world.setGravity(btVector3(0, -9.81f, 0));
+    bullet_->broadphase.getOverlappingPairCache()->setInternalGhostPairCallback(&bullet_->ghostPairs);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Components outliving the world (an engine torn down out of order) must not reach back into it.
+    for (Rigidbody* body : std::vector<Rigidbody*>(bodies_)) removeBody(*body);
+    for (Collider* collider : std::vector<Collider*>(statics_)) removeCollider(*collider);
+    for (Collider* collider : std::vector<Collider*>(triggers_)) removeCollider(*collider);
+}
+
+PhysicsWorld& PhysicsWorld::current() {
+    return Engine::current().service<PhysicsWorld>();
+}
+
+btDiscreteDynamicsWorld& PhysicsWorld::bulletWorld() {
+    return bullet_->world;
+}
+
+int PhysicsWorld::objectCount() const {
+    return bullet_->world.getNumCollisionObjects();
+}
+
+Vec3 PhysicsWorld::gravity() const {
+    return toGlm(bullet_->world.getGravity());
+}
+
+void PhysicsWorld::setGravity(Vec3 gravity) {
+    bullet_->world.setGravity(toBt(gravity));
+}
+
+void PhysicsWorld::fixedStep(float dt) {
+    if (dt <= 0.0f) return;
+    for (Rigidbody* body : bodies_) body->beforeStep();
+    syncOwnObjects();
+    // No sub-steps: exactly one step of dt; interpolation between steps is ours.
+    bullet_->world.stepSimulation(dt, 0);
+    ++steps_;
+    for (Rigidbody* body : bodies_) body->afterStep();
+    contacts_->update(bullet_->dispatcher);
+}
+
+// ---- static colliders and triggers: their own Bullet object each ----
+
+namespace {
+Rigidbody* bodyAbove(const GameObject& object) {
+    for (const GameObject* o = &object; o; o = o->parent())
+        if (auto* body = o->getComponent<Rigidbody>(); body && body->bulletBody()) return body;
+    return nullptr;
+}
+
+btTransform ownPose(const Collider& collider, Vec3& position, Quat& rotation) {
+    const Transform& t = collider.transform();
+    position = t.transformPoint(collider.center);
+    rotation = collider.canMove() ? t.rotation() : Quat(1, 0, 0, 0);
+    return toBt(position, rotation);
+}
+}  // namespace
+
+void PhysicsWorld::addCollider(Collider& collider) {
+    Rigidbody* body = bodyAbove(collider.gameObject());
+    if (body && !collider.isTrigger && collider.canMove()) {
+        body->rebuildShape();
+        return;
+    }
+    collider.body_ = collider.isTrigger ? body : nullptr;
+    addOwnObject(collider);
+}
+
+void PhysicsWorld::addOwnObject(Collider& collider) {
+    collider.markBuilt();
+    collider.shape_ = collider.makeShape(collider.transform().lossyScale());
+    if (collider.isTrigger) {
+        auto ghost = std::make_unique<btGhostObject>();
+        ghost->setCollisionFlags(ghost->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        if (collider.body_) ghost->setIgnoreCollisionCheck(collider.body_->body_.get(), true);
+        collider.object_ = std::move(ghost);
+    } else {
+        collider.object_ = std::make_unique<btCollisionObject>();
+        collider.object_->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+    }
+    btCollisionObject& object = *collider.object_;
+    object.setCollisionShape(collider.shape_.get());
+    object.setUserPointer(static_cast<Component*>(&collider));
+    object.setUserIndex(static_cast<int>(PhysicsOwner::Collider));
+    object.setWorldTransform(ownPose(collider, collider.placedPosition_, collider.placedRotation_));
+    if (collider.isTrigger) {
+        bullet_->world.addCollisionObject(&object, kSensorGroup, kAllGroups & ~(kStaticGroup | kSensorGroup));
+        triggers_.push_back(&collider);
+    } else {
+        bullet_->world.addCollisionObject(&object, kStaticGroup,
+                                          kAllGroups & ~(kStaticGroup | kKinematicGroup));
+        statics_.push_back(&collider);
+    }
+}
+
+void PhysicsWorld::dropOwnObject(Collider& collider) {
+    contacts_->forget(collider.object_.get());
+    bullet_->world.removeCollisionObject(collider.object_.get());
+    // isTrigger may have changed since the collider joined; neither list may keep it.
+    std::erase(triggers_, &collider);
+    std::erase(statics_, &collider);
+    collider.object_.reset();
+    collider.shape_.reset();
+    collider.body_ = nullptr;
+}
+
+void PhysicsWorld::removeCollider(Collider& collider) {
+    if (collider.object_) return dropOwnObject(collider);
+    Rigidbody* body = collider.body_;
+    collider.body_ = nullptr;
+    if (body) body->rebuildShape();
+}
+
+void PhysicsWorld::placeOwnObject(Collider& collider) {
+    Vec3 position;
+    Quat rotation;
+    btTransform pose = ownPose(collider, position, rotation);
+    if (position == collider.placedPosition_ && rotation == collider.placedRotation_) return;
+    collider.placedPosition_ = position;
+    collider.placedRotation_ = rotation;
+    collider.object_->setWorldTransform(pose);
+    bullet_->world.updateSingleAabb(collider.object_.get());
+}
+
+void PhysicsWorld::syncOwnObjects() {
+    // Code may resize a collider after it joined (addComponent, then set the size): build it again.
+    std::vector<Collider*> changed;
+    for (Collider* own : triggers_)
+        if (own->shapeChanged()) changed.push_back(own);
+    for (Collider* own : statics_)
+        if (own->shapeChanged()) changed.push_back(own);
+    for (Collider* own : changed) {
+        removeCollider(*own);
+        addCollider(*own);
+    }
+    // Triggers ride on bodies and scenes may move either kind; only a moved one costs Bullet work.
+    for (Collider* trigger : triggers_) placeOwnObject(*trigger);
+    for (Collider* solid : statics_) placeOwnObject(*solid);
+}
+
+// ---- bodies ----
+
+void PhysicsWorld::addBody(Rigidbody& body) {
+    bodies_.push_back(&body);
+    body.inWorld_ = true;
+    body.rebuildShape();
+}
+
+void PhysicsWorld::removeBody(Rigidbody& body) {
+    if (!body.inWorld_) return;
+    contacts_->forget(body.body_.get());
+    body.leave();
+    body.inWorld_ = false;
+    std::erase(bodies_, &body);
+    std::vector<Collider*> parts;
+    parts.swap(body.parts_);
+    for (Collider* part : parts) {
+        part->body_ = nullptr;
+        // Colliders that stay behind (the body alone was removed) become static.
+        if (part->isActiveAndEnabled()) addCollider(*part);
+    }
+    for (Collider* trigger : triggers_)
+        if (trigger->body_ == &body) trigger->body_ = nullptr;
+}
+
+// ---- queries ----
+
+namespace {
+struct SolidRay : btCollisionWorld::ClosestRayResultCallback {
+    SolidRay(const btVector3& from, const btVector3& to, const btCollisionObject* ignore)
+        : ClosestRayResultCallback(from, to), ignore(ignore) {
+        m_collisionFilterGroup = PhysicsWorld::kDynamicGroup;
+        m_collisionFilterMask = PhysicsWorld::kAllGroups & ~PhysicsWorld::kSensorGroup;
+    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return proxy->m_clientObject != ignore && ClosestRayResultCallback::needsCollision(proxy);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorld) override {
+        if (!result.m_collisionObject->hasContactResponse()) return m_closestHitFraction;
+        part = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+        return ClosestRayResultCallback::addSingleResult(result, normalInWorld);
+    }
+    const btCollisionObject* ignore;
+    int part = -1;
+};
+}  // namespace
+
+bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit,
+                           const Rigidbody* ignore) const {
+    if (glm::length(direction) < 1e-6f || maxDistance <= 0.0f) return false;
+    Vec3 dir = glm::normalize(direction);
+    btVector3 from = toBt(origin), to = toBt(origin + dir * maxDistance);
+    SolidRay ray(from, to, ignore ? ignore->bulletBody() : nullptr);
+    bullet_->world.rayTest(from, to, ray);
+    if (!ray.hasHit()) return false;
+    const btCollisionObject* object = ray.m_collisionObject;
+    auto* owner = static_cast<Component*>(object->getUserPointer());
+    hit = RaycastHit{};
+    hit.point = toGlm(ray.m_hitPointWorld);
+    hit.normal = glm::normalize(toGlm(ray.m_hitNormalWorld));
+    hit.distance = ray.m_closestHitFraction * maxDistance;
+    hit.bulletObject = object;
+    if (static_cast<PhysicsOwner>(object->getUserIndex()) == PhysicsOwner::Body) {
+        auto* body = static_cast<Rigidbody*>(owner);
+        const auto& parts = body->parts();
+        hit.rigidbody = body;
+        if (ray.part >= 0 && static_cast<size_t>(ray.part) < parts.size()) hit.collider = parts[ray.part];
+    } else if (owner) {
+        hit.collider = static_cast<Collider*>(owner);
+    }
+    hit.gameObject =
+        hit.collider ? &hit.collider->gameObject() : (hit.rigidbody ? &hit.rigidbody->gameObject() : nullptr);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/engine/math.h"
+#include "platform/engine/system.h"
+
+class btDiscreteDynamicsWorld;
+class btCollisionObject;
+
+namespace engine {
+
+class Collider;
+class GameObject;
+class Rigidbody;
+
+/// The nearest thing a ray met.
+struct RaycastHit {
+    Vec3 point{0, 0, 0};
+    Vec3 normal{0, 1, 0};
+    float distance = 0.0f;
+    Collider* collider = nullptr;
+    /// The body that was hit, null for static geometry.
+    Rigidbody* rigidbody = nullptr;
+    GameObject* gameObject = nullptr;
+    /// Bullet's object that was hit (the vehicle package's wheel rays need it).
+    const btCollisionObject* bulletObject = nullptr;
+};
+
+/// The engine's one physics world on Bullet: `Engine::current().service<PhysicsWorld>()`. Each fixed step it
+/// moves the bodies by exactly one step, writes their transforms and reports touches and trigger entries.
+class PhysicsWorld : public System {
+public:
+    /// Collision groups: triggers sit in the sensor group, which never meets static geometry.
+    static constexpr int kDynamicGroup = 1;
+    static constexpr int kStaticGroup = 2;
+    static constexpr int kKinematicGroup = 4;
+    static constexpr int kSensorGroup = 16;
+    static constexpr int kAllGroups = -1;
+
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+
+    /// The current engine's world, made on first use.
+    static PhysicsWorld& current();
+
+    /// Steps Bullet by exactly `dt`, syncs transforms, then calls the contact and trigger steps.
+    void fixedStep(float dt) override;
+
+    Vec3 gravity() const;
+    void setGravity(Vec3 gravity);
+
+    /// Nearest non-trigger collider along the ray within `maxDistance`; `ignore` is skipped.
+    bool raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit,
+                 const Rigidbody* ignore = nullptr) const;
+
+    /// Bullet's world, for the vehicle package.
+    btDiscreteDynamicsWorld& bulletWorld();
+    /// Objects in Bullet's world right now (bodies, static colliders, triggers).
+    int objectCount() const;
+    /// Physics steps taken so far.
+    long stepCount() const { return steps_; }
+
+private:
+    friend class Rigidbody;
+    friend class Collider;
+    struct Bullet;
+    class Contacts;
+
+    void addCollider(Collider& collider);
+    void removeCollider(Collider& collider);
+    void addBody(Rigidbody& body);
+    void removeBody(Rigidbody& body);
+    void placeOwnObject(Collider& collider);
+    void addOwnObject(Collider& collider);
+    void dropOwnObject(Collider& collider);
+    void syncOwnObjects();
+
+    std::unique_ptr<Bullet> bullet_;
+    std::unique_ptr<Contacts> contacts_;
+    std::vector<Rigidbody*> bodies_;
+    std::vector<Collider*> statics_;
+    std::vector<Collider*> triggers_;
+    long steps_ = 0;
+};
+
+}  // namespace engine

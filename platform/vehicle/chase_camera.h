@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/engine/camera.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/rigidbody.h"
+
+namespace engine {
+template <class T>
+class ClassBuilder;
+}
+
+namespace vehicle {
+
+/// Follows the vehicle from behind and above, turning with it; the field of view widens with speed.
+class ChaseCamera : public engine::Component {
+public:
+    static constexpr std::string_view typeName = "ChaseCamera";
+    static void describe(engine::ClassBuilder<ChaseCamera>& c);
+
+    /// The vehicle followed (its root object); the chosen vehicle when not wired.
+    engine::Ref<engine::GameObject> playerCar;
+    engine::Ref<engine::Rigidbody> playerRigid;
+    /// The camera on this object.
+    engine::Ref<engine::Camera> cam;
+
+    float distance = 6.0f;
+    float height = 2.0f;
+    /// The point looked at sits this far above the vehicle's origin.
+    float heightOffset = 0.75f;
+    float heightDamping = 2.0f;
+    /// How fast the camera closes in on its place behind the vehicle (from the start pose, after a turn).
+    float positionDamping = 4.0f;
+    float rotationDamping = 3.0f;
+    bool smoothRotation = true;
+    float minFov = 50.0f;
+    float maxFov = 70.0f;
+    /// Degrees the camera leans into a turn at most.
+    float maxTilt = 15.0f;
+    /// km/h at which the field of view reaches maxFov.
+    float fovFullSpeed = 100.0f;
+
+    /// Picks the vehicle and starts above and behind the level's spawn point.
+    void start() override;
+    /// Follows the smoothed pose of the vehicle.
+    void lateUpdate() override;
+
+private:
+    float tilt_ = 0.0f;
+};
+
+}  // namespace vehicle

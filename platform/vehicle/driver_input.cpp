@@ -1,0 +1,58 @@
+#include "platform/vehicle/driver_input.h"
+
+#include <algorithm>
+
+#include "platform/engine/input.h"
+#include "platform/vehicle/control_button.h"
+#include "platform/vehicle/steering_wheel.h"
+
+namespace vehicle {
+namespace {
+// Half a g of sideways tilt (about 30 degrees) is full lock.
+constexpr float kTiltGain = 2.0f;
+// The on-screen brake pedal pulls the handbrake once it is pressed this far.
+constexpr float kBrakePedalThreshold = 0.1f;
+
+float held(const engine::Input& keys, engine::Key a, engine::Key b) {
+    return keys.getKey(a) || keys.getKey(b) ? 1.0f : 0.0f;
+}
+
+DriverInput readKeyboard(const engine::Input* keys) {
+    DriverInput in;
+    if (!keys) return in;
+    using engine::Key;
+    in.throttle = held(*keys, Key::Up, Key::W);
+    in.brake = held(*keys, Key::Down, Key::S);
+    in.steer = held(*keys, Key::Right, Key::D) - held(*keys, Key::Left, Key::A);
+    in.handbrake = keys->getKey(Key::Space) ? 1.0f : 0.0f;
+    return in;
+}
+}  // namespace
+
+DriverInput readDriverInput(const DriverControls& c) {
+    DriverInput in = readKeyboard(c.keys);
+    auto button = [&](ControlButtonIndex i) { return c.buttons[i] ? c.buttons[i]->input : 0.0f; };
+
+    const float accelerator = button(kAccelerator);
+    if (c.reverseGear)
+        in.brake = std::max(in.brake, accelerator);
+    else if (c.gearChanging)
+        in.throttle = 0.0f;
+    else
+        in.throttle = std::max(in.throttle, accelerator);
+    if (button(kBrake) > kBrakePedalThreshold) in.handbrake = 1.0f;
+    in.handbrake = std::max(in.handbrake, button(kHandbrake));
+
+    if (in.steer == 0.0f) {
+        if (c.steeringWheelInput)
+            in.steer = c.wheel ? c.wheel->value() : 0.0f;
+        else if (c.tiltInput)
+            in.steer = c.tilt * kTiltGain;
+        else
+            in.steer = button(kSteerRight) - button(kSteerLeft);
+    }
+    in.steer = std::clamp(in.steer, -1.0f, 1.0f);
+    return in;
+}
+
+}  // namespace vehicle

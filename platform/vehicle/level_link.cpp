@@ -1,0 +1,29 @@
+#include "platform/vehicle/level_link.h"
+
+namespace vehicle {
+namespace {
+
+// Without a level around (tests, the garage), the vehicle simply drives.
+class FreeDrive : public LevelLink {
+public:
+    bool isReadytoGo() override { return true; }
+    bool panelOpen() override { return false; }
+    bool reverseGear() override { return false; }
+    engine::Transform* chosenVehicle() override { return nullptr; }
+    std::optional<engine::Vec3> spawnPoint() override { return std::nullopt; }
+};
+
+FreeDrive g_freeDrive;
+LevelLink* g_link = nullptr;
+
+}  // namespace
+
+void setLevelLink(LevelLink* link) {
+    g_link = link;
+}
+
+LevelLink& levelLink() {
+    return g_link ? *g_link : g_freeDrive;
+}
+
+}  // namespace vehicle

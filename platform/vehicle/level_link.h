@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/engine/math.h"
+#include "platform/engine/transform.h"
+
+namespace vehicle {
+
+/// What the vehicle package needs to know of the level it drives in. The game installs its own; platform
+/// code never sees the game's classes.
+class LevelLink {
+public:
+    virtual ~LevelLink() = default;
+    /// The level's engine has been started: the on-screen controls answer.
+    virtual bool isReadytoGo() = 0;
+    /// One of the pause, settings, level-complete or level-failed panels is showing.
+    virtual bool panelOpen() = 0;
+    /// The shared reverse flag: the accelerator drives backwards while it is set.
+    virtual bool reverseGear() = 0;
+    /// The vehicle the player chose, or null.
+    virtual engine::Transform* chosenVehicle() = 0;
+    /// Spawn point of the current level of the current mode, or none.
+    virtual std::optional<engine::Vec3> spawnPoint() = 0;
+};
+
+/// Installs the game's link; null brings back the default. The caller keeps it alive.
+void setLevelLink(LevelLink* link);
+/// The installed link, or the default: engine started, no panel open, drive gear, no vehicle, no spawn point.
+LevelLink& levelLink();
+
+}  // namespace vehicle

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/rigidbody.h"
+
+namespace engine {
+template <class T>
+class ClassBuilder;
+}
+
+namespace vehicle {
+
+class VehicleController;
+
+/// Circles the vehicle under a one-finger drag and zooms with a two-finger pinch; stands still while a
+/// panel is open and does not orbit while a driving control is held.
+class OrbitCamera : public engine::Component {
+public:
+    static constexpr std::string_view typeName = "OrbitCamera";
+    static void describe(engine::ClassBuilder<OrbitCamera>& c);
+
+    /// The vehicle orbited (its root object); the scene's vehicle when not wired.
+    engine::Ref<engine::GameObject> target;
+    float distance = 10.0f;
+    float xSpeed = 250.0f;
+    float ySpeed = 120.0f;
+    float yMinLimit = -20.0f;
+    float yMaxLimit = 80.0f;
+    /// Yaw and pitch, degrees.
+    float x = 0.0f;
+    float y = 0.0f;
+    /// A driving control is held: no orbiting this frame.
+    static bool isCameramoving;
+    engine::Ref<VehicleController> playerSr;
+    engine::Ref<engine::Rigidbody> playerRigid;
+    /// Degrees of field of view per pixel of pinch.
+    float perspectiveZoomSpeed = 0.5f;
+
+    void start() override;
+    void update() override;
+    void lateUpdate() override;
+    /// Wraps once into -360..360, then limits to min..max.
+    float ClampAngle(float angle, float min, float max);
+
+private:
+    bool controlHeld() const;
+    void readTouches();
+};
+
+}  // namespace vehicle

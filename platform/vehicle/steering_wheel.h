@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/engine/component.h"
+
+namespace engine {
+template <class T>
+class ClassBuilder;
+}
+
+namespace vehicle {
+
+/// The on-screen steering wheel: a finger drags it round, and it returns to the centre when let go.
+class SteeringWheel : public engine::Component {
+public:
+    static constexpr std::string_view typeName = "SteeringWheel";
+    static void describe(engine::ClassBuilder<SteeringWheel>& c);
+
+    /// Degrees the wheel turns from the centre to full lock.
+    float maxAngle = 270.0f;
+    /// Degrees per second back to the centre once released.
+    float returnSpeed = 600.0f;
+
+    /// -1 full left .. 1 full right.
+    float value() const { return angle_ / maxAngle; }
+    bool touched() const { return touched_; }
+    /// Degrees turned, positive to the right.
+    float angle() const { return angle_; }
+
+    void onPointerDown() override;
+    void onPointerUp() override;
+    void onDisable() override;
+    void update() override;
+
+private:
+    bool touched_ = false;
+    int finger_ = -1;
+    float angle_ = 0.0f;
+    float lastPointerAngle_ = 0.0f;
+};
+
+}  // namespace vehicle

@@ -1,0 +1,217 @@
+#include "platform/vehicle/vehicle_controller.h"
+
+#include <cmath>
+
+#include "platform/engine/class_registry.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/input.h"
+#include "platform/engine/log.h"
+#include "platform/engine/physics_world.h"
+#include "platform/engine/rigidbody.h"
+#include "platform/store/preference_store.h"
+#include "platform/vehicle/control_button.h"
+#include "platform/vehicle/engine_sound.h"
+#include "platform/vehicle/level_link.h"
+#include "platform/vehicle/steering_wheel.h"
+
+namespace vehicle {
+namespace {
+constexpr float kGravity = 9.81f;
+// Below this the vehicle counts as standing: braking now drives backwards, the accelerator forwards.
+constexpr float kStandingKmh = 1.0f;
+constexpr float kPedalDown = 0.05f;
+// Brakes that hold a standing vehicle against creep, and the drag of a coasting engine, in g.
+constexpr float kHoldBrakeG = 0.5f;
+constexpr float kCoastBrakeG = 0.06f;
+}  // namespace
+
+void VehicleController::describe(engine::ClassBuilder<VehicleController>& c) {
+    c.field("controlEnabled", &VehicleController::controlEnabled)
+        .field("steeringWheelInput", &VehicleController::steeringWheelInput)
+        .field("tiltInput", &VehicleController::tiltInput)
+        .field("distanceTravelled", &VehicleController::distanceTravelled)
+        .field("currentGear", &VehicleController::currentGear)
+        .field("speed", &VehicleController::speed)
+        .field("controlButtons", &VehicleController::controlButtons)
+        .field("steeringWheelTouched", &VehicleController::steeringWheelTouched)
+        .field("throttleInput", &VehicleController::throttleInput)
+        .field("brakeInput", &VehicleController::brakeInput)
+        .field("steerInput", &VehicleController::steerInput)
+        .field("handbrakeInput", &VehicleController::handbrakeInput)
+        .field("externalInput", &VehicleController::externalInput)
+        .field("steeringWheel", &VehicleController::steeringWheel)
+        .field("engineSound", &VehicleController::engineSound)
+        .computed("gearChanging", [](const VehicleController& v) { return v.gearChanging(); })
+        .computed("engineSoundMuted", [](const VehicleController& v) { return v.engineSoundMuted(); })
+        .op("setEngineSoundMuted", &VehicleController::setEngineSoundMuted);
+}
+
+PARKING_REGISTER_CLASS(VehicleController);
+
+VehicleController::VehicleController() = default;
+
+VehicleController::~VehicleController() = default;
+
+engine::Rigidbody* VehicleController::body() const {
+    return getComponent<engine::Rigidbody>();
+}
+
+float VehicleController::forwardSpeed() const {
+    engine::Rigidbody* rb = body();
+    return rb ? glm::dot(rb->velocity(), transform().forward()) : 0.0f;
+}
+
+void VehicleController::setEngineSoundMuted(bool muted) {
+    soundMuted_ = muted;
+    if (engineSound) engineSound->mute = muted;
+}
+
+void VehicleController::applyControlScheme() {
+    switch (store::prefs().getInt("controll")) {
+        case 1:
+            steeringWheelInput = true;
+            break;
+        case 2:
+            steeringWheelInput = false;
+            tiltInput = false;
+            break;
+        case 3:
+            steeringWheelInput = false;
+            tiltInput = true;
+            break;
+        default:
+            break;
+    }
+}
+
+void VehicleController::start() {
+    applyControlScheme();
+    engine::Engine::current().clock().fixedDeltaTime = 0.02f;
+    if (engine::Rigidbody* rb = body()) {
+        rb->maxAngularVelocity = 5.0f;
+        // Bullet's default sleep speeds would put a slowly rolling vehicle to sleep.
+        rb->sleepLinearSpeed = 0.1f;
+        rb->sleepAngularSpeed = 0.1f;
+    } else {
+        engine::log("VehicleController on " + gameObject().name() + " has no Rigidbody and cannot drive");
+    }
+    gearbox_.reset();
+    if (!engineSound) engineSound = gameObject().addComponent<engine::AudioSource>();
+    if (!engineSound->clip) engineSound->clip = engineHumClip();
+    engineSound->loop = true;
+    engineSound->mute = soundMuted_;
+    engineSound->play();
+}
+
+bool VehicleController::ensureVehicle() {
+    engine::Rigidbody* rb = body();
+    if (!rb || !rb->bulletBody()) {
+        vehicle_.reset();
+        return false;
+    }
+    if (!vehicle_ || vehicle_->chassis() != rb->bulletBody())
+        vehicle_ = std::make_unique<RaycastVehicle>(engine::PhysicsWorld::current(), *rb, tuning);
+    return true;
+}
+
+void VehicleController::fixedUpdate() {
+    if (!ensureVehicle()) return;
+    if (!externalInput) readControls();
+    const float dt = engine::Engine::current().clock().fixedDeltaTime;
+    drive(dt);
+    vehicle_->update(dt);
+}
+
+void VehicleController::readControls() {
+    engine::Input& input = engine::Engine::current().input();
+    DriverControls controls;
+    controls.keys = &input;
+    for (size_t i = 0; i < controlButtons.size(); ++i) controls.buttons[i] = controlButtons[i].get();
+    controls.wheel = steeringWheel.get();
+    controls.steeringWheelInput = steeringWheelInput;
+    controls.tiltInput = tiltInput;
+    controls.tilt = input.acceleration().x;
+    controls.reverseGear = levelLink().reverseGear();
+    controls.gearChanging = gearChanging();
+    DriverInput in = readDriverInput(controls);
+    throttleInput = in.throttle;
+    brakeInput = in.brake;
+    steerInput = in.steer;
+    handbrakeInput = in.handbrake;
+}
+
+void VehicleController::drive(float dt) {
+    const float v = forwardSpeed();
+    const float kmh = std::abs(v) * 3.6f;
+    speed = kmh;
+    distanceTravelled += std::abs(v) * dt;
+
+    const bool on = controlEnabled;
+    const float throttle = on ? throttleInput : 0.0f;
+    const float brake = on ? brakeInput : 0.0f;
+    const float handbrake = on ? handbrakeInput : 1.0f;
+    const float steer = on ? steerInput : 0.0f;
+    if (kmh < kStandingKmh) {
+        if (!reversing_ && brake > kPedalDown && throttle < kPedalDown) reversing_ = true;
+        if (reversing_ && throttle > kPedalDown && brake < kPedalDown) reversing_ = false;
+    }
+    const float drivePedal = reversing_ ? brake : throttle;
+    const float stopPedal = reversing_ ? throttle : brake;
+    gearbox_.update(kmh, reversing_ ? 0.0f : drivePedal, dt);
+    currentGear = reversing_ ? -1 : gearbox_.gear();
+
+    const float top = reversing_ ? tuning.reverseTopSpeed : tuning.topSpeed;
+    const float limiter = engine::clamp01((top - kmh) / 3.0f);
+    float force = drivePedal * tuning.engineForce * (reversing_ ? 1.0f : gearbox_.driveFactor()) * limiter;
+    if (handbrake > 0.5f) force = 0.0f;
+    vehicle_->setDriveForce((reversing_ ? -force : force) / 2.0f);
+
+    float brakeForce = stopPedal * tuning.brakeForce;
+    if (drivePedal < kPedalDown) {
+        const float g = kmh < kStandingKmh * 3.0f ? kHoldBrakeG : kCoastBrakeG;
+        brakeForce = std::max(brakeForce, tuning.mass * kGravity * g);
+    }
+    vehicle_->setBrakes(brakeForce, handbrake * tuning.handbrakeForce);
+
+    // Less lock at speed: a full-lock flick at top speed must not roll the vehicle.
+    const float lock =
+        tuning.steeringLock * engine::lerp(1.0f, tuning.highSpeedSteering, kmh / tuning.topSpeed);
+    const float wanted = steer * lock;
+    steerAngle_ = engine::moveTowards(steerAngle_, wanted, tuning.steeringSpeed * dt);
+    vehicle_->setSteering(steerAngle_);
+
+    for (size_t w = 0; w < kWheelCount; ++w) wheelSpin_[w] += v * dt / tuning.wheelRadius;
+    if (drivePedal > 0.0f || stopPedal > 0.0f || steerAngle_ != wanted || wanted != 0.0f) body()->wakeUp();
+}
+
+void VehicleController::update() {
+    steeringWheelTouched = steeringWheel && steeringWheel->touched();
+    updateWheelVisuals();
+    updateSound();
+}
+
+void VehicleController::updateWheelVisuals() {
+    if (!vehicle_) return;
+    for (size_t w = 0; w < kWheelCount; ++w) {
+        engine::GameObject* wheel = wheelVisuals[w].get();
+        if (!wheel) continue;
+        WheelPose pose = vehicle_->wheelPose(w);
+        wheel->transform().setLocalPosition(pose.center);
+        wheel->transform().setLocalRotation(glm::angleAxis(glm::radians(pose.steering), engine::kUp) *
+                                            glm::angleAxis(wheelSpin_[w], engine::kRight));
+    }
+}
+
+void VehicleController::updateSound() {
+    engine::AudioSource* source = engineSound.get();
+    if (!source) return;
+    source->pitch = enginePitch(gearbox_.engineRpm(), tuning);
+    source->mute = soundMuted_;
+    if (!source->isPlaying() && source->isActiveAndEnabled()) source->play();
+}
+
+void VehicleController::onDisable() {
+    vehicle_.reset();
+}
+
+}  // namespace vehicle

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string_view>
+
+#include "platform/engine/audio.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/vehicle/driver_input.h"
+#include "platform/vehicle/gearbox.h"
+#include "platform/vehicle/raycast_vehicle.h"
+#include "platform/vehicle/vehicle_tuning.h"
+
+namespace engine {
+class Rigidbody;
+template <class T>
+class ClassBuilder;
+}  // namespace engine
+
+namespace vehicle {
+
+class ControlButton;
+class SteeringWheel;
+
+/// Drives the vehicle its object is: reads the driver's controls every physics step and works engine,
+/// automatic gearbox, brakes and steering of a Bullet raycast vehicle on the object's Rigidbody.
+class VehicleController : public engine::Component {
+public:
+    static constexpr std::string_view typeName = "VehicleController";
+    static void describe(engine::ClassBuilder<VehicleController>& c);
+
+    VehicleController();
+    ~VehicleController() override;
+
+    /// Driver input moves the vehicle; while false it holds still with its brakes on.
+    bool controlEnabled = false;
+    /// Steering switches of the control scheme: wheel, tilt, or (both off) the arrow buttons.
+    bool steeringWheelInput = true;
+    bool tiltInput = false;
+    /// Metres driven since spawn.
+    float distanceTravelled = 0.0f;
+    /// -1 while driving backwards, else the forward gear from 1.
+    int currentGear = 1;
+    /// km/h, never negative.
+    float speed = 0.0f;
+    /// Accelerator, brake, steer left, steer right, handbrake (see ControlButtonIndex).
+    std::array<engine::Ref<ControlButton>, 5> controlButtons;
+    bool steeringWheelTouched = false;
+
+    /// What the vehicle is asked to do this step: 0..1, steering -1..1 (positive right).
+    float throttleInput = 0.0f;
+    float brakeInput = 0.0f;
+    float steerInput = 0.0f;
+    float handbrakeInput = 0.0f;
+    /// While set nobody's keys or buttons are read: whoever set it writes the four inputs (the autopilot).
+    bool externalInput = false;
+
+    VehicleTuning tuning = VehicleTuning::car();
+    engine::Ref<SteeringWheel> steeringWheel;
+    /// Looped engine hum whose pitch follows the revs; made at start when not wired.
+    engine::Ref<engine::AudioSource> engineSound;
+    /// Wheel objects drawn turning and steering, in WheelIndex order.
+    std::array<engine::Ref<engine::GameObject>, kWheelCount> wheelVisuals;
+
+    /// A gear change is under way: no drive for a moment.
+    bool gearChanging() const { return gearbox_.changing(); }
+    /// The sound setting's hook.
+    void setEngineSoundMuted(bool muted);
+    bool engineSoundMuted() const { return soundMuted_; }
+    /// Signed speed along the vehicle's nose, m/s.
+    float forwardSpeed() const;
+    float engineRpm() const { return gearbox_.engineRpm(); }
+    bool reversing() const { return reversing_; }
+    /// Front-wheel angle now, degrees, positive right.
+    float steeringAngle() const { return steerAngle_; }
+    engine::Rigidbody* body() const;
+
+    void start() override;
+    void fixedUpdate() override;
+    void update() override;
+    void onDisable() override;
+
+private:
+    void applyControlScheme();
+    bool ensureVehicle();
+    void readControls();
+    void drive(float dt);
+    void updateWheelVisuals();
+    void updateSound();
+
+    Gearbox gearbox_{tuning};
+    std::unique_ptr<RaycastVehicle> vehicle_;
+    float steerAngle_ = 0.0f;
+    bool reversing_ = false;
+    bool soundMuted_ = false;
+    std::array<float, kWheelCount> wheelSpin_{};
+};
+
+}  // namespace vehicle
