@@ -27,7 +27,7 @@ void AutomationDriver::addCommand(const std::string& name, Handler handler) {
 int AutomationDriver::run(std::istream& in, std::ostream& err) {
     std::string line;
     int number = 0;
-    while (!quit_ && std::getline(in, line)) {
+    while (!quitRequested() && std::getline(in, line)) {
         ++number;
         try {
             execute(line);
@@ -62,7 +62,9 @@ void AutomationDriver::execute(const std::string& line) {
 }
 
 void AutomationDriver::stepFrames(long count) {
-    for (long i = 0; i < count; ++i) session_.engine().step(frameTime_);
+    engine::Engine& engine = session_.engine();
+    // A quit asked for by the game ends the run: no frame after it.
+    for (long i = 0; i < count && !engine.quitRequested(); ++i) engine.step(frameTime_);
 }
 
 void AutomationDriver::stepSeconds(float seconds) {

@@ -35,7 +35,8 @@ public:
     int run(std::istream& in, std::ostream& err);
     /// Carries out one line; throws DriverError.
     void execute(const std::string& line);
-    bool quitRequested() const { return quit_; }
+    /// True after the script's `quit` or once the game asked to end.
+    bool quitRequested() const { return quit_ || session_.engine().quitRequested(); }
 
     void stepFrames(long count);
     void stepSeconds(float seconds);

@@ -1,12 +1,12 @@
 #include "game/scenes/scene_registry.h"
 
-#include "game/scenes/demo_scene.h"
 #include "game/scenes/level_scene.h"
+#include "game/scenes/menu_scene.h"
 
 namespace game {
 
 void registerGameScenes(engine::Engine& engine) {
-    engine.registerScene(0, "Demo", buildDemoScene);
+    engine.registerScene(kMenuScene, "Menu", buildMenuScene);
     registerLevelScenes(engine);
 }
 
