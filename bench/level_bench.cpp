@@ -5,6 +5,7 @@
 
 #include "game/data/preference_keys.h"
 #include "game/level/level_manager.h"
+#include "game/level/vehicle_hooks.h"
 #include "game/scenes/level_data.h"
 #include "game/scenes/level_scene.h"
 #include "platform/engine/collider.h"
@@ -22,6 +23,7 @@ constexpr int kLongestLevel = 24;
 struct LevelWorld {
     explicit LevelWorld(int level) {
         store::install(prefs.get());
+        game::installVehicleHooks();
         prefs->setInt(game::keys::Mode, game::NormalMode);
         prefs->setInt(game::keys::LevelID, level);
         game::registerLevelScenes(engine);

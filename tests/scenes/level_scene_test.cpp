@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
+#include <regex>
 
 #include "game/data/preference_keys.h"
 #include "game/level/level_crashed.h"
@@ -244,6 +247,33 @@ TEST(LevelScene, FreeModeStartsAtTheStandAndItsGatewayLeadsOn) {
     EXPECT_LT(glm::distance(s.manager().playerCar->transform().position(), stand.position), 1.0f);
     s.manager().playerCar->transform().setPosition(object(s, "Gateway").transform().position());
     EXPECT_EQ(s.run("frames 5\nscene?\n"), "scene 5\n");
+}
+
+/// The object names in the first column of the level scenes' table in docs/automation.md.
+std::vector<std::string> documentedNames() {
+    std::ifstream doc(std::filesystem::path(PARKING_ASSET_DIR) / ".." / "docs" / "automation.md");
+    std::vector<std::string> names;
+    bool inSection = false;
+    const std::regex quoted("`([^`]+)`");
+    for (std::string line; std::getline(doc, line);) {
+        if (line.rfind("### ", 0) == 0) inSection = line.find("Scenes 1-6") != std::string::npos;
+        if (!inSection || line.rfind("| `", 0) != 0) continue;
+        std::string first = line.substr(1, line.find('|', 1) - 1);
+        for (std::sregex_iterator it(first.begin(), first.end(), quoted), end; it != end; ++it)
+            names.push_back((*it)[1]);
+    }
+    return names;
+}
+
+TEST(LevelScene, EveryDocumentedObjectIsThere) {
+    std::vector<std::string> names = documentedNames();
+    ASSERT_GT(names.size(), 50u);
+    for (int scene : {1, 6}) {
+        scenetest::LevelSession s;
+        s.startLevel(scene, game::NormalMode, 0, 0);
+        for (const std::string& name : names)
+            EXPECT_NE(s.engine().findIncludingInactive(name), nullptr) << name << " in scene " << scene;
+    }
 }
 
 }  // namespace
