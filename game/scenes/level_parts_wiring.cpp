@@ -5,6 +5,7 @@
 #include "game/level/parking_destination.h"
 #include "game/level/parking_success.h"
 #include "game/level/rotate.h"
+#include "game/scenes/chase_camera_fit.h"
 #include "game/scenes/collision_limit_label.h"
 #include "game/scenes/level_scene_parts.h"
 
@@ -47,6 +48,7 @@ void addIntro(LevelScene& s) {
     intro->targetView = s.cameras.targetView;
     intro->cameraSR = s.cameras.chase;
     intro->lerpSR = intro;
+    camera.addComponent<ChaseCameraFit>()->chase = s.cameras.chase;
     s.viewSwitch = GameObject::create("CameraView")->addComponent<ChangeCamView>();
 }
 
