@@ -4,7 +4,6 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <regex>
 
 #include "game/data/preference_keys.h"
 #include "game/level/level_crashed.h"
@@ -254,13 +253,15 @@ std::vector<std::string> documentedNames() {
     std::ifstream doc(std::filesystem::path(PARKING_ASSET_DIR) / ".." / "docs" / "automation.md");
     std::vector<std::string> names;
     bool inSection = false;
-    const std::regex quoted("`([^`]+)`");
     for (std::string line; std::getline(doc, line);) {
         if (line.rfind("### ", 0) == 0) inSection = line.find("Scenes 1-6") != std::string::npos;
         if (!inSection || line.rfind("| `", 0) != 0) continue;
-        std::string first = line.substr(1, line.find('|', 1) - 1);
-        for (std::sregex_iterator it(first.begin(), first.end(), quoted), end; it != end; ++it)
-            names.push_back((*it)[1]);
+        const std::string first = line.substr(1, line.find('|', 1) - 1);
+        for (size_t open = first.find('`'); open != std::string::npos; open = first.find('`', open + 1)) {
+            size_t close = first.find('`', open + 1);
+            names.push_back(first.substr(open + 1, close - open - 1));
+            open = close;
+        }
     }
     return names;
 }
