@@ -27,8 +27,10 @@ struct Collision {
 };
 
 /// A shape of an object for physics. Static without a Rigidbody on the object or above it; part of that
-/// body otherwise. A trigger reports entries and exits instead of pushing back. Fields changed after the
-/// collider joined the world take effect at the next physics step.
+/// body otherwise. A trigger reports entries and exits instead of pushing back. Fields set right after adding
+/// a collider take effect at the next physics step, as do later changes to triggers and body parts; static
+/// colliders are meant to stand still, and one moved or resized later is picked up within a few steps (give
+/// moving things a kinematic Rigidbody).
 class Collider : public Component {
 public:
     Collider();
@@ -64,8 +66,8 @@ private:
     std::unique_ptr<btCollisionShape> shape_;
     std::unique_ptr<btCollisionObject> object_;
     void markBuilt();
-    Vec3 placedPosition_{0, 0, 0};
-    Quat placedRotation_{1, 0, 0, 0};
+    // Pose stamp of the transform when the own object was last placed.
+    uint64_t placedStamp_ = 0;
     Vec3 builtDimensions_{0, 0, 0};
     Vec3 builtCenter_{0, 0, 0};
     bool builtTrigger_ = false;

@@ -28,16 +28,17 @@ public:
 
 private:
     struct Touch {
-        const btCollisionObject* a;
-        const btCollisionObject* b;
-        bool trigger;
+        const btCollisionObject* a = nullptr;
+        const btCollisionObject* b = nullptr;
+        bool trigger = false;
         ContactSide sideA, sideB;
-        float relativeSpeed;
-        Vec3 point;
+        float relativeSpeed = 0.0f;
+        Vec3 point{0, 0, 0};
         bool operator<(const Touch& other) const {
             std::less<const void*> less;
             return less(a, other.a) || (a == other.a && less(b, other.b));
         }
+        bool samePair(const Touch& other) const { return a == other.a && b == other.b; }
     };
     struct Event {
         Touch touch;

@@ -82,6 +82,9 @@ private:
     std::vector<Rigidbody*> bodies_;
     std::vector<Collider*> statics_;
     std::vector<Collider*> triggers_;
+    // Joined since the last step: the code that added them may still be setting their fields.
+    std::vector<Collider*> fresh_;
+    size_t staticCursor_ = 0;
     long steps_ = 0;
 };
 

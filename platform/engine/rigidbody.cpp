@@ -84,7 +84,10 @@ void Rigidbody::rebuildShape() {
         compound->addChildShape(local, shapes.back().get());
         part->body_ = this;
     }
-    body_->setCollisionShape(compound.get());
+    // One collider sitting on the body's frame needs no compound around it: Bullet's narrow phase is cheaper.
+    const bool single = parts.size() == 1 && compound->getChildTransform(0).getOrigin().length2() < 1e-10f &&
+                        compound->getChildTransform(0).getRotation().getAngle() < 1e-5f;
+    body_->setCollisionShape(single ? shapes[0].get() : compound.get());
     compound_ = std::move(compound);
     shapes_ = std::move(shapes);
     parts_ = std::move(parts);
@@ -97,7 +100,7 @@ void Rigidbody::configure() {
     btRigidBody& b = *body_;
     const float m = isKinematic ? 0.0f : std::max(mass, kMinMass);
     btVector3 inertia(0, 0, 0);
-    if (m > 0.0f) compound_->calculateLocalInertia(m, inertia);
+    if (m > 0.0f) body_->getCollisionShape()->calculateLocalInertia(m, inertia);
     b.setMassProps(m, inertia);
     int flags = b.getCollisionFlags() &
                 ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
@@ -172,6 +175,7 @@ void Rigidbody::placeBody(Vec3 position, Quat rotation) {
     motion_->setWorldTransform(frame);
     previousPosition_ = currentPosition_ = position;
     previousRotation_ = currentRotation_ = rotation;
+    poseStamp_ = transform().poseStamp();
 }
 
 bool Rigidbody::shapeChanged() const {
@@ -185,14 +189,17 @@ void Rigidbody::beforeStep() {
     if (shapeChanged()) rebuildShape();
     applySettings();
     const Transform& t = transform();
-    Vec3 position = t.position();
-    Quat rotation = t.rotation();
     if (isKinematic) {
-        motion_->setWorldTransform(bodyFrame(position, rotation));
-    } else if (position != currentPosition_ || rotation != currentRotation_) {
+        motion_->setWorldTransform(bodyFrame(t.position(), t.rotation()));
+    } else if (t.poseStamp() != poseStamp_) {
+        Vec3 position = t.position();
+        Quat rotation = t.rotation();
         // Moved by code since the last step: a teleport.
-        placeBody(position, rotation);
-        body_->activate(true);
+        if (position != currentPosition_ || rotation != currentRotation_) {
+            placeBody(position, rotation);
+            body_->activate(true);
+        }
+        poseStamp_ = t.poseStamp();
     }
     velocityBeforeStep_ = velocity();
 }
@@ -217,6 +224,13 @@ void Rigidbody::afterStep() {
     // Read back, so that the next step does not mistake rounding through a parent for a teleport.
     currentPosition_ = t.position();
     currentRotation_ = t.rotation();
+    poseStamp_ = t.poseStamp();
+}
+
+Collider* Rigidbody::partAt(int index) const {
+    if (parts_.empty()) return nullptr;
+    return index >= 0 && static_cast<size_t>(index) < parts_.size() ? parts_[static_cast<size_t>(index)]
+                                                                    : parts_[0];
 }
 
 Vec3 Rigidbody::velocity() const {

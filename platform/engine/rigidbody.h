@@ -64,6 +64,8 @@ public:
     btRigidBody* bulletBody() const { return inWorld_ ? body_.get() : nullptr; }
     /// The colliders that make up the shape, in Bullet's child order.
     const std::vector<Collider*>& parts() const { return parts_; }
+    /// The collider behind one of Bullet's child indices (the only one when the shape is not compound).
+    Collider* partAt(int index) const;
 
     void onEnable() override;
     void onDisable() override;
@@ -97,6 +99,8 @@ private:
     Vec3 previousPosition_{0, 0, 0}, currentPosition_{0, 0, 0};
     Quat previousRotation_{1, 0, 0, 0}, currentRotation_{1, 0, 0, 0};
     Vec3 velocityBeforeStep_{0, 0, 0};
+    // Pose stamp of the transform when current* was last taken from it or written to it.
+    uint64_t poseStamp_ = 0;
     // Centre of mass from the object's origin, object scale applied.
     Vec3 comOffset_{0, 0, 0};
 };

@@ -53,7 +53,9 @@ VehicleController::VehicleController() = default;
 VehicleController::~VehicleController() = default;
 
 engine::Rigidbody* VehicleController::body() const {
-    return getComponent<engine::Rigidbody>();
+    // Looked up once and kept: the fixed step asks for it several times.
+    if (!body_) body_ = getComponent<engine::Rigidbody>();
+    return body_.get();
 }
 
 float VehicleController::forwardSpeed() const {

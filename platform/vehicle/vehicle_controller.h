@@ -89,6 +89,7 @@ private:
     void updateWheelVisuals();
     void updateSound();
 
+    mutable engine::Ref<engine::Rigidbody> body_;
     Gearbox gearbox_{tuning};
     std::unique_ptr<RaycastVehicle> vehicle_;
     float steerAngle_ = 0.0f;
