@@ -74,7 +74,9 @@ void PhysicsWorld::Contacts::collect(btDispatcher& dispatcher) {
         const btCollisionObject* a = manifold->getBody0();
         const btCollisionObject* b = manifold->getBody1();
         const bool swapped = std::less<const void*>()(b, a);
-        Touch key{swapped ? b : a, swapped ? a : b};
+        Touch key;
+        key.a = swapped ? b : a;
+        key.b = swapped ? a : b;
         // Bullet keeps a pair's points from just before contact until the pair has parted: a solid touch
         // lasts that long, and a known one keeps what was found when it began.
         auto known = std::lower_bound(touching_.begin(), touching_.end(), key);

@@ -15,10 +15,13 @@ namespace engine {
 
 /// One side of a touch: the collider met, the body it belongs to and the objects to tell.
 struct ContactSide {
+    /// The collider met (for a body, the part the touch came through).
     Ref<Collider> collider;
+    /// The body the collider belongs to, if any.
     Ref<Rigidbody> body;
 };
 
+/// The touches and trigger overlaps in progress, and the calls when they begin and end.
 class PhysicsWorld::Contacts {
 public:
     /// Compares this step's manifolds with the last step's and calls the enter and exit steps.

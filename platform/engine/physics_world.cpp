@@ -7,7 +7,6 @@
 #include "platform/engine/collider.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
-#include "platform/engine/log.h"
 #include "platform/engine/physics_contacts.h"
 #include "platform/engine/physics_convert.h"
 #include "platform/engine/rigidbody.h"
@@ -171,7 +170,7 @@ void PhysicsWorld::syncOwnObjects() {
             placeOwnObject(*own);
     }
     for (Collider* own : changed) {
-        if (!own->object_) continue;  // listed twice
+        if (!own->shapeChanged()) continue;  // listed twice and built again already
         removeCollider(*own);
         addCollider(*own);
     }

@@ -53,7 +53,7 @@ void Rigidbody::collectParts(GameObject& object, std::vector<Collider*>& out) {
     }
 }
 
-// Makes the compound shape from the colliders now in the world and (re)joins Bullet's world.
+// Takes the colliders now in the world as the body's shape and (re)joins Bullet's world.
 void Rigidbody::rebuildShape() {
     PhysicsWorld& world = PhysicsWorld::current();
     if (!body_) {
@@ -68,21 +68,25 @@ void Rigidbody::rebuildShape() {
     collectParts(gameObject(), parts);
     for (Collider* part : parts)
         if (part->object_) world.dropOwnObject(*part);
-
     const Transform& t = transform();
     comOffset_ = t.lossyScale() * centerOfMass;
-    Vec3 position = t.position();
-    Quat rotation = t.rotation();
-    btTransform frameInverse = bodyFrame(position, rotation).inverse();
+    buildShape(std::move(parts), t.position(), t.rotation());
+    placeBody(t.position(), t.rotation());
+    configure();
+    join();
+}
+
+void Rigidbody::buildShape(std::vector<Collider*> parts, Vec3 position, Quat rotation) {
+    const btTransform frameInverse = bodyFrame(position, rotation).inverse();
     auto compound = std::make_unique<btCompoundShape>();
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     for (Collider* part : parts) {
         const Transform& pt = part->transform();
-        btTransform local = frameInverse * toBt(pt.transformPoint(part->center), pt.rotation());
         part->markBuilt();
-        shapes.push_back(part->makeShape(pt.lossyScale()));
-        compound->addChildShape(local, shapes.back().get());
         part->body_ = this;
+        shapes.push_back(part->makeShape(pt.lossyScale()));
+        compound->addChildShape(frameInverse * toBt(pt.transformPoint(part->center), pt.rotation()),
+                                shapes.back().get());
     }
     // One collider sitting on the body's frame needs no compound around it: Bullet's narrow phase is cheaper.
     const bool single = parts.size() == 1 && compound->getChildTransform(0).getOrigin().length2() < 1e-10f &&
@@ -91,9 +95,6 @@ void Rigidbody::rebuildShape() {
     compound_ = std::move(compound);
     shapes_ = std::move(shapes);
     parts_ = std::move(parts);
-    placeBody(position, rotation);
-    configure();
-    join();
 }
 
 void Rigidbody::configure() {
