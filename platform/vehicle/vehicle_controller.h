@@ -82,6 +82,8 @@ public:
     float engineRpm() const { return gearbox_.engineRpm(); }
     /// In reverse: the brake pedal drives backwards and the accelerator brakes.
     bool reversing() const { return reversing_; }
+    /// Degrees of front-wheel turn that full steering gives at the present speed.
+    float steeringLockNow() const;
     /// Front-wheel angle now, degrees, positive right.
     float steeringAngle() const { return steerAngle_; }
     /// The body this controller drives, or null.
@@ -101,6 +103,7 @@ private:
     bool ensureVehicle();
     void readControls();
     void drive(float dt);
+    void applyPedals(const DriverInput& in, float dt);
     void updateWheelVisuals();
     void updateSound();
 
