@@ -1,1 +1,48 @@
-int main() { return 0; }
+#include <fstream>
+#include <iostream>
+
+#include "app/driver/automation_driver.h"
+#include "app/driver/game_session.h"
+#ifdef PARKING_WITH_WINDOW
+#include "app/window/window_main.h"
+#endif
+
+namespace {
+
+int runScript(app::GameSession& session, const app::AppOptions& options) {
+    app::AutomationDriver driver(session, std::cout, options.frameTime);
+    if (options.script == "-") return driver.run(std::cin, std::cerr);
+    std::ifstream file(options.script);
+    if (!file) {
+        std::cerr << "error: cannot read script " << options.script << "\n";
+        return 2;
+    }
+    return driver.run(file, std::cerr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    app::AppOptions options;
+    if (auto problem = app::parseOptions(argc, argv, options)) {
+        std::cerr << "error: " << *problem << "\n" << app::usage();
+        return 2;
+    }
+    if (options.help) {
+        std::cout << app::usage();
+        return 0;
+    }
+    try {
+        app::GameSession session(options);
+        if (options.headless) return runScript(session, options);
+#ifdef PARKING_WITH_WINDOW
+        return app::runWindow(session, options);
+#else
+        std::cerr << "error: this build has no window; run with --headless --script FILE\n";
+        return 2;
+#endif
+    } catch (const std::exception& e) {
+        std::cerr << "error: " << e.what() << "\n";
+        return 1;
+    }
+}

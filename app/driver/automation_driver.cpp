@@ -1,1 +1,132 @@
 #include "app/driver/automation_driver.h"
+
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "app/driver/autopilot_command.h"
+#include "platform/engine/device.h"
+#include "platform/engine/value_text.h"
+
+namespace app {
+
+AutomationDriver::AutomationDriver(GameSession& session, std::ostream& out, float frameTime)
+    : session_(session), out_(out), frameTime_(frameTime) {
+    addBuiltins();
+    addObjectCommands();
+    addPrefCommands();
+    addClassCommands();
+    addLevelCommands(*this);
+}
+
+void AutomationDriver::addCommand(const std::string& name, Handler handler) {
+    commands_[name] = std::move(handler);
+}
+
+int AutomationDriver::run(std::istream& in, std::ostream& err) {
+    std::string line;
+    int number = 0;
+    while (!quitRequested() && std::getline(in, line)) {
+        ++number;
+        try {
+            execute(line);
+        } catch (const std::exception& e) {
+            out_.flush();
+            err << "error: line " << number << ": " << e.what() << " (" << line << ")\n";
+            return 2;
+        }
+    }
+    return 0;
+}
+
+void AutomationDriver::execute(const std::string& line) {
+    std::string text = line.substr(0, line.find('#'));
+    std::istringstream words(text);
+    std::string name;
+    if (!(words >> name)) return;
+    auto it = commands_.find(name);
+    if (it == commands_.end()) throw DriverError("unknown command '" + name + "'");
+    Args args;
+    std::string rest;
+    std::getline(words, rest);
+    size_t start = rest.find_first_not_of(" \t");
+    args.rest = start == std::string::npos ? "" : rest.substr(start);
+    while (!args.rest.empty() &&
+           (args.rest.back() == ' ' || args.rest.back() == '\t' || args.rest.back() == '\r'))
+        args.rest.pop_back();
+    std::istringstream split(args.rest);
+    for (std::string word; split >> word;) args.words.push_back(word);
+    it->second(args);
+    out_.flush();
+}
+
+void AutomationDriver::stepFrames(long count) {
+    engine::Engine& engine = session_.engine();
+    // A quit asked for by the game ends the run: no frame after it.
+    for (long i = 0; i < count && !engine.quitRequested(); ++i) engine.step(frameTime_);
+}
+
+void AutomationDriver::stepSeconds(float seconds) {
+    stepFrames(static_cast<long>(std::ceil(seconds / frameTime_ - 1e-4f)));
+}
+
+void AutomationDriver::say(const std::string& line) {
+    out_ << line << '\n';
+}
+
+engine::GameObject& AutomationDriver::requireObject(const std::string& name, bool activeOnly) {
+    engine::Engine& engine = session_.engine();
+    engine::GameObject* object = activeOnly ? engine.find(name) : engine.findIncludingInactive(name);
+    if (!object)
+        throw DriverError(std::string(activeOnly ? "no active object '" : "no object '") + name + "'");
+    return *object;
+}
+
+int intArg(const AutomationDriver::Args& args, size_t index, const char* what) {
+    int value = 0;
+    if (index >= args.words.size() || !engine::parseValue(args.words[index], value))
+        throw DriverError(std::string("expected ") + what);
+    return value;
+}
+
+float floatArg(const AutomationDriver::Args& args, size_t index, const char* what) {
+    float value = 0;
+    if (index >= args.words.size() || !engine::parseValue(args.words[index], value) || !std::isfinite(value))
+        throw DriverError(std::string("expected ") + what);
+    return value;
+}
+
+void AutomationDriver::addBuiltins() {
+    addCommand("scene", [this](const Args& a) {
+        int index = intArg(a, 0, "a build index");
+        if (!session_.engine().hasScene(index)) throw DriverError("no scene with build index " + a.words[0]);
+        session_.engine().loadSceneNow(index);
+    });
+    addCommand("scene?",
+               [this](const Args&) { say("scene " + std::to_string(session_.engine().activeScene())); });
+    addCommand("frames", [this](const Args& a) {
+        int count = intArg(a, 0, "a frame count");
+        if (count < 0) throw DriverError("expected a frame count of 0 or more");
+        stepFrames(count);
+    });
+    addCommand("seconds", [this](const Args& a) {
+        float seconds = floatArg(a, 0, "seconds");
+        if (seconds < 0) throw DriverError("expected seconds of 0 or more");
+        stepSeconds(seconds);
+    });
+    addCommand("timescale?", [this](const Args&) {
+        say("timescale " + engine::formatFloat(session_.engine().clock().timeScale));
+    });
+    addCommand("reach", [this](const Args& a) {
+        auto reach = a.words.empty() ? std::nullopt : reachabilityFromName(a.words[0]);
+        if (!reach) throw DriverError("expected none, carrier or lan");
+        session_.engine().device().setReachability(*reach);
+    });
+    addCommand("log", [this](const Args&) {
+        for (const std::string& line : session_.capture().takeNew()) say("log " + line);
+    });
+    addCommand("quit", [this](const Args&) { quit_ = true; });
+}
+
+}  // namespace app

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-void Audio::setVolume(float volume) { volume_ = std::clamp(volume, 0.0f, 1.0f); }
+void Audio::setVolume(float volume) {
+    volume_ = std::clamp(volume, 0.0f, 1.0f);
+}
 
 void Audio::advance(float unscaledDt) {
     if (!paused_)
@@ -14,13 +16,17 @@ void Audio::advance(float unscaledDt) {
     if (output_) output_->sync(*this);
 }
 
-AudioSource::AudioSource() { Engine::current().audio().sources_.push_back(this); }
+AudioSource::AudioSource() {
+    Engine::current().audio().sources_.push_back(this);
+}
 
 AudioSource::~AudioSource() {
     if (Engine::exists()) std::erase(Engine::current().audio().sources_, this);
 }
 
-void AudioSource::play() { playOneShot(clip); }
+void AudioSource::play() {
+    playOneShot(clip);
+}
 
 void AudioSource::playOneShot(ClipRef oneShot) {
     current_ = std::move(oneShot);
@@ -38,7 +44,9 @@ void AudioSource::awake() {
     if (playOnAwake) play();
 }
 
-void AudioSource::onDisable() { stop(); }
+void AudioSource::onDisable() {
+    stop();
+}
 
 void AudioSource::advance(float dt) {
     if (!playing_) return;

@@ -3,8 +3,8 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <string>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
@@ -58,11 +58,11 @@ public:
     template <class R, class... A>
     ClassBuilder& op(const std::string& name, R (T::*method)(A...)) {
         static_assert(sizeof...(A) <= 1, "operations take at most one argument");
-        info_.operations[name] = {[method](Component* c, const std::optional<std::string>& arg)
-                                      -> std::optional<std::string> {
-                                      return invoke(static_cast<T*>(c), method, arg);
-                                  },
-                                  sizeof...(A) == 1};
+        info_.operations[name] = {
+            [method](Component* c, const std::optional<std::string>& arg) -> std::optional<std::string> {
+                return invoke(static_cast<T*>(c), method, arg);
+            },
+            sizeof...(A) == 1};
         return *this;
     }
     /// A field read through `get` and written through `set`.
@@ -80,11 +80,9 @@ public:
     /// A static field, readable without a live instance.
     template <class V>
     ClassBuilder& staticField(const std::string& name, V* variable) {
-        info_.fields[name] = {[variable](Component*, std::optional<size_t> index) {
-                                  return valueText(*variable, index);
-                              },
-                              [variable](Component*, const std::string& text) { return parseValue(text, *variable); },
-                              true};
+        info_.fields[name] = {
+            [variable](Component*, std::optional<size_t> index) { return valueText(*variable, index); },
+            [variable](Component*, const std::string& text) { return parseValue(text, *variable); }, true};
         return *this;
     }
     /// A read-only value computed from the instance.
@@ -99,7 +97,8 @@ public:
 
 private:
     template <class R, class... A>
-    static std::optional<std::string> invoke(T* target, R (T::*method)(A...), const std::optional<std::string>& arg) {
+    static std::optional<std::string> invoke(T* target, R (T::*method)(A...),
+                                             const std::optional<std::string>& arg) {
         if constexpr (sizeof...(A) == 0) {
             if constexpr (std::is_void_v<R>) {
                 (target->*method)();
@@ -122,7 +121,8 @@ private:
     ClassInfo& info_;
 };
 
-/// Registers T once (T has `static constexpr std::string_view typeName` and `static void describe(ClassBuilder<T>&)`).
+/// Registers T once (T has `static constexpr std::string_view typeName` and `static void
+/// describe(ClassBuilder<T>&)`).
 template <class T>
 bool registerClass() {
     static const bool done = [] {

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -21,8 +23,12 @@ bool Component::isActiveAndEnabled() const {
     return enabled_ && owner_->activeInHierarchy() && !destroyRequested();
 }
 
-void Component::startRoutine(Routine routine) { Engine::current().startRoutine(*this, std::move(routine)); }
+void Component::startRoutine(Routine routine) {
+    Engine::current().startRoutine(*this, std::move(routine));
+}
 
-void Component::stopAllRoutines() { Engine::current().stopRoutines(*this); }
+void Component::stopAllRoutines() {
+    Engine::current().stopRoutines(*this);
+}
 
 }  // namespace engine

@@ -15,7 +15,9 @@ constexpr int kMaxFixedStepsPerFrame = 8;
 }  // namespace
 
 Engine::Engine()
-    : input_(std::make_unique<Input>()), audio_(std::make_unique<Audio>()), device_(std::make_unique<Device>()) {
+    : input_(std::make_unique<Input>()),
+      audio_(std::make_unique<Audio>()),
+      device_(std::make_unique<Device>()) {
     previous_ = g_current;
     g_current = this;
 }
@@ -29,17 +31,25 @@ Engine::~Engine() {
     g_current = previous_;
 }
 
-Engine& Engine::current() { return *g_current; }
+Engine& Engine::current() {
+    return *g_current;
+}
 
-bool Engine::exists() { return g_current != nullptr; }
+bool Engine::exists() {
+    return g_current != nullptr;
+}
 
 float Engine::fixedAlpha() const {
     return std::clamp(static_cast<float>(fixedAccumulator_ / clock_.fixedDeltaTime), 0.0f, 1.0f);
 }
 
-void Engine::addSystem(System* system) { systems_.push_back(system); }
+void Engine::addSystem(System* system) {
+    systems_.push_back(system);
+}
 
-void Engine::removeSystem(System* system) { std::erase(systems_, system); }
+void Engine::removeSystem(System* system) {
+    std::erase(systems_, system);
+}
 
 // One frame, top to bottom. Every step of the frame is listed here and nowhere else.
 void Engine::step(float unscaledDt) {
@@ -98,7 +108,9 @@ void Engine::registerScene(int buildIndex, std::string name, SceneBuilder builde
     scenes_[buildIndex] = {std::move(name), std::move(builder)};
 }
 
-bool Engine::hasScene(int buildIndex) const { return scenes_.count(buildIndex) > 0; }
+bool Engine::hasScene(int buildIndex) const {
+    return scenes_.count(buildIndex) > 0;
+}
 
 const std::string& Engine::activeSceneName() const {
     static const std::string none;
@@ -271,8 +283,10 @@ void Engine::flushDestroyed() {
             });
         }
         for (GameObject* object : deadObjects)
-            if (object->parent() && !deadObjects.count(object->parent())) object->transform_.setParent(nullptr);
-        std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& o) { return deadObjects.count(o.get()) > 0; });
+            if (object->parent() && !deadObjects.count(object->parent()))
+                object->transform_.setParent(nullptr);
+        std::erase_if(objects_,
+                      [&](const std::unique_ptr<GameObject>& o) { return deadObjects.count(o.get()) > 0; });
     }
     std::erase_if(routines_, [](const RoutineEntry& e) { return !e.handle; });
 }
@@ -315,9 +329,13 @@ GameObject* Engine::findIn(std::string_view path, bool includeInactive) const {
     return nullptr;
 }
 
-GameObject* Engine::find(std::string_view path) const { return findIn(path, false); }
+GameObject* Engine::find(std::string_view path) const {
+    return findIn(path, false);
+}
 
-GameObject* Engine::findIncludingInactive(std::string_view path) const { return findIn(path, true); }
+GameObject* Engine::findIncludingInactive(std::string_view path) const {
+    return findIn(path, true);
+}
 
 GameObject* Engine::findWithTag(std::string_view tag) const {
     auto all = findAllWithTag(tag);

@@ -46,6 +46,9 @@ public:
     void step(float unscaledDt);
     Clock& clock() { return clock_; }
     const Clock& clock() const { return clock_; }
+    /// Asks the program to end; the window loop and the automation driver stop once it is set.
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
     /// How far game time has run into the next fixed step, 0..1 (render interpolation between steps).
     float fixedAlpha() const;
     /// Systems are stepped in the order they were added; the engine does not own them.
@@ -166,6 +169,7 @@ private:
     std::map<int, SceneEntry> scenes_;
     int activeScene_ = -1;
     int building_ = 0;
+    bool quitRequested_ = false;
     std::optional<PendingLoad> pendingLoad_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;

@@ -8,9 +8,11 @@ namespace engine {
 namespace {
 constexpr std::array<std::pair<Key, std::string_view>, 21> kKeyNames{{
     {Key::Escape, "escape"}, {Key::Space, "space"}, {Key::Enter, "enter"}, {Key::Up, "up"},
-    {Key::Down, "down"}, {Key::Left, "left"}, {Key::Right, "right"}, {Key::A, "a"}, {Key::B, "b"},
-    {Key::C, "c"}, {Key::D, "d"}, {Key::E, "e"}, {Key::H, "h"}, {Key::N, "n"}, {Key::P, "p"},
-    {Key::Q, "q"}, {Key::R, "r"}, {Key::S, "s"}, {Key::V, "v"}, {Key::W, "w"}, {Key::Z, "z"},
+    {Key::Down, "down"},     {Key::Left, "left"},   {Key::Right, "right"}, {Key::A, "a"},
+    {Key::B, "b"},           {Key::C, "c"},         {Key::D, "d"},         {Key::E, "e"},
+    {Key::H, "h"},           {Key::N, "n"},         {Key::P, "p"},         {Key::Q, "q"},
+    {Key::R, "r"},           {Key::S, "s"},         {Key::V, "v"},         {Key::W, "w"},
+    {Key::Z, "z"},
 }};
 }  // namespace
 
@@ -23,7 +25,8 @@ void Input::releaseKey(Key key) {
 }
 
 Touch* Input::findTouch(int fingerId) {
-    auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == fingerId; });
+    auto it = std::find_if(touches_.begin(), touches_.end(),
+                           [&](const Touch& t) { return t.fingerId == fingerId; });
     return it == touches_.end() ? nullptr : &*it;
 }
 

@@ -12,8 +12,27 @@ namespace engine {
 
 /// Keys the game reads; Escape is the device's back key.
 enum class Key {
-    Escape, Space, Enter, Up, Down, Left, Right,
-    A, B, C, D, E, H, N, P, Q, R, S, V, W, Z,
+    Escape,
+    Space,
+    Enter,
+    Up,
+    Down,
+    Left,
+    Right,
+    A,
+    B,
+    C,
+    D,
+    E,
+    H,
+    N,
+    P,
+    Q,
+    R,
+    S,
+    V,
+    W,
+    Z,
 };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
@@ -38,7 +57,8 @@ public:
 
     const std::vector<Touch>& touches() const { return touches_; }
     int touchCount() const { return static_cast<int>(touches_.size()); }
-    /// Starts, moves or ends a finger; phases settle to Stationary and ended fingers go at the end of the frame.
+    /// Starts, moves or ends a finger; phases settle to Stationary and ended fingers go at the end of the
+    /// frame.
     void touchBegin(int fingerId, Vec2 position);
     void touchMove(int fingerId, Vec2 position);
     void touchEnd(int fingerId);

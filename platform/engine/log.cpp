@@ -23,7 +23,9 @@ void FileSink::write(std::string_view line) {
     out << line << '\n';
 }
 
-void CaptureSink::write(std::string_view line) { lines_.emplace_back(line); }
+void CaptureSink::write(std::string_view line) {
+    lines_.emplace_back(line);
+}
 
 std::vector<std::string> CaptureSink::takeNew() {
     std::vector<std::string> fresh(lines_.begin() + static_cast<long>(taken_), lines_.end());
@@ -45,8 +47,12 @@ void log(std::string_view line) {
     for (LogSink* sink : sinks()) sink->write(line);
 }
 
-void addLogSink(LogSink* sink) { sinks().push_back(sink); }
+void addLogSink(LogSink* sink) {
+    sinks().push_back(sink);
+}
 
-void removeLogSink(LogSink* sink) { std::erase(sinks(), sink); }
+void removeLogSink(LogSink* sink) {
+    std::erase(sinks(), sink);
+}
 
 }  // namespace engine

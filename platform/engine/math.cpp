@@ -46,11 +46,17 @@ Quat lookRotation(Vec3 forward, Vec3 up) {
     return glm::quatLookAtLH(dir, up);
 }
 
-float clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
+float clamp01(float value) {
+    return std::clamp(value, 0.0f, 1.0f);
+}
 
-float lerp(float a, float b, float t) { return a + (b - a) * clamp01(t); }
+float lerp(float a, float b, float t) {
+    return a + (b - a) * clamp01(t);
+}
 
-Vec3 lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * clamp01(t); }
+Vec3 lerp(Vec3 a, Vec3 b, float t) {
+    return a + (b - a) * clamp01(t);
+}
 
 Color lerp(Color a, Color b, float t) {
     t = clamp01(t);
@@ -74,16 +80,22 @@ Vec3 slerpPoints(Vec3 a, Vec3 b, float t) {
     return dir * length;
 }
 
-Quat slerp(Quat a, Quat b, float t) { return glm::slerp(a, b, clamp01(t)); }
+Quat slerp(Quat a, Quat b, float t) {
+    return glm::slerp(a, b, clamp01(t));
+}
 
-float repeat(float value, float length) { return value - std::floor(value / length) * length; }
+float repeat(float value, float length) {
+    return value - std::floor(value / length) * length;
+}
 
 float deltaAngle(float a, float b) {
     float delta = repeat(b - a, 360.0f);
     return delta > 180.0f ? delta - 360.0f : delta;
 }
 
-float lerpAngle(float a, float b, float t) { return a + deltaAngle(a, b) * clamp01(t); }
+float lerpAngle(float a, float b, float t) {
+    return a + deltaAngle(a, b) * clamp01(t);
+}
 
 float moveTowards(float current, float target, float maxDelta) {
     if (std::abs(target - current) <= maxDelta) return target;

@@ -20,6 +20,8 @@ float rangeFloat(float minInclusive, float maxInclusive) {
     return std::uniform_real_distribution<float>(minInclusive, maxInclusive)(generator());
 }
 
-void seed(uint64_t value) { generator().seed(value); }
+void seed(uint64_t value) {
+    generator().seed(value);
+}
 
 }  // namespace engine::random

@@ -47,10 +47,16 @@ WaitCondition waitSecondsRealtime(float seconds) {
     return {[until] { return Engine::current().clock().unscaledTime >= until; }};
 }
 
-WaitCondition nextFrame() { return {}; }
+WaitCondition nextFrame() {
+    return {};
+}
 
-WaitCondition endOfFrame() { return {{}, true}; }
+WaitCondition endOfFrame() {
+    return {{}, true};
+}
 
-WaitCondition waitUntil(std::function<bool()> predicate) { return {std::move(predicate)}; }
+WaitCondition waitUntil(std::function<bool()> predicate) {
+    return {std::move(predicate)};
+}
 
 }  // namespace engine

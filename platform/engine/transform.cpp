@@ -37,7 +37,9 @@ Vec3 Transform::lossyScale() const {
     return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
 }
 
-void Transform::lookAt(Vec3 worldTarget, Vec3 up) { setRotation(lookRotation(worldTarget - position(), up)); }
+void Transform::lookAt(Vec3 worldTarget, Vec3 up) {
+    setRotation(lookRotation(worldTarget - position(), up));
+}
 
 glm::mat4 Transform::localToWorld() const {
     glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
@@ -51,7 +53,9 @@ uint64_t Transform::poseStamp() const {
     return stamp;
 }
 
-Vec3 Transform::transformPoint(Vec3 local) const { return Vec3(localToWorld() * Vec4(local, 1.0f)); }
+Vec3 Transform::transformPoint(Vec3 local) const {
+    return Vec3(localToWorld() * Vec4(local, 1.0f));
+}
 
 Vec3 Transform::inverseTransformPoint(Vec3 world) const {
     return Vec3(glm::inverse(localToWorld()) * Vec4(world, 1.0f));

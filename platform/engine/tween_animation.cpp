@@ -17,7 +17,9 @@ void TweenAnimation::playBackwards() {
     playing_ = true;
 }
 
-void TweenAnimation::kill() { playing_ = false; }
+void TweenAnimation::kill() {
+    playing_ = false;
+}
 
 void TweenAnimation::start() {
     if (playOnStart) restart();

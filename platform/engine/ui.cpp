@@ -33,7 +33,9 @@ void Slider::setValue(float value) {
     for (auto& handler : handlers) handler(value_);
 }
 
-void Slider::setValueWithoutNotify(float value) { value_ = std::clamp(value, minValue, maxValue); }
+void Slider::setValueWithoutNotify(float value) {
+    value_ = std::clamp(value, minValue, maxValue);
+}
 
 namespace ui {
 

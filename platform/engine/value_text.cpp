@@ -23,8 +23,8 @@ std::string componentText(const Component* component) {
     if (auto* text = dynamic_cast<const Text*>(component)) return text->text;
     if (auto* image = dynamic_cast<const Image*>(component)) {
         const Color& c = image->color;
-        return "fill=" + formatFloat(image->fillAmount) + " color=" + formatFloat(c.r) + "," + formatFloat(c.g) +
-               "," + formatFloat(c.b) + "," + formatFloat(c.a);
+        return "fill=" + formatFloat(image->fillAmount) + " color=" + formatFloat(c.r) + "," +
+               formatFloat(c.g) + "," + formatFloat(c.b) + "," + formatFloat(c.a);
     }
     return component->isActiveAndEnabled() ? "active" : "inactive";
 }

@@ -1,60 +1,73 @@
 #pragma once
 
-// Stand-in with the preference store's interface, kept in memory, until the SQLite-backed store is merged.
-
 #include <cstdint>
-#include <map>
+#include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <variant>
+
+#include "platform/store/preference_value.h"
 
 namespace store {
 
-/// Typed key-value preferences; a missing key or one of another type reads as that type's zero.
-class PreferenceStore {
+class DirectoryLock;
+class PreferenceFile;
+
+/// Thrown by open() when the store cannot be used (another running copy holds it, the folder cannot be made).
+class StoreError : public std::runtime_error {
 public:
-    /// A store that lives in memory only.
-    static std::unique_ptr<PreferenceStore> inMemory() { return std::make_unique<PreferenceStore>(); }
-
-    int32_t getInt(std::string_view key) const { return read<int32_t>(key); }
-    float getFloat(std::string_view key) const { return read<float>(key); }
-    std::string getString(std::string_view key) const { return read<std::string>(key); }
-    void setInt(std::string_view key, int32_t value) { values_[std::string(key)] = value; }
-    void setFloat(std::string_view key, float value) { values_[std::string(key)] = value; }
-    void setString(std::string_view key, std::string_view value) {
-        values_[std::string(key)] = std::string(value);
-    }
-    bool hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
-
-private:
-    template <class V>
-    V read(std::string_view key) const {
-        auto it = values_.find(key);
-        if (it == values_.end()) return V{};
-        const V* value = std::get_if<V>(&it->second);
-        return value ? *value : V{};
-    }
-    std::map<std::string, std::variant<int32_t, float, std::string>, std::less<>> values_;
+    using std::runtime_error::runtime_error;
 };
 
-namespace detail {
-inline PreferenceStore*& installedStore() {
-    static PreferenceStore* installed = nullptr;
-    return installed;
-}
-}  // namespace detail
+/// The game's key-value store: typed values, reads from memory, every write committed to SQLite at once.
+class PreferenceStore {
+public:
+    /// Opens or creates DIR/preferences.sqlite3 (creating DIR). A damaged or unreadable file is moved aside
+    /// (kept beside it with a timestamp in its name), a fresh store starts and the debug log says so.
+    static std::unique_ptr<PreferenceStore> open(const std::filesystem::path& dataDir);
+    /// A store that lives in memory only.
+    static std::unique_ptr<PreferenceStore> inMemory();
 
+    /// The integer under `key`; 0 when missing or of another type.
+    int32_t getInt(std::string_view key) const;
+    /// The float under `key`; 0.0f when missing or of another type.
+    float getFloat(std::string_view key) const;
+    /// The string under `key`; "" when missing or of another type.
+    std::string getString(std::string_view key) const;
+    /// Stores an integer, persisted (committed) before returning.
+    void setInt(std::string_view key, int32_t value);
+    /// Stores a float, persisted before returning.
+    void setFloat(std::string_view key, float value);
+    /// Stores a string, persisted before returning.
+    void setString(std::string_view key, std::string_view value);
+    /// True once `key` has been written, whatever its value.
+    bool hasKey(std::string_view key) const;
+    /// The SQLite file; empty for an in-memory store.
+    const std::filesystem::path& file() const { return path_; }
+
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+private:
+    PreferenceStore(std::filesystem::path path, std::unique_ptr<DirectoryLock> lock,
+                    std::unique_ptr<PreferenceFile> database, PreferenceMap values);
+    template <class T>
+    T get(std::string_view key) const;
+    void set(std::string_view key, PreferenceValue value);
+
+    std::filesystem::path path_;
+    std::unique_ptr<DirectoryLock> lock_;
+    std::unique_ptr<PreferenceFile> database_;
+    PreferenceMap values_;
+};
+
+/// The installed store; an in-memory one is created on first use if none was installed.
+PreferenceStore& prefs();
 /// Installs `store` as the one prefs() returns (null removes it); the caller keeps it alive.
-inline void install(PreferenceStore* store) {
-    detail::installedStore() = store;
-}
-
-/// The installed store; an in-memory one is used if none was installed.
-inline PreferenceStore& prefs() {
-    static PreferenceStore fallback;
-    PreferenceStore* installed = detail::installedStore();
-    return installed ? *installed : fallback;
-}
+void install(PreferenceStore* store);
+/// $XDG_DATA_HOME/parking-game, else $HOME/.local/share/parking-game.
+std::filesystem::path defaultDataDir();
 
 }  // namespace store

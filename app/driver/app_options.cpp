@@ -1,0 +1,50 @@
+#include "app/driver/app_options.h"
+
+#include <string_view>
+
+#include "platform/engine/value_text.h"
+
+namespace app {
+
+std::string usage() {
+    return "usage: parking [--headless] [--data-dir DIR] [--frame-time S] [--script FILE|-]\n"
+           "               [--screenshot FILE.png] [--reach none|carrier|lan] [--verbose]\n";
+}
+
+std::optional<std::string> parseOptions(int argc, char** argv, AppOptions& out) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        auto value = [&](std::string& target) -> bool {
+            if (i + 1 >= argc) return false;
+            target = argv[++i];
+            return true;
+        };
+        std::string text;
+        if (arg == "--headless") {
+            out.headless = true;
+        } else if (arg == "--verbose") {
+            out.verbose = true;
+        } else if (arg == "--help" || arg == "-h") {
+            out.help = true;
+        } else if (arg == "--data-dir") {
+            if (!value(out.dataDir)) return "--data-dir needs a folder";
+        } else if (arg == "--script") {
+            if (!value(out.script)) return "--script needs a file (or - for standard input)";
+        } else if (arg == "--screenshot") {
+            if (!value(out.screenshot)) return "--screenshot needs a file name";
+        } else if (arg == "--reach") {
+            if (!value(text)) return "--reach needs none, carrier or lan";
+            out.reach = text;
+        } else if (arg == "--frame-time") {
+            if (!value(text) || !engine::parseValue(text, out.frameTime) || out.frameTime <= 0 ||
+                out.frameTime > 1)
+                return "--frame-time needs seconds between 0 and 1";
+        } else {
+            return "unknown argument: " + std::string(arg);
+        }
+    }
+    if (out.headless && out.script.empty()) return "--headless needs --script";
+    return std::nullopt;
+}
+
+}  // namespace app

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace app {
+
+/// Command-line settings of `parking`.
+struct AppOptions {
+    bool headless = false;
+    std::string dataDir;
+    float frameTime = 1.0f / 60.0f;
+    /// Script file, or "-" for standard input.
+    std::string script;
+    std::string screenshot;
+    std::optional<std::string> reach;
+    bool verbose = false;
+    bool help = false;
+};
+
+/// Parses argv; an error message when the command line is wrong.
+std::optional<std::string> parseOptions(int argc, char** argv, AppOptions& out);
+/// The usage text.
+std::string usage();
+
+}  // namespace app

@@ -1,0 +1,52 @@
+#include "app/driver/game_session.h"
+
+#include <filesystem>
+
+#include "game/level/vehicle_hooks.h"
+#include "game/scenes/scene_registry.h"
+
+namespace app {
+
+GameSession::GameSession(const AppOptions& options) {
+    std::filesystem::path dir =
+        options.dataDir.empty() ? store::defaultDataDir() : std::filesystem::path(options.dataDir);
+    engine::addLogSink(&capture_);
+    if (options.verbose || !options.headless) {
+        console_ = std::make_unique<engine::ConsoleSink>();
+        engine::addLogSink(console_.get());
+    }
+    std::error_code ignored;
+    std::filesystem::create_directories(dir, ignored);
+    file_ = std::make_unique<engine::FileSink>((dir / "parking.log").string());
+    engine::addLogSink(file_.get());
+    store_ = store::PreferenceStore::open(dir);
+    store::install(store_.get());
+    engine_ = std::make_unique<engine::Engine>();
+    if (options.reach)
+        if (auto reach = reachabilityFromName(*options.reach)) engine_->device().setReachability(*reach);
+    game::registerGameScenes(*engine_);
+    game::installVehicleHooks();
+}
+
+GameSession::~GameSession() {
+    engine_.reset();
+    store::install(nullptr);
+    engine::removeLogSink(&capture_);
+    if (file_) engine::removeLogSink(file_.get());
+    if (console_) engine::removeLogSink(console_.get());
+}
+
+void GameSession::loadFirstScene() {
+    for (int index = 0; index < 64; ++index) {
+        if (engine_->hasScene(index)) return engine_->loadSceneNow(index);
+    }
+}
+
+std::optional<engine::Reachability> reachabilityFromName(std::string_view name) {
+    if (name == "none") return engine::Reachability::NotReachable;
+    if (name == "carrier") return engine::Reachability::ViaCarrier;
+    if (name == "lan") return engine::Reachability::ViaLocalArea;
+    return std::nullopt;
+}
+
+}  // namespace app

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+namespace game::achievements {
+
+/// Gives the game-services client the ten identifiers and their display names (done once, at program start).
+void registerAll();
+/// Reports 100 percent for one identifier if the local user is signed in.
+void report(std::string_view id);
+/// Starting a time-mode level.
+void reportDaring();
+/// Level start: lifetime distance and time played.
+void reportDistanceAndTime();
+/// Completion of a normal- or time-mode level: the stored level indices.
+void reportLevelCompletion();
+
+}  // namespace game::achievements

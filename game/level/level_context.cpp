@@ -1,0 +1,43 @@
+#include "game/level/level_context.h"
+
+#include "game/data/preference_keys.h"
+#include "game/level/level_manager.h"
+#include "platform/engine/log.h"
+#include "platform/store/preference_store.h"
+
+namespace game::level {
+
+int mode() {
+    return store::prefs().getInt(keys::Mode);
+}
+
+int levelIndex() {
+    return store::prefs().getInt(mode() == TimeMode ? keys::LevelIDTIME : keys::LevelID);
+}
+
+int wholeMetres(float metres) {
+    return static_cast<int>(metres);
+}
+
+bool readyToGo() {
+    LevelManager* manager = LevelManager::StaticInstance.get();
+    return manager && manager->isReadytoGo;
+}
+
+std::string twoDigits(int value) {
+    return (value < 10 ? "0" : "") + std::to_string(value);
+}
+
+engine::GameObject* childEntry(engine::GameObject* parent, int index, std::string_view parentName) {
+    if (!parent) return nullptr;
+    engine::GameObject* child = index >= 0 ? parent->childAt(static_cast<size_t>(index)) : nullptr;
+    if (!child) logOutOfRange(parentName, index, parent->transform().childCount());
+    return child;
+}
+
+void logOutOfRange(std::string_view listName, int index, size_t size) {
+    engine::log("Level data: index " + std::to_string(index) + " is outside " + std::string(listName) + " (" +
+                std::to_string(size) + " entries); skipped");
+}
+
+}  // namespace game::level

@@ -1,0 +1,42 @@
+#include "game/level/level_crashed.h"
+
+#include "game/data/preference_keys.h"
+#include "platform/engine/log.h"
+#include "platform/store/preference_store.h"
+
+namespace game {
+
+void LevelCrashed::describe(engine::ClassBuilder<LevelCrashed>& c) {
+    c.field("levelFailed", &LevelCrashed::levelFailed)
+        .field("controllObj", &LevelCrashed::controllObj)
+        .field("mycarController", &LevelCrashed::mycarController)
+        .op("showPromptDelay", &LevelCrashed::showPromptDelay);
+}
+PARKING_REGISTER_CLASS(LevelCrashed);
+
+void LevelCrashed::start() {
+    mycarController = engine::Engine::current().findObjectOfType<vehicle::VehicleController>();
+}
+
+void LevelCrashed::onTriggerEnter(engine::Collider& other) {
+    if (!other.gameObject().compareTag("Player")) return;
+    if (engine::GameObject* panel = levelFailed.get()) panel->setActive(true);
+    if (engine::GameObject* controls = controllObj.get()) controls->setActive(false);
+    if (vehicle::VehicleController* car = mycarController.get())
+        if (store::prefs().getInt(keys::controll) == SteeringWheelControl) car->steeringWheelInput = false;
+    startRoutine(promptLater());
+    engine::log("Crashed : " + gameObject().name());
+}
+
+engine::Routine LevelCrashed::promptLater() {
+    co_await engine::waitSeconds(0.5f);
+    showPromptDelay();
+}
+
+void LevelCrashed::showPromptDelay() {
+    engine::Engine::current().clock().timeScale = 0.0f;
+    if (vehicle::VehicleController* car = mycarController.get())
+        engine::Engine::current().destroy(&car->gameObject());
+}
+
+}  // namespace game

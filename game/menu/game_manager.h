@@ -1,0 +1,179 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/ads/exit_ads.h"
+#include "game/menu/menu_mode.h"
+#include "game/menu/vehicle_type.h"
+#include "platform/engine/class_registry.h"
+#include "platform/engine/tween_animation.h"
+
+namespace game {
+
+/// The menu's controller: first-run set-up, pages and overlays with their animations and sounds, the back
+/// key, coins and the player's name on every page, the exit prompt, modes, the garage purchase and the links.
+class GameManager : public engine::Component {
+public:
+    static constexpr std::string_view typeName = "GameManager";
+    static void describe(engine::ClassBuilder<GameManager>& c);
+
+    using ObjectRef = engine::Ref<engine::GameObject>;
+    using AnimRef = engine::Ref<engine::TweenAnimation>;
+    using TextRef = engine::Ref<engine::Text>;
+    using ImageRef = engine::Ref<engine::Image>;
+    using AnimList = std::vector<AnimRef>;
+    using ObjectList = std::vector<ObjectRef>;
+
+    /// "Coins" written by the first-run block.
+    int startingScore = 200;
+    /// The exit prompt.
+    ObjectRef exitMenuObj;
+    /// The cash store (an offer of coins).
+    ObjectRef cashStoreObj;
+    /// The settings overlay.
+    ObjectRef soundMenuObj;
+    /// The home page.
+    ObjectRef MainMenuObj;
+    /// The selection page, reached from home.
+    ObjectRef SelectionMenuObj;
+    /// The mode page.
+    ObjectRef ModeObj;
+    /// The normal-mode level page.
+    ObjectRef LevelPageObj;
+    /// The time-mode level page.
+    ObjectRef LevelPageObjTIME;
+    /// The garage overlay.
+    ObjectRef GarageObj;
+    /// Entry animations of the home, selection, normal level, time level and mode pages.
+    AnimList homeAnim, carSelAnim, levelAnim, levelAnimTIME, modeAnim;
+    /// Animations of the exit prompt and of the settings overlay.
+    AnimRef exitAnim, soundAnim;
+    /// Animations of the garage overlay.
+    AnimList GarageAnim;
+    /// Animation of the cash store.
+    AnimRef cashStoreAnim;
+    /// The five coin-balance texts.
+    TextRef TotalCoins, ModeCoinsTxt, LevPageTxt, FreeModeCoinsTxt, GarageCoinsTxt;
+    /// Price tags and locks, hidden once the bus / the truck is owned.
+    ObjectList tohideObjsBus2, tohideObjsTruck;
+    /// Selection marks of car, bus and truck on the garage page.
+    ObjectRef Sel1, Sel2, Sel3;
+    /// The information overlay and its animation.
+    ObjectRef InfomenuObj;
+    AnimRef infoMenuAnim;
+    /// The name shown as the player's.
+    std::string UserName;
+    /// The three texts that show the player's name.
+    TextRef userTxtHome, userTxtSelection, userTxtPlayMode;
+    /// The three images that show the player's picture.
+    ImageRef profileIMG, profileIMG2, profileIMG3;
+    /// The guest picture.
+    std::string profileSP;
+    /// Screen resolution requested when the menu is created.
+    int xx = 1280, yy = 720;
+    /// The five backgrounds of the exit prompt, one promotion each.
+    ObjectRef BgImg1, BgImg2, BgImg3, BgImg4, BgImg5;
+    /// The exit-ads component, looked up when the menu starts.
+    engine::Ref<Exit_Ads> exitAdsObj;
+    /// The version text.
+    TextRef infovrTxt;
+    /// The page last entered.
+    MenuMode HomeMode = MenuMode::MainMenu;
+    /// Number (1-5) of the exit-prompt background shown last.
+    int rang = 0;
+
+    /// The store's app-details address; the app's identifier is appended.
+    std::string storeAppPrefix = "market://details?id=";
+    /// The maker's developer page in the store.
+    std::string moreAppUrl;
+    /// The privacy-policy page.
+    std::string privacyUrl;
+    /// Store pages of the two promoted apps.
+    std::string promotedApp1Url, promotedApp2Url;
+
+    /// What a player's name reads as while nobody is signed in.
+    static constexpr std::string_view kGuestName = "Welcome Guest";
+    /// Price of the bus in "Tcoins".
+    static constexpr int kBusPrice = 40000;
+    /// Price of the truck in "Tcoins".
+    static constexpr int kTruckPrice = 80000;
+
+    /// Home to the selection page.
+    void HometoSelMenu();
+    /// Selection page back to home.
+    void SeltoHomeMenu();
+    /// Selection page to the normal-mode level page.
+    void SeltoLevelMenu();
+    /// Selection page to the time-mode level page.
+    void SeltoLevelMenuTIME();
+    /// Selection page to the mode page.
+    void SeltoModelMenu();
+    /// Mode page back to the selection page.
+    void ModetoSelMenu();
+    /// Normal-mode level page back to the selection page.
+    void LeveltoSelMenu();
+    /// Time-mode level page back to the selection page.
+    void LevelTIMEtoSelMenu();
+    /// Opens the garage overlay.
+    void GotoGarageMenu();
+    /// Closes the garage overlay.
+    void GaragetoBackMenu();
+    /// Opens or closes the settings overlay.
+    void OptionMenu();
+    /// Opens or closes the information overlay.
+    void InfoMenu();
+    /// Opens the cash store.
+    void CashStoreShow();
+    /// Closes the cash store.
+    void CashStoreHide();
+    /// Opens the exit prompt with a freshly drawn background.
+    void ExitMenu();
+    /// Closes the exit prompt.
+    void cancelMenu();
+    /// Back sound, then ends the program.
+    void quietgame();
+    /// Shows one of the five exit-prompt backgrounds at random.
+    void SetExitAds();
+    /// Stores the game mode (1 normal, 2 time, 3 free).
+    void SetMode(int mode);
+    /// Starts free mode in environment 1, 2 or 3.
+    void FreeMode(int weather);
+    /// Loads the scene with that build index at once.
+    void LoadLevel(int index);
+    /// Chooses or buys the car (0), bus (1) or truck (2) of the garage page.
+    void VehicleSel(int index);
+    /// Opens this app's store page.
+    void RateClick();
+    /// Opens the maker's developer page.
+    void MoreApp();
+    /// Opens the privacy-policy page.
+    void showPrivacyMenu();
+    /// Opens the first promoted app.
+    void GameAds1();
+    /// Opens the second promoted app.
+    void GameAds2();
+    /// The achievements screen, or a sign-in while signed out.
+    void ShowMyAchievment();
+
+    void awake() override;
+    void start() override;
+    void update() override;
+
+private:
+    static void describeOperations(engine::ClassBuilder<GameManager>& c);
+    static void describeFields(engine::ClassBuilder<GameManager>& c);
+    static void leave(const AnimList& anims, const ObjectRef& panel);
+    static void enter(const ObjectRef& panel, const AnimList& anims);
+    void answerBackKey();
+    void showCoins();
+    void showName(const std::string& name);
+    void signIn();
+    void onSignedIn();
+    void showSelectionMarks();
+    void buyOrChoose(VehicleType vehicle, int price, std::string_view ownedKey, const ObjectList& tags);
+    void openLink(const std::string& url);
+};
+
+}  // namespace game

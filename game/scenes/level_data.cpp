@@ -1,0 +1,117 @@
+#include "game/scenes/level_data.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "game/scenes/asset_dir.h"
+#include "game/scenes/level_json.h"
+#include "platform/engine/log.h"
+#include "platform/store/preference_store.h"
+
+namespace game::levels {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kLevelFile = "levels/levels.json";
+constexpr const char* kTrackFile = "levels/tracks.json";
+constexpr const char* kSceneryFile = "levels/scenery.json";
+
+/// A straight drive into a wide bay on the side of the ground its track uses.
+LevelData standInLevel(int index) {
+    float x = usesTrack2(index) ? 120.0f : -120.0f;
+    LevelData level;
+    level.name = "stand-in";
+    level.spawn = {{x, 0, -20}, {0, 0, 0}};
+    level.goal = {{x, 0, 20}, {0, 0, 0}};
+    level.goalSize = {5, 7};
+    level.finishMarker = level.goal.position + engine::Vec3(0, 3.5f, 0);
+    level.playerCam = {{x, 3.2f, -27.5f}, {14, 0, 0}};
+    level.parkCam = {{x, 30, -5}, {50, 0, 0}};
+    level.autopilot.route = {{x, 0, 0}};
+    return level;
+}
+
+struct Cache {
+    fs::path dir;
+    std::vector<fs::file_time_type> stamps;
+    LevelSet set;
+    std::vector<SceneLook> looks;
+    bool loaded = false;
+};
+
+std::vector<fs::file_time_type> stampsOf(const fs::path& dir) {
+    std::vector<fs::file_time_type> stamps;
+    for (const char* name : {kLevelFile, kTrackFile, kSceneryFile}) {
+        std::error_code error;
+        auto time = fs::last_write_time(dir / name, error);
+        stamps.push_back(error ? fs::file_time_type::min() : time);
+    }
+    return stamps;
+}
+
+void loadLevels(const fs::path& dir, LevelSet& set) {
+    std::vector<int> damaged;
+    if (!readLevelFile(dir / kLevelFile, set.levels, damaged)) set.levels.clear();
+    if (set.levels.size() != kLevelCount)
+        engine::log("Level data: " + (dir / kLevelFile).string() + " holds " +
+                    std::to_string(set.levels.size()) + " levels, the scenes need " +
+                    std::to_string(kLevelCount) + "; the others are stand-ins");
+    size_t readable = set.levels.size();
+    set.levels.resize(kLevelCount);
+    for (int i = 0; i < kLevelCount; ++i) {
+        bool broken = std::find(damaged.begin(), damaged.end(), i) != damaged.end();
+        if (broken || static_cast<size_t>(i) >= readable) set.levels[i] = standInLevel(i);
+    }
+}
+
+void load(Cache& cache, const fs::path& dir) {
+    cache = Cache{};
+    cache.dir = dir;
+    cache.stamps = stampsOf(dir);
+    loadLevels(dir, cache.set);
+    readTrackFile(dir / kTrackFile, cache.set);
+    if (readSceneryFile(dir / kSceneryFile, cache.looks) && cache.looks.size() != kLastLevelScene)
+        engine::log("Level data: " + (dir / kSceneryFile).string() + " holds " +
+                    std::to_string(cache.looks.size()) + " scene looks, the scenes need " +
+                    std::to_string(kLastLevelScene));
+    cache.loaded = true;
+}
+
+Cache& current() {
+    static Cache cache;
+    fs::path dir = assetDir();
+    if (!cache.loaded || cache.dir != dir || cache.stamps != stampsOf(dir)) load(cache, dir);
+    return cache;
+}
+
+}  // namespace
+
+const LevelSet& levelSet() {
+    return current().set;
+}
+
+const SceneLook& sceneLook(int buildIndex) {
+    static const SceneLook plain = [] {
+        SceneLook look;
+        look.name = "plain";
+        return look;
+    }();
+    const Cache& cache = current();
+    size_t slot = static_cast<size_t>(buildIndex - kFirstLevelScene);
+    if (buildIndex < kFirstLevelScene || slot >= cache.looks.size()) return plain;
+    return cache.looks[slot];
+}
+
+int currentLevelIndex() {
+    const store::PreferenceStore& prefs = store::prefs();
+    int index = prefs.getInt("Mode") == 2 ? prefs.getInt("LevelIDTIME") : prefs.getInt("LevelID");
+    return std::clamp(index, 0, kLevelCount - 1);
+}
+
+bool usesTrack2(int levelIndex) {
+    int inTen = levelIndex % 10;
+    return levelIndex >= 25 || (levelIndex >= 0 && inTen >= 5);
+}
+
+}  // namespace game::levels

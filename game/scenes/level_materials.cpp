@@ -1,0 +1,55 @@
+#include "game/scenes/level_materials.h"
+
+namespace game::levels {
+namespace {
+
+using engine::Color;
+
+engine::MaterialRef patterned(const char* name, Color color, const char* pattern, bool emissive = false) {
+    engine::MaterialRef material = engine::makeMaterial(name, color, emissive);
+    material->pattern = pattern;
+    return material;
+}
+
+}  // namespace
+
+engine::MaterialRef LevelMaterials::paint(Color color) {
+    for (const auto& [known, material] : paints_)
+        if (known == color) return material;
+    paints_.emplace_back(color, engine::makeMaterial("paint", color));
+    return paints_.back().second;
+}
+
+LevelMaterials makeLevelMaterials(const SceneLook& look) {
+    LevelMaterials m;
+    m.ground = engine::makeMaterial("ground", look.ground);
+    m.ground->pattern = look.groundPattern;
+    m.road = patterned("road", look.road, "road");
+    m.lot = patterned("lot", look.road, "concrete");
+    m.bays = patterned("bays", look.road, "parking");
+    m.kerb = patterned("kerb", Color::hex(0xb9b4a8), "concrete");
+    m.lawn = patterned("lawn", look.blocks, "grass");
+    m.wall = patterned("wall", Color::hex(0x9a9a96), "concrete");
+    m.goal = patterned("goal", Color{0.2f, 0.95f, 0.35f, 0.85f}, "parking", true);
+    m.marker = engine::makeMaterial("marker", Color::hex(0xffd23f), true);
+    m.cone = patterned("cone", Color::hex(0xff6a13), "stripes");
+    m.bollard = patterned("bollard", Color::hex(0xffc400), "stripes");
+    m.drum = engine::makeMaterial("drum", Color::hex(0x1f5fa8));
+    m.barrier = patterned("barrier", Color::hex(0xe53935), "stripes");
+    m.crash = patterned("crash", Color::hex(0xffb300), "stripes");
+    m.stone = engine::makeMaterial("stone", Color::hex(0x8d8a84));
+    m.glass = engine::makeMaterial("glass", Color{0.15f, 0.2f, 0.28f, 1}, look.night);
+    m.tyre = engine::makeMaterial("tyre", Color::hex(0x1b1b1b));
+    m.stand = patterned("stand", Color::hex(0xdadde3), "checker");
+    m.gateway = patterned("gateway", Color::hex(0x2e7dd7), "stripes", true);
+    m.trunk = engine::makeMaterial("trunk", Color::hex(0x6b4a2b));
+    m.leaves = engine::makeMaterial("leaves", Color::hex(0x2f7d32));
+    m.pine = engine::makeMaterial("pine", Color::hex(0x1e5631));
+    m.lamp = engine::makeMaterial("lamp", Color::hex(0x50555c));
+    m.lampLight = engine::makeMaterial("lamp light", Color::hex(0xfff2b0), look.night);
+    m.rock = engine::makeMaterial("rock", Color::hex(0x9c7a56));
+    m.cactus = engine::makeMaterial("cactus", Color::hex(0x3f8f3a));
+    return m;
+}
+
+}  // namespace game::levels

@@ -1,0 +1,197 @@
+#include "game/scenes/level_hud.h"
+#include "platform/engine/sprites.h"
+#include "platform/engine/ui_builder.h"
+#include "platform/store/preference_store.h"
+
+namespace game::levels {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::ui::Place;
+namespace sprites = engine::sprites;
+namespace ui = engine::ui;
+
+const Color kBackdrop{0, 0, 0, 0.6f};
+const Color kBox = Color::hex(0x1f3a5f);
+const Color kTitle = Color::hex(0xffd23f);
+const Color kCaption = Color::hex(0xd7e3f0);
+
+/// A full-screen backdrop that takes the clicks, with a centred box; returns the box.
+GameObject* panel(const char* name, const char* boxName, GameObject* canvas, engine::Vec2 boxSize,
+                  const char* title) {
+    GameObject* root = &ui::image(name, canvas, {}, sprites::panel, kBackdrop)->gameObject();
+    ui::stretch(root);
+    root->setActive(false);
+    GameObject* box =
+        &ui::image(boxName, root, {{0.5f, 0.5f}, {0, 0}, boxSize}, sprites::panel, kBox)->gameObject();
+    engine::Text* heading =
+        ui::text("Title", box, {{0.5f, 1}, {0, -24}, {boxSize.x - 40, 60}}, title, 44, kTitle);
+    heading->bold = true;
+    return box;
+}
+
+/// The box grows out of nothing when its panel opens.
+engine::TweenAnimation* popIn(GameObject* box) {
+    auto* anim = box->addComponent<engine::TweenAnimation>();
+    anim->kind = engine::TweenKind::Scale;
+    anim->from = {0.2f, 0.2f, 1};
+    anim->to = {1, 1, 1};
+    anim->duration = 0.25f;
+    return anim;
+}
+
+engine::Button* wideButton(const char* name, GameObject* box, float y, const char* caption) {
+    return ui::button(name, box, {{0.5f, 1}, {0, y}, {360, 72}}, sprites::button, caption);
+}
+
+engine::Text* caption(const char* name, GameObject* box, Place place, const char* text) {
+    return ui::text(name, box, place, text, 28, kCaption, engine::TextAlign::Left);
+}
+
+void buildPause(LevelHud& hud, GameObject* canvas) {
+    GameObject* box = panel("PausePanel", "PauseBox", canvas, {520, 520}, "PAUSED");
+    hud.pause.root = box->parent();
+    hud.pause.anim = popIn(box);
+    hud.pause.resume = wideButton("ResumeButton", box, -110, "RESUME");
+    hud.pause.retry = wideButton("PauseRetryButton", box, -200, "RETRY");
+    hud.pause.settings = wideButton("PauseSettingsButton", box, -290, "SETTINGS");
+    hud.pause.home = wideButton("PauseHomeButton", box, -380, "HOME");
+}
+
+/// Two buttons in one place: the one showing says what pressing it does, and hands over to its twin.
+void togglePair(GameObject* box, float y, const char* label, const char* offName, const char* onName,
+                std::string_view onSprite, std::string_view offSprite, bool isOff,
+                engine::Ref<engine::Button>& off, engine::Ref<engine::Button>& on) {
+    caption("Caption", box, {{0, 1}, {40, y}, {260, 60}}, label);
+    Place place{{1, 1}, {-60, y}, {100, 72}};
+    off = ui::button(offName, box, place, onSprite);
+    on = ui::button(onName, box, place, offSprite);
+    off->gameObject().setActive(!isOff);
+    on->gameObject().setActive(isOff);
+    engine::Ref<engine::Button> offRef = off, onRef = on;
+    off->addListener([offRef, onRef] {
+        offRef->gameObject().setActive(false);
+        onRef->gameObject().setActive(true);
+    });
+    on->addListener([offRef, onRef] {
+        onRef->gameObject().setActive(false);
+        offRef->gameObject().setActive(true);
+    });
+}
+
+void buildSettings(LevelHud& hud, GameObject* canvas) {
+    const store::PreferenceStore& prefs = store::prefs();
+    GameObject* box = panel("SettingsPanel", "SettingsBox", canvas, {600, 480}, "SETTINGS");
+    SettingsPanel& s = hud.settings;
+    s.root = box->parent();
+    s.anim = popIn(box);
+    togglePair(box, -110, "MUSIC", "MusicOffButton", "MusicOnButton", sprites::musicOn, sprites::musicOff,
+               prefs.getInt("GMusic") == 1, s.musicOff, s.musicOn);
+    togglePair(box, -200, "VEHICLE SOUND", "VehicleSoundOffButton", "VehicleSoundOnButton", sprites::soundOn,
+               sprites::soundOff, prefs.getInt("VSound") == 1, s.vehicleSoundOff, s.vehicleSoundOn);
+    caption("Caption", box, {{0, 1}, {40, -290}, {260, 60}}, "CONTROLS");
+    s.controls = ui::button("ControlsButton", box, {{1, 1}, {-60, -290}, {220, 72}}, sprites::button);
+    s.controlsCaption = ui::text("Text", &s.controls->gameObject(), {}, "", 26);
+    ui::stretch(&s.controlsCaption->gameObject());
+    s.close = ui::button("SettingsCloseButton", box, {{1, 1}, {-16, -16}, {64, 64}}, sprites::close);
+}
+
+/// A row of three stars of which `filled` are lit.
+GameObject* starRow(const char* name, GameObject* box, int filled) {
+    GameObject* row = ui::widget(name, box, {{0.5f, 1}, {0, -90}, {300, 90}});
+    for (int i = 0; i < 3; ++i) {
+        bool lit = i < filled;
+        ui::image(lit ? "Star" : "EmptyStar", row,
+                  {{0.5f, 0.5f}, {(i - 1) * 100.0f, i == 1 ? 10.0f : 0}, {84, 84}},
+                  lit ? sprites::star : sprites::starEmpty, lit ? kTitle : Color{1, 1, 1, 0.5f})
+            ->raycastTarget = false;
+    }
+    return row;
+}
+
+engine::Text* value(const char* name, GameObject* box, float x, float y) {
+    return ui::text(name, box, {{0, 1}, {x, y}, {190, 44}}, "", 30, engine::colors::white,
+                    engine::TextAlign::Right);
+}
+
+void buildResultLines(CompletePanel& c, GameObject* box) {
+    const float left = 40, valueX = 240;
+    c.distanceCaption = caption("DistanceCaption", box, {{0, 1}, {left, -200}, {200, 44}}, "DISTANCE");
+    c.travelTimeCaption = caption("TravelTimeCaption", box, {{0, 1}, {left, -200}, {200, 44}}, "TIME");
+    c.distanceValue = value("DistanceValue", box, valueX, -200);
+    c.damageCaption = caption("DamageCaption", box, {{0, 1}, {left, -256}, {200, 44}}, "DAMAGE");
+    c.timeBonusCaption = caption("TimeBonusCaption", box, {{0, 1}, {left, -256}, {200, 44}}, "TIME BONUS");
+    c.damageValue = value("DamageValue", box, valueX, -256);
+    caption("RewardCaption", box, {{0, 1}, {left, -312}, {200, 44}}, "REWARD");
+    c.rewardValue = value("RewardValue", box, valueX, -312);
+    caption("TotalCaption", box, {{0, 1}, {left, -368}, {200, 44}}, "TOTAL");
+    c.totalValue = value("TotalValue", box, valueX, -368);
+}
+
+void buildBonusSummary(CompletePanel& c, GameObject* box, bool shown) {
+    GameObject* column = ui::widget("BonusSummary", box, {{1, 1}, {-30, -190}, {330, 240}});
+    column->setActive(shown);
+    const char* captions[] = {"STAR BONUS", "TOP TIME BONUS", "STAGE BONUS", "BONUS TOTAL"};
+    const char* names[] = {"StarBonusValue", "TopTimeBonusValue", "StageBonusValue", "BonusTotalValue"};
+    for (int i = 0; i < 4; ++i) {
+        float y = -10.0f - 56.0f * i;
+        ui::text("Caption", column, {{0, 1}, {0, y}, {210, 44}}, captions[i], 24, kCaption,
+                 engine::TextAlign::Left);
+        c.bonusLines[i] = ui::text(names[i], column, {{1, 1}, {0, y}, {120, 44}}, "$ 0", 28,
+                                   engine::colors::white, engine::TextAlign::Right);
+    }
+}
+
+void buildComplete(LevelHud& hud, GameObject* canvas, int mode) {
+    GameObject* box = panel("LevelCompletePanel", "CompleteBox", canvas, {820, 620}, "LEVEL COMPLETE");
+    CompletePanel& c = hud.complete;
+    c.root = box->parent();
+    c.stars[3] = starRow("StarsEmpty", box, 0);
+    c.stars[0] = starRow("Stars3", box, 3);
+    c.stars[1] = starRow("Stars2", box, 2);
+    c.stars[2] = starRow("Stars1", box, 1);
+    for (int i = 0; i < 3; ++i) c.stars[i]->setActive(false);
+    buildResultLines(c, box);
+    buildBonusSummary(c, box, mode == 1);
+    auto round = [box](const char* name, float x, std::string_view sprite) {
+        return ui::button(name, box, {{0.5f, 0}, {x, 30}, {110, 110}}, sprite);
+    };
+    c.home = round("HomeButton", -160, sprites::home);
+    c.retry = round("RetryButton", 0, sprites::retry);
+    c.next = round("NextButton", 160, sprites::next);
+}
+
+void buildFailed(LevelHud& hud, GameObject* canvas) {
+    GameObject* box = panel("LevelFailedPanel", "FailedBox", canvas, {600, 400}, "LEVEL FAILED");
+    hud.failed.root = box->parent();
+    ui::text("Message", box, {{0.5f, 1}, {0, -110}, {520, 50}}, "Try again!", 30, kCaption);
+    hud.failed.home = ui::button("FailedHomeButton", box, {{0.5f, 0}, {-90, 40}, {110, 110}}, sprites::home);
+    hud.failed.retry =
+        ui::button("FailedRetryButton", box, {{0.5f, 0}, {90, 40}, {110, 110}}, sprites::retry);
+}
+
+void buildLoading(LevelHud& hud) {
+    GameObject* canvas = ui::canvas("LoadingCanvas", 20);
+    GameObject* overlay =
+        &ui::image("LoadingPanel", canvas, {}, sprites::panel, Color::hex(0x10141c))->gameObject();
+    ui::stretch(overlay);
+    engine::Text* label =
+        ui::text("Text", overlay, {{0.5f, 0.5f}, {0, 0}, {600, 80}}, "LOADING...", 48, kTitle);
+    label->bold = true;
+    overlay->setActive(false);
+    hud.loading = overlay;
+}
+
+}  // namespace
+
+void buildLevelPanels(LevelHud& hud, int mode) {
+    GameObject* canvas = ui::canvas("Panels", 10);
+    buildPause(hud, canvas);
+    buildSettings(hud, canvas);
+    buildComplete(hud, canvas, mode);
+    buildFailed(hud, canvas);
+    buildLoading(hud);
+}
+
+}  // namespace game::levels

@@ -1,0 +1,174 @@
+#include "game/scenes/level_scenery.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+
+#include "platform/engine/physics.h"
+#include "platform/engine/scene_builder.h"
+
+namespace game::levels {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Shape;
+using engine::Vec3;
+namespace build = engine::build;
+
+/// The scenery's own dice: the same seed gives the same town in every build, whatever the game's random does.
+class Dice {
+public:
+    explicit Dice(unsigned seed) : state_(seed * 2654435761u + 1) {}
+    float unit() {
+        state_ ^= state_ << 13;
+        state_ ^= state_ >> 17;
+        state_ ^= state_ << 5;
+        return static_cast<float>(state_ % 100000u) / 100000.0f;
+    }
+    float range(float low, float high) { return low + (high - low) * unit(); }
+
+private:
+    uint32_t state_;
+};
+
+struct Item {
+    GameObject* parent;
+    Vec3 at;
+    Dice& dice;
+    engine::MaterialRef paint;
+};
+
+using ItemBuilder = std::function<void(const Item&, LevelMaterials&)>;
+
+void building(const Item& it, LevelMaterials&) {
+    float w = it.dice.range(7, 14), d = it.dice.range(7, 14), h = it.dice.range(8, 32);
+    build::shape("Building", it.parent, Shape::Box, it.at + Vec3(0, h / 2, 0), {w, h, d}, it.paint);
+}
+
+void tree(const Item& it, LevelMaterials& m) {
+    float s = it.dice.range(0.8f, 1.3f);
+    GameObject* root = build::empty("Tree", it.parent, it.at);
+    build::shape("Trunk", root, Shape::Cylinder, {0, 1.1f * s, 0}, {0.4f * s, 2.2f * s, 0.4f * s}, m.trunk);
+    build::shape("Crown", root, Shape::Sphere, {0, 3.3f * s, 0}, {3.2f * s, 3.0f * s, 3.2f * s}, it.paint);
+}
+
+void pine(const Item& it, LevelMaterials& m) {
+    float s = it.dice.range(0.8f, 1.4f);
+    GameObject* root = build::empty("Pine", it.parent, it.at);
+    build::shape("Trunk", root, Shape::Cylinder, {0, 0.75f * s, 0}, {0.35f * s, 1.5f * s, 0.35f * s},
+                 m.trunk);
+    build::shape("Crown", root, Shape::Cone, {0, 4.0f * s, 0}, {2.8f * s, 5.0f * s, 2.8f * s}, it.paint);
+}
+
+void lamp(const Item& it, LevelMaterials& m) {
+    GameObject* root = build::empty("Lamp", it.parent, it.at);
+    build::shape("Pole", root, Shape::Cylinder, {0, 3, 0}, {0.22f, 6, 0.22f}, m.lamp);
+    build::shape("Light", root, Shape::Sphere, {0, 6.2f, 0}, {0.7f, 0.5f, 0.7f}, m.lampLight);
+}
+
+void rock(const Item& it, LevelMaterials&) {
+    float w = it.dice.range(1.5f, 4), h = it.dice.range(0.8f, 2.2f);
+    build::shape("Rock", it.parent, Shape::Sphere, it.at + Vec3(0, h * 0.3f, 0), {w, h, w * 0.8f}, it.paint,
+                 {0, it.dice.range(0, 360), 0});
+}
+
+void cactus(const Item& it, LevelMaterials&) {
+    float h = it.dice.range(2, 4);
+    GameObject* root = build::empty("Cactus", it.parent, it.at);
+    build::shape("Stem", root, Shape::Capsule, {0, h / 2, 0}, {0.6f, h, 0.6f}, it.paint);
+    build::shape("Arm", root, Shape::Capsule, {0.6f, h * 0.6f, 0}, {0.4f, h * 0.4f, 0.4f}, it.paint);
+}
+
+void container(const Item& it, LevelMaterials&) {
+    int stack = 1 + static_cast<int>(it.dice.unit() * 3);
+    float yaw = it.dice.unit() < 0.5f ? 0 : 90;
+    for (int i = 0; i < stack; ++i)
+        build::shape("Container", it.parent, Shape::Box, it.at + Vec3(0, 1.3f + 2.6f * i, 0),
+                     {2.5f, 2.6f, 6.1f}, it.paint, {0, yaw, 0});
+}
+
+void crane(const Item& it, LevelMaterials&) {
+    GameObject* root = build::empty("Crane", it.parent, it.at);
+    root->transform().setLocalEulerAngles({0, it.dice.range(0, 360), 0});
+    build::shape("Tower", root, Shape::Box, {0, 12, 0}, {1.6f, 24, 1.6f}, it.paint);
+    build::shape("Jib", root, Shape::Box, {0, 24.5f, 6}, {1, 1, 22}, it.paint);
+}
+
+const std::map<std::string, ItemBuilder, std::less<>>& itemBuilders() {
+    static const std::map<std::string, ItemBuilder, std::less<>> builders = {
+        {"building", building}, {"tree", tree},     {"pine", pine},           {"lamp", lamp},
+        {"rock", rock},         {"cactus", cactus}, {"container", container}, {"crane", crane}};
+    return builders;
+}
+
+/// A point on a block's top, in its local space; lamps keep to the edge by the road.
+Vec3 onBlock(const BlockSite& site, Dice& dice, bool edge) {
+    float hx = site.area.size.x / 2 - 2, hz = site.area.size.y / 2 - 2;
+    float x = dice.range(-hx, hx), z = dice.range(-hz, hz);
+    if (edge) {
+        float sign = dice.unit() < 0.5f ? -1.0f : 1.0f;
+        if (dice.unit() < 0.5f)
+            x = sign * (hx + 1);
+        else
+            z = sign * (hz + 1);
+    }
+    return {x, kBlockHeight, z};
+}
+
+/// A point in the band outside the walls.
+Vec3 inBand(engine::Vec2 half, Dice& dice) {
+    const float inner = 10, outer = 60;
+    float side = dice.unit() * 4;
+    float along = dice.range(-1, 1), depth = dice.range(inner, outer);
+    if (side < 1) return {along * (half.x + outer), 0, half.y + depth};
+    if (side < 2) return {along * (half.x + outer), 0, -half.y - depth};
+    if (side < 3) return {half.x + depth, 0, along * (half.y + outer)};
+    return {-half.x - depth, 0, along * (half.y + outer)};
+}
+
+void spreadOut(const ScenerySpread& spread, GameObject* band, const std::vector<BlockSite>& blocks,
+               engine::Vec2 half, LevelMaterials& m) {
+    auto builder = itemBuilders().find(spread.kind);
+    if (builder == itemBuilders().end()) return;
+    Dice dice(spread.seed);
+    for (int i = 0; i < spread.count; ++i) {
+        Color color = spread.colors.empty() ? Color::hex(0x9e9e9e) : spread.colors[i % spread.colors.size()];
+        if (spread.onBlocks && !blocks.empty()) {
+            const BlockSite& site = blocks[static_cast<size_t>(dice.unit() * blocks.size()) % blocks.size()];
+            builder->second({site.object, onBlock(site, dice, spread.kind == "lamp"), dice, m.paint(color)},
+                            m);
+        } else {
+            builder->second({band, inBand(half, dice), dice, m.paint(color)}, m);
+        }
+    }
+}
+
+void buildGround(GameObject* root, engine::Vec2 half, LevelMaterials& m) {
+    GameObject* ground = build::shape("Ground", root, Shape::Plane, {0, 0, 0},
+                                      {2 * half.x + 160, 1, 2 * half.y + 160}, m.ground);
+    ground->addComponent<engine::GroundCollider>();
+    const float h = 2.5f, t = 1.0f;
+    struct Side {
+        Vec3 at, size;
+    } sides[] = {{{0, h / 2, half.y}, {2 * half.x, h, t}},
+                 {{0, h / 2, -half.y}, {2 * half.x, h, t}},
+                 {{half.x, h / 2, 0}, {t, h, 2 * half.y}},
+                 {{-half.x, h / 2, 0}, {t, h, 2 * half.y}}};
+    for (const Side& side : sides)
+        build::shape("Wall", root, Shape::Box, side.at, side.size, m.wall)
+            ->addComponent<engine::BoxCollider>();
+}
+
+}  // namespace
+
+GameObject* buildScenery(const LevelSet& set, const SceneLook& look, LevelMaterials& m,
+                         const std::vector<BlockSite>& blocks) {
+    GameObject* root = build::empty("Scenery");
+    buildGround(root, set.worldHalfSize, m);
+    GameObject* band = build::empty("Surroundings", root);
+    for (const ScenerySpread& spread : look.scenery) spreadOut(spread, band, blocks, set.worldHalfSize, m);
+    return root;
+}
+
+}  // namespace game::levels

@@ -1,0 +1,48 @@
+#include "game/scenes/level_vehicles.h"
+
+#include <cstdint>
+
+#include "platform/vehicle/vehicle_builder.h"
+#include "platform/vehicle/vehicle_controller.h"
+
+namespace game::levels {
+namespace {
+
+using vehicle::VehicleKind;
+
+struct VehicleSpec {
+    const char* name;
+    VehicleKind kind;
+    uint32_t color;
+    /// The three extra cars pull a little harder or less hard than the first.
+    float power;
+};
+
+const VehicleSpec kVehicles[kVehicleCount] = {
+    {"Car", VehicleKind::Car, 0xd32f2f, 1.0f},     {"Bus", VehicleKind::Bus, 0xf9a825, 1.0f},
+    {"Truck", VehicleKind::Truck, 0x1565c0, 1.0f}, {"Coupe", VehicleKind::Car, 0x212121, 1.15f},
+    {"Taxi", VehicleKind::Car, 0xfdd835, 0.95f},   {"Hatchback", VehicleKind::Car, 0x43a047, 1.05f},
+};
+
+}  // namespace
+
+std::vector<engine::GameObject*> buildVehicles(const Pose& stand, const DrivingControls& controls) {
+    std::vector<engine::GameObject*> vehicles;
+    for (const VehicleSpec& spec : kVehicles) {
+        engine::GameObject* root = vehicle::buildVehicle(nullptr, spec.kind, engine::Color::hex(spec.color));
+        root->setName(spec.name);
+        root->setTag("Player");
+        root->transform().setPosition(stand.position);
+        root->transform().setEulerAngles(stand.euler);
+        auto* driving = root->getComponent<vehicle::VehicleController>();
+        driving->controlEnabled = false;
+        driving->controlButtons = controls.buttons;
+        driving->steeringWheel = controls.wheel;
+        driving->tuning.engineForce *= spec.power;
+        root->setActive(false);
+        vehicles.push_back(root);
+    }
+    return vehicles;
+}
+
+}  // namespace game::levels

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <vector>
+
+#include "game/scenes/level_data.h"
+#include "game/scenes/level_hud.h"
+
+namespace game::levels {
+
+/// How many vehicles a level scene holds, one per vehicle index: car, bus, truck and three more cars.
+inline constexpr int kVehicleCount = 6;
+
+/// Builds the vehicles at the free-mode stand, inactive, their controls wired to the on-screen ones and
+/// off until the engine is started; tagged "Player".
+std::vector<engine::GameObject*> buildVehicles(const Pose& stand, const DrivingControls& controls);
+
+}  // namespace game::levels

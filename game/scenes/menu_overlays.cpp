@@ -1,0 +1,146 @@
+#include "game/ads/facebook_ad_manager_int.h"
+#include "game/ads/unity_video_ads.h"
+#include "game/menu/instance_call.h"
+#include "game/menu/sound_manager.h"
+#include "game/scenes/menu_scene_parts.h"
+#include "game/scenes/menu_widgets.h"
+#include "platform/engine/sprites.h"
+
+namespace game::menu_scene {
+namespace {
+
+using engine::GameObject;
+using menu_ui::at;
+namespace sprites = engine::sprites;
+namespace ui = engine::ui;
+
+void buildCashStore(GameManager& menu, GameObject* canvas) {
+    GameManager* m = &menu;
+    GameObject* store = menu_ui::dialog("CashStorePanel", canvas, 640, 400);
+    menu.cashStoreObj = store;
+    menu_ui::title("CashStoreTitle", store, at(0.5f, 1, 0, -30, 500, 50), "GET COINS");
+    ui::text("CashStoreText", store, at(0.5f, 0.62f, 0, 0, 580, 40), "Watch a video to earn 200 coins", 28);
+    // The offers go to the ad operations; the reward itself is paid by the advertising side.
+    menu_ui::action(
+        "FreeCoinsButton", store, at(0.5f, 0.35f, -150, 0, 260, 90), "WATCH VIDEO",
+        [] { callInstance(&UnityVideoAds::ShowRewardedVideo); }, menu_ui::palette::gold);
+    menu_ui::action("OfferAdButton", store, at(0.5f, 0.35f, 150, 0, 260, 90), "SPECIAL OFFER",
+                    [] { callInstance(&FacebookAdManagerInt::ShowInterstitial); });
+    menu_ui::icon("CashStoreCloseButton", store, at(1, 1, -12, -12, 60, 60), sprites::close,
+                  [m] { m->CashStoreHide(); });
+    menu.cashStoreAnim = menu_ui::popIn(store);
+}
+
+/// One control scheme's button in its chosen and its not-chosen look; both choose the scheme.
+void schemeButton(GameObject* panel, std::string name, std::string caption, float x,
+                  void (SoundManager::*choose)(), SoundManager* settings, SoundManager::ObjectRef& on,
+                  SoundManager::ObjectRef& off) {
+    const menu_ui::Place place = at(0.5f, 0.55f, x, 0, 220, 80);
+    on = &menu_ui::action(
+              name + "ON", panel, place, caption, [settings, choose] { (settings->*choose)(); },
+              menu_ui::palette::confirm)
+              ->gameObject();
+    off = &menu_ui::action(
+               name + "OFF", panel, place, caption, [settings, choose] { (settings->*choose)(); },
+               menu_ui::palette::dim)
+               ->gameObject();
+}
+
+void buildSettings(GameManager& menu, GameObject* canvas) {
+    GameManager* m = &menu;
+    GameObject* panel = menu_ui::dialog("SettingsPanel", canvas, 820, 520);
+    menu.soundMenuObj = panel;
+    auto* settings = panel->addComponent<SoundManager>();
+    menu_ui::title("SettingsTitle", panel, at(0.5f, 1, 0, -30, 500, 50), "SETTINGS");
+    ui::text("VolumeCaption", panel, at(0.5f, 0.78f, -300, 0, 160, 36), "VOLUME", 28);
+    settings->soundvol = ui::slider("VolumeSlider", panel, at(0.5f, 0.78f, 60, 0, 480, 36), 1.0f);
+    settings->soundvol->onValueChanged.push_back([settings](float) { settings->setSoundVol(); });
+    schemeButton(panel, "WheelSteer", "WHEEL", -240, &SoundManager::ControllMenuWheel, settings,
+                 settings->wheelSteerON, settings->wheelSteerOFF);
+    schemeButton(panel, "ArrowSteer", "BUTTONS", 0, &SoundManager::ControllMenuTouch, settings,
+                 settings->ArrowSteerON, settings->ArrowSteerOFF);
+    schemeButton(panel, "Tilt", "TILT", 240, &SoundManager::ControllMenuTilt, settings, settings->TiltON,
+                 settings->TiltOFF);
+    settings->qualitycol = {engine::Color::hex(0x8fb3d9), engine::Color::hex(0x8fb3d9),
+                            engine::Color::hex(0x8fb3d9)};
+    const struct {
+        const char* name;
+        const char* caption;
+        int level;
+        SoundManager::ImageRef* image;
+    } qualities[] = {{"QualityGood", "GOOD", 2, &settings->goodImg},
+                     {"QualityBest", "BEST", 3, &settings->bestImg},
+                     {"QualityFantastic", "FANTASTIC", 5, &settings->FantasticImg}};
+    for (int i = 0; i < 3; ++i) {
+        const int level = qualities[i].level;
+        engine::Button* button = menu_ui::action(
+            qualities[i].name, panel, at(0.5f, 0.3f, 240.0f * static_cast<float>(i - 1), 0, 220, 70),
+            qualities[i].caption, [settings, level] { settings->SetQualityLevel(level); },
+            settings->qualitycol[static_cast<size_t>(i)]);
+        *qualities[i].image = button->getComponent<engine::Image>();
+    }
+    menu_ui::icon("SettingsCloseButton", panel, at(1, 1, -12, -12, 60, 60), sprites::close,
+                  [m] { m->OptionMenu(); });
+    menu.soundAnim = menu_ui::popIn(panel);
+}
+
+void buildInfo(GameManager& menu, GameObject* canvas) {
+    GameManager* m = &menu;
+    GameObject* panel = menu_ui::dialog("InfoPanel", canvas, 640, 380);
+    menu.InfomenuObj = panel;
+    menu_ui::title("InfoTitle", panel, at(0.5f, 1, 0, -30, 500, 50), "ABOUT");
+    ui::text("InfoText", panel, at(0.5f, 0.6f, 0, 0, 580, 120),
+             "Drive, avoid the obstacles and park in the marked spot.", 26);
+    menu.infovrTxt =
+        ui::text("VersionText", panel, at(0.5f, 0, 0, 40, 400, 36), "", 26, menu_ui::palette::dim);
+    menu_ui::icon("InfoCloseButton", panel, at(1, 1, -12, -12, 60, 60), sprites::close,
+                  [m] { m->InfoMenu(); });
+    menu.infoMenuAnim = menu_ui::popIn(panel);
+}
+
+void buildExitPrompt(GameManager& menu, GameObject* canvas) {
+    GameManager* m = &menu;
+    GameObject* panel = menu_ui::dialog("ExitPanel", canvas, 760, 520);
+    menu.exitMenuObj = panel;
+    // Five promotion backgrounds; a tap on the one shown opens the promoted game.
+    const uint32_t tints[] = {0x3a7bd5, 0xd5703a, 0x3ad57b, 0xa33ad5, 0xd5c23a};
+    GameManager::ObjectRef* backgrounds[] = {&menu.BgImg1, &menu.BgImg2, &menu.BgImg3, &menu.BgImg4,
+                                             &menu.BgImg5};
+    for (int i = 0; i < 5; ++i) {
+        engine::Button* promotion = ui::button(
+            "ExitAd" + std::to_string(i + 1), panel, at(0.5f, 1, 0, -20, 720, 280), sprites::panel,
+            "PLAY OUR OTHER GAME", [m] { m->GameAds1(); }, engine::Color::hex(tints[i]));
+        *backgrounds[i] = &promotion->gameObject();
+    }
+    ui::text("ExitQuestion", panel, at(0.5f, 0, 0, 150, 700, 44), "Do you really want to quit?", 32);
+    menu_ui::action(
+        "ExitYesButton", panel, at(0.5f, 0, -150, 40, 220, 80), "YES", [m] { m->quietgame(); },
+        menu_ui::palette::warning);
+    menu_ui::action(
+        "ExitNoButton", panel, at(0.5f, 0, 150, 40, 220, 80), "NO", [m] { m->cancelMenu(); },
+        menu_ui::palette::confirm);
+    menu_ui::icon("ExitMoreGamesButton", panel, at(1, 0, -20, 40, 72, 72), sprites::play,
+                  [m] { m->GameAds2(); });
+    menu.exitAnim = menu_ui::popIn(panel);
+}
+
+}  // namespace
+
+void buildOverlays(GameManager& menu, GameObject* canvas) {
+    buildCashStore(menu, canvas);
+    buildSettings(menu, canvas);
+    buildInfo(menu, canvas);
+    buildExitPrompt(menu, canvas);
+}
+
+GameObject* buildLoadingPanel() {
+    GameObject* canvas = ui::canvas("LoadingCanvas", 50);
+    GameObject* panel = menu_ui::page("LoadingPanel", canvas, false);
+    panel->getComponent<engine::Image>()->color = {0.02f, 0.03f, 0.06f, 0.92f};
+    ui::text("LoadingText", panel, at(0.5f, 0.4f, 0, 0, 400, 50), "LOADING...", 40);
+    menu_ui::pulse(&ui::image("LoadingSpinner", panel, at(0.5f, 0.58f, 0, 0, 96, 96), sprites::roundButton)
+                        ->gameObject());
+    return panel;
+}
+
+}  // namespace game::menu_scene

@@ -1,0 +1,13 @@
+#include "game/scenes/scene_registry.h"
+
+#include "game/scenes/level_scene.h"
+#include "game/scenes/menu_scene.h"
+
+namespace game {
+
+void registerGameScenes(engine::Engine& engine) {
+    engine.registerScene(kMenuScene, "Menu", buildMenuScene);
+    registerLevelScenes(engine);
+}
+
+}  // namespace game

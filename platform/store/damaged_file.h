@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+
+namespace store {
+
+/// Renames `file` (and its -wal and -shm companions) to FILE.damaged-YYYYMMDD-HHMMSS beside it, so the
+/// player's old data is kept; returns the new name of the file. Throws std::filesystem::filesystem_error.
+std::filesystem::path setAsideDamaged(const std::filesystem::path& file);
+
+/// True when `file` or one of its companions exists.
+bool storeFilesExist(const std::filesystem::path& file);
+
+}  // namespace store

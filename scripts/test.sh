@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Sets up what is missing, builds and runs every test.
+#   test.sh             the normal build in build/
+#   test.sh --sanitize  AddressSanitizer + UndefinedBehaviorSanitizer build in build-sanitize/
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+
+folder=build
+options=()
+if [ "${1:-}" = "--sanitize" ]; then
+  folder=build-sanitize
+  options=(-DPARKING_SANITIZE=ON -DPARKING_BENCH=OFF)
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+fi
+bash scripts/build.sh "$folder" "${options[@]}"
+# The window tests need a display; a virtual one serves on machines without.
+export SDL_AUDIODRIVER=dummy
+xvfb-run -a -s "-screen 0 1280x720x24" ctest --test-dir "$folder" --output-on-failure -j"$(nproc)"

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "game/ads/ad_mob_manager.h"
+#include "game/ads/ad_objects.h"
+#include "game/ads/chart_ads.h"
+#include "game/ads/exit_ads.h"
+#include "game/ads/facebook_ad_manager_int.h"
+#include "game/ads/facebookad_managervideo.h"
+#include "game/ads/unity_video_ads.h"
+#include "game/data/preference_keys.h"
+#include "platform/engine/device.h"
+#include "platform/store/preference_store.h"
+#include "tests/testkit/engine_fixture.h"
+
+namespace {
+
+using namespace game;
+
+/// Two scenes that both ask for the ad objects, a fresh store, online.
+class AdEntryTest : public testkit::EngineTest {
+protected:
+    AdEntryTest() {
+        store::install(prefs.get());
+        engine.device().setReachability(engine::Reachability::ViaCarrier);
+        for (int index = 0; index < 2; ++index)
+            engine.registerScene(index, "Scene" + std::to_string(index), [] {
+                engine::GameObject::create("Ground");
+                ensureAdObjects();
+            });
+    }
+    ~AdEntryTest() override { store::install(nullptr); }
+
+    size_t objectsNamed(std::string_view name) const {
+        size_t count = 0;
+        for (engine::GameObject* root : engine.roots()) count += root->name() == name;
+        return count;
+    }
+
+    std::unique_ptr<store::PreferenceStore> prefs = store::PreferenceStore::inMemory();
+};
+
+TEST_F(AdEntryTest, TheAdObjectsAreMadeOnceAndSurviveSceneLoads) {
+    engine.loadSceneNow(0);
+    ensureAdObjects();
+    chart_Ads* first = chart_Ads::Instance.get();
+    ASSERT_NE(first, nullptr);
+    engine.loadSceneNow(1);
+    stepFrames(1);
+    EXPECT_EQ(chart_Ads::Instance.get(), first);
+    for (std::string_view name :
+         {FacebookAdManagerInt::typeName, FacebookadManagervideo::typeName, adMobManager::typeName,
+          chart_Ads::typeName, UnityVideoAds::typeName, Exit_Ads::typeName})
+        EXPECT_EQ(objectsNamed(name), 1u) << name;
+    EXPECT_EQ(first->gameObject().sceneHandle(), engine::kPersistentScene);
+}
+
+TEST_F(AdEntryTest, ALaterCopyRemovesItselfAtOnce) {
+    engine.loadSceneNow(0);
+    adMobManager* kept = adMobManager::Instance.get();
+    engine::GameObject* copy = engine::GameObject::create("SecondAdMob");
+    copy->addComponent<adMobManager>();
+    EXPECT_TRUE(copy->destroyRequested());
+    stepFrames(1);
+    EXPECT_EQ(adMobManager::Instance.get(), kept);
+    EXPECT_EQ(objectsNamed("SecondAdMob"), 0u);
+}
+
+struct GateCase {
+    const char* name;
+    std::function<void()> show;
+    const char* line;
+};
+
+class ShowGateTest : public AdEntryTest, public ::testing::WithParamInterface<GateCase> {};
+
+TEST_P(ShowGateTest, ShowsNothingUnlessAdsAreOnAndSaysNoNetworkIsThere) {
+    engine.loadSceneNow(0);
+    GetParam().show();
+    EXPECT_FALSE(log.contains(GetParam().line)) << "isads is 0";
+    prefs->setInt(keys::isads, 1);
+    engine.device().setReachability(engine::Reachability::NotReachable);
+    GetParam().show();
+    EXPECT_FALSE(log.contains(GetParam().line)) << "offline";
+    engine.device().setReachability(engine::Reachability::ViaLocalArea);
+    GetParam().show();
+    EXPECT_TRUE(log.contains(GetParam().line));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EntryPoints, ShowGateTest,
+    ::testing::Values(
+        GateCase{"Interstitial", [] { FacebookAdManagerInt::call(&FacebookAdManagerInt::ShowInterstitial); },
+                 "FacebookAdManagerInt.ShowInterstitial: no ad network"},
+        GateCase{"RewardedVideo",
+                 [] { FacebookadManagervideo::call(&FacebookadManagervideo::ShowRewardedVideo); },
+                 "FacebookadManagervideo.ShowRewardedVideo: no ad network"},
+        GateCase{"UnityVideo", [] { UnityVideoAds::call(&UnityVideoAds::ShowRewardedVideo); },
+                 "UnityVideoAds.ShowRewardedVideo: no ad network"},
+        GateCase{"NextLevel", [] { adMobManager::call(&adMobManager::ShowInterAdNext); },
+                 "adMobManager.ShowInterAdNext: no ad network"},
+        GateCase{"Play", [] { adMobManager::call(&adMobManager::ShowInterAdPlay); },
+                 "adMobManager.ShowInterAdPlay: no ad network"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AdEntryTest, ChartboostOnlyLogsAndNoAdsSilencesIt) {
+    engine.loadSceneNow(0);
+    log.takeNew();
+    chart_Ads::call(&chart_Ads::ShowAds);
+    EXPECT_EQ(log.takeNew(), std::vector<std::string>{"chartboost"});
+    prefs->setInt(keys::NoAds, 1);
+    chart_Ads::call(&chart_Ads::ShowAds);
+    EXPECT_TRUE(log.takeNew().empty());
+}
+
+TEST_F(AdEntryTest, TheClickReportSaysThereIsNoServerYet) {
+    engine.loadSceneNow(0);
+    Exit_Ads::call(&Exit_Ads::GetClickCount);
+    EXPECT_TRUE(log.contains("Exit_Ads.GetClickCount"));
+}
+
+}  // namespace

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/driver/automation_driver.h"
+#include "platform/engine/class_registry.h"
+#include "platform/engine/ui_builder.h"
+#include "tests/testkit/temp_dir.h"
+
+namespace {
+
+using engine::GameObject;
+
+/// A component with one of each kind of member scripts reach.
+class Gadget : public engine::Component {
+public:
+    static constexpr std::string_view typeName = "Gadget";
+    static void describe(engine::ClassBuilder<Gadget>& c) {
+        c.op("Bump", &Gadget::Bump)
+            .op("Add", &Gadget::Add)
+            .op("Rename", &Gadget::Rename)
+            .op("Describe", &Gadget::Describe)
+            .op("Shout", &Gadget::Shout)
+            .field("count", &Gadget::count)
+            .field("ratio", &Gadget::ratio)
+            .field("ready", &Gadget::ready)
+            .field("label", &Gadget::label)
+            .field("panel", &Gadget::panel)
+            .field("gauge", &Gadget::gauge)
+            .field("items", &Gadget::items)
+            .field("name", &Gadget::name)
+            .staticField("total", &Gadget::total);
+    }
+    static inline int total = 0;
+
+    int count = 0;
+    float ratio = 0.25f;
+    bool ready = false;
+    std::string name = "gadget";
+    engine::Ref<engine::Text> label;
+    engine::Ref<GameObject> panel;
+    engine::Ref<engine::Image> gauge;
+    std::vector<engine::Ref<GameObject>> items;
+
+    void Bump() { ++count, ++total; }
+    void Add(int n) { count += n; }
+    void Rename(std::string text) { name = std::move(text); }
+    std::string Describe() { return name + " " + std::to_string(count); }
+    void Shout() { engine::log("gadget " + name); }
+};
+PARKING_REGISTER_CLASS(Gadget);
+
+class DriverTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        options.headless = true;
+        options.dataDir = dir.path().string();
+        session = std::make_unique<app::GameSession>(options);
+        session->engine().registerScene(50, "driver test", [] {
+            GameObject* canvas = engine::ui::canvas("Canvas");
+            auto* gadget = canvas->addComponent<Gadget>();
+            gadget->label = engine::ui::text("Label", canvas, {}, "hello world");
+            gadget->panel = engine::ui::widget("Panel", canvas, {});
+            gadget->panel->setActive(false);
+            gadget->gauge = engine::ui::image("Gauge", canvas, {}, "bar", {1, 0, 0, 1});
+            gadget->gauge->fillAmount = 0.5f;
+            gadget->items = {gadget->panel, engine::Ref<GameObject>(&gadget->label->gameObject())};
+            engine::ui::button("BumpButton", canvas, {}, "button", "Bump", [gadget] { gadget->Bump(); });
+        });
+        driver = std::make_unique<app::AutomationDriver>(*session, out, 0.02f);
+    }
+
+    /// Runs a script; returns the exit code.
+    int run(const std::string& script) {
+        std::istringstream in(script);
+        return driver->run(in, err);
+    }
+
+    testkit::TempDir dir;
+    app::AppOptions options;
+    std::unique_ptr<app::GameSession> session;
+    std::ostringstream out, err;
+    std::unique_ptr<app::AutomationDriver> driver;
+};
+
+TEST_F(DriverTest, ScriptReadsAndChangesTheGameThroughItsCommands) {
+    EXPECT_EQ(run("scene 50\n"
+                  "frames 2   # comments are ignored\n"
+                  "\n"
+                  "click BumpButton\n"
+                  "call Gadget.Add 5\n"
+                  "call Gadget.Rename big one\n"
+                  "call Gadget.Describe\n"
+                  "get Gadget.count\n"
+                  "get Gadget.total\n"
+                  "set Gadget.ratio 0.5\n"
+                  "set Gadget.ready true\n"
+                  "get Gadget.ratio\n"
+                  "get Gadget.ready\n"
+                  "get Gadget.label\n"
+                  "get Gadget.panel\n"
+                  "get Gadget.gauge\n"
+                  "get Gadget.items[1]\n"
+                  "text Label\n"
+                  "active Panel\n"
+                  "scene?\n"
+                  "timescale?\n"),
+              0)
+        << err.str();
+    EXPECT_EQ(out.str(),
+              "call Gadget.Describe big one 6\n"
+              "get Gadget.count 6\n"
+              "get Gadget.total " +
+                  std::to_string(Gadget::total) +
+                  "\n"
+                  "get Gadget.ratio 0.5\n"
+                  "get Gadget.ready true\n"
+                  "get Gadget.label hello world\n"
+                  "get Gadget.panel inactive\n"
+                  "get Gadget.gauge fill=0.5 color=1,0,0,1\n"
+                  "get Gadget.items[1] active\n"
+                  "text Label hello world\n"
+                  "active Panel no\n"
+                  "scene 50\n"
+                  "timescale 1\n");
+}
+
+TEST_F(DriverTest, PrefCommandsTellAWrittenZeroFromAMissingKey) {
+    EXPECT_EQ(run("pref set int Zero 0\npref has Zero\npref has Missing\npref set string name Ann Lee\n"
+                  "pref get string name\npref set float SoundVol 0.75\npref get float SoundVol\n"),
+              0)
+        << err.str();
+    EXPECT_EQ(out.str(), "pref Zero yes\npref Missing no\npref name Ann Lee\npref SoundVol 0.75\n");
+}
+
+TEST_F(DriverTest, LogPrintsOnlyNewLines) {
+    EXPECT_EQ(run("scene 50\ncall Gadget.Shout\nlog\nlog\ncall Gadget.Shout\nlog\n"), 0) << err.str();
+    EXPECT_EQ(out.str(), "log gadget gadget\nlog gadget gadget\n");
+}
+
+TEST_F(DriverTest, ABadLineStopsTheRunWithAClearMessage) {
+    struct Case {
+        std::string script, message;
+    } cases[] = {
+        {"call Gadget.Bump\n", "no live Gadget"},
+        {"fly away\n", "unknown command 'fly'"},
+        {"scene 77\n", "no scene with build index 77"},
+        {"scene 50\nclick Nowhere\n", "no active object 'Nowhere'"},
+        {"scene 50\nclick Panel\n", "no active object 'Panel'"},
+        {"scene 50\nclick Label\n", "'Label' has no usable button"},
+        {"call Nobody.Op\n", "no class 'Nobody'"},
+        {"scene 50\ncall Gadget.Add\n", "Add takes an argument"},
+        {"scene 50\ncall Gadget.Add many\n", "bad argument 'many'"},
+        {"scene 50\nget Gadget.items[5]\n", "no element Gadget.items[5]"},
+        {"scene 50\nset Gadget.count lots\n", "bad value 'lots'"},
+        {"pref get long Tcoins\n", "expected int, float or string"},
+        {"frames -1\n", "expected a frame count of 0 or more"},
+        {"key down F13\n", "unknown key 'F13'"},
+    };
+    for (const Case& c : cases) {
+        err.str("");
+        EXPECT_EQ(run(c.script), 2) << c.script;
+        EXPECT_NE(err.str().find(c.message), std::string::npos) << c.script << " gave: " << err.str();
+    }
+}
+
+TEST_F(DriverTest, QuitEndsTheScriptEarly) {
+    EXPECT_EQ(run("quit\nfly away\n"), 0);
+    EXPECT_TRUE(err.str().empty());
+}
+
+}  // namespace

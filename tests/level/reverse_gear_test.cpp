@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "game/level/reverse_gear_sr.h"
+#include "game/level/vehicle_hooks.h"
+#include "platform/engine/ui.h"
+#include "tests/level/level_fixture.h"
+
+namespace level_test {
+namespace {
+
+using namespace game;
+
+class ReverseGearTest : public LevelTest {
+protected:
+    ReverseGearSR& button() {
+        GameObject* object = GameObject::create("ReverseButton");
+        object->addComponent<engine::Image>()->sprite = "gear_drive";
+        auto* reverse = object->addComponent<ReverseGearSR>();
+        reverse->gearSP = {"gear_drive", "gear_reverse"};
+        return *reverse;
+    }
+    const std::string& picture(ReverseGearSR& reverse) {
+        return reverse.getComponent<engine::Image>()->sprite;
+    }
+};
+
+TEST_F(ReverseGearTest, TwoPressesReturnToDriveWithTheDrivePicture) {
+    load();
+    ReverseGearSR& reverse = button();
+    reverse.showReverse();
+    EXPECT_TRUE(ReverseGearSR::isReverseGear);
+    EXPECT_EQ(picture(reverse), "gear_reverse");
+    EXPECT_TRUE(vehicle::levelLink().reverseGear());
+    reverse.showReverseButton();
+    EXPECT_FALSE(ReverseGearSR::isReverseGear);
+    EXPECT_EQ(picture(reverse), "gear_drive");
+}
+
+TEST_F(ReverseGearTest, RestsWhileAPanelShowsAndEveryLevelStartsInDrive) {
+    load();
+    ReverseGearSR& reverse = button();
+    scene().manager->PauseMenu1();
+    reverse.showReverse();
+    EXPECT_FALSE(ReverseGearSR::isReverseGear);
+    scene().manager->ResumeMenu();
+    reverse.showReverse();
+    EXPECT_TRUE(ReverseGearSR::isReverseGear);
+    scene().manager->RetryLev();
+    stepFrames(2);
+    EXPECT_FALSE(ReverseGearSR::isReverseGear);
+}
+
+TEST_F(LevelTest, TheVehiclePackageSeesTheLevelThroughTheLink) {
+    vehicle::LevelLink& link = vehicle::levelLink();
+    EXPECT_TRUE(link.isReadytoGo()) << "outside a level the vehicle drives freely";
+    EXPECT_EQ(link.chosenVehicle(), nullptr);
+
+    choose(TimeMode, 4, 2);
+    setInt(keys::LevelID, 9);
+    LevelScene& s = load();
+    EXPECT_FALSE(link.isReadytoGo());
+    startEngine();
+    EXPECT_TRUE(link.isReadytoGo());
+    EXPECT_EQ(link.chosenVehicle(), &s.car(2)->transform());
+    ASSERT_TRUE(link.spawnPoint());
+    EXPECT_EQ(*link.spawnPoint(), s.spawns[4]->transform().position());
+    EXPECT_FALSE(link.panelOpen());
+    s.manager->OptionMenu();
+    EXPECT_TRUE(link.panelOpen()) << "the settings panel counts as well";
+}
+
+}  // namespace
+}  // namespace level_test
