@@ -29,7 +29,8 @@ const VehicleEntry kVehicles[kVehicleCount] = {
 std::vector<engine::GameObject*> buildVehicles(const Pose& stand, const DrivingControls& controls) {
     std::vector<engine::GameObject*> vehicles;
     for (const VehicleEntry& entry : kVehicles) {
-        engine::GameObject* root = vehicle::buildVehicle(nullptr, entry.kind, engine::Color::hex(entry.color));
+        engine::GameObject* root =
+            vehicle::buildVehicle(nullptr, entry.kind, engine::Color::hex(entry.color));
         root->setName(entry.name);
         root->setTag("Player");
         root->transform().setPosition(stand.position);
