@@ -1,0 +1,38 @@
+#include "app/window/window_front.h"
+
+#include "platform/engine/audio.h"
+#include "platform/engine/device.h"
+#include "platform/render/screenshot.h"
+
+namespace app {
+
+WindowFront::WindowFront(GameSession& session, const render::WindowOptions& options)
+    : session_(session), window_(options), renderer_(window_.dialect()), feed_(session.engine().input()) {
+    engine::Engine& engine = session.engine();
+    engine.device().setHeadless(false);
+    engine.device().setScreenSize(window_.framebufferWidth(), window_.framebufferHeight());
+    engine.audio().setOutput(&audio_);
+}
+
+WindowFront::~WindowFront() {
+    session_.engine().audio().setOutput(nullptr);
+}
+
+void WindowFront::draw() {
+    const int width = window_.framebufferWidth(), height = window_.framebufferHeight();
+    session_.engine().device().setScreenSize(width, height);
+    renderer_.renderFrame(session_.engine(), width, height);
+}
+
+bool WindowFront::readInput() {
+    feed_.setFramebufferSize(window_.framebufferWidth(), window_.framebufferHeight());
+    return sdlInput_.poll(feed_);
+}
+
+bool WindowFront::screenshot(const std::string& path) {
+    draw();
+    return render::writePng(render::readFramebuffer(window_.framebufferWidth(), window_.framebufferHeight()),
+                            path);
+}
+
+}  // namespace app

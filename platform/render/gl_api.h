@@ -1,0 +1,89 @@
+#pragma once
+
+// The GL entry points the renderer uses, loaded at run time through SDL so one binary serves desktop GL and
+// GL ES contexts. They live in namespace render, so they never clash with a system libGL's own symbols.
+#include <GL/glcorearb.h>
+
+namespace render {
+
+#define PARKING_GL_FUNCTIONS(X)                                                  \
+    X(PFNGLGETSTRINGPROC, glGetString)                                           \
+    X(PFNGLGETERRORPROC, glGetError)                                             \
+    X(PFNGLGETINTEGERVPROC, glGetIntegerv)                                       \
+    X(PFNGLVIEWPORTPROC, glViewport)                                             \
+    X(PFNGLCLEARCOLORPROC, glClearColor)                                         \
+    X(PFNGLCLEARPROC, glClear)                                                   \
+    X(PFNGLENABLEPROC, glEnable)                                                 \
+    X(PFNGLDISABLEPROC, glDisable)                                               \
+    X(PFNGLBLENDFUNCPROC, glBlendFunc)                                           \
+    X(PFNGLBLENDFUNCSEPARATEPROC, glBlendFuncSeparate)                           \
+    X(PFNGLDEPTHFUNCPROC, glDepthFunc)                                           \
+    X(PFNGLDEPTHMASKPROC, glDepthMask)                                           \
+    X(PFNGLCULLFACEPROC, glCullFace)                                             \
+    X(PFNGLFRONTFACEPROC, glFrontFace)                                           \
+    X(PFNGLPOLYGONOFFSETPROC, glPolygonOffset)                                   \
+    X(PFNGLPIXELSTOREIPROC, glPixelStorei)                                       \
+    X(PFNGLREADPIXELSPROC, glReadPixels)                                         \
+    X(PFNGLREADBUFFERPROC, glReadBuffer)                                         \
+    X(PFNGLDRAWBUFFERSPROC, glDrawBuffers)                                       \
+    X(PFNGLGENVERTEXARRAYSPROC, glGenVertexArrays)                               \
+    X(PFNGLBINDVERTEXARRAYPROC, glBindVertexArray)                               \
+    X(PFNGLDELETEVERTEXARRAYSPROC, glDeleteVertexArrays)                         \
+    X(PFNGLGENBUFFERSPROC, glGenBuffers)                                         \
+    X(PFNGLBINDBUFFERPROC, glBindBuffer)                                         \
+    X(PFNGLBUFFERDATAPROC, glBufferData)                                         \
+    X(PFNGLBUFFERSUBDATAPROC, glBufferSubData)                                   \
+    X(PFNGLDELETEBUFFERSPROC, glDeleteBuffers)                                   \
+    X(PFNGLVERTEXATTRIBPOINTERPROC, glVertexAttribPointer)                       \
+    X(PFNGLENABLEVERTEXATTRIBARRAYPROC, glEnableVertexAttribArray)               \
+    X(PFNGLVERTEXATTRIBDIVISORPROC, glVertexAttribDivisor)                       \
+    X(PFNGLDRAWARRAYSPROC, glDrawArrays)                                         \
+    X(PFNGLDRAWELEMENTSPROC, glDrawElements)                                     \
+    X(PFNGLDRAWELEMENTSINSTANCEDPROC, glDrawElementsInstanced)                   \
+    X(PFNGLCREATESHADERPROC, glCreateShader)                                     \
+    X(PFNGLSHADERSOURCEPROC, glShaderSource)                                     \
+    X(PFNGLCOMPILESHADERPROC, glCompileShader)                                   \
+    X(PFNGLGETSHADERIVPROC, glGetShaderiv)                                       \
+    X(PFNGLGETSHADERINFOLOGPROC, glGetShaderInfoLog)                             \
+    X(PFNGLDELETESHADERPROC, glDeleteShader)                                     \
+    X(PFNGLCREATEPROGRAMPROC, glCreateProgram)                                   \
+    X(PFNGLATTACHSHADERPROC, glAttachShader)                                     \
+    X(PFNGLLINKPROGRAMPROC, glLinkProgram)                                       \
+    X(PFNGLGETPROGRAMIVPROC, glGetProgramiv)                                     \
+    X(PFNGLGETPROGRAMINFOLOGPROC, glGetProgramInfoLog)                           \
+    X(PFNGLDELETEPROGRAMPROC, glDeleteProgram)                                   \
+    X(PFNGLUSEPROGRAMPROC, glUseProgram)                                         \
+    X(PFNGLGETUNIFORMLOCATIONPROC, glGetUniformLocation)                         \
+    X(PFNGLUNIFORM1IPROC, glUniform1i)                                           \
+    X(PFNGLUNIFORM1FPROC, glUniform1f)                                           \
+    X(PFNGLUNIFORM2FPROC, glUniform2f)                                           \
+    X(PFNGLUNIFORM3FPROC, glUniform3f)                                           \
+    X(PFNGLUNIFORM4FPROC, glUniform4f)                                           \
+    X(PFNGLUNIFORMMATRIX4FVPROC, glUniformMatrix4fv)                             \
+    X(PFNGLGENTEXTURESPROC, glGenTextures)                                       \
+    X(PFNGLBINDTEXTUREPROC, glBindTexture)                                       \
+    X(PFNGLACTIVETEXTUREPROC, glActiveTexture)                                   \
+    X(PFNGLTEXIMAGE2DPROC, glTexImage2D)                                         \
+    X(PFNGLTEXPARAMETERIPROC, glTexParameteri)                                   \
+    X(PFNGLGENERATEMIPMAPPROC, glGenerateMipmap)                                 \
+    X(PFNGLDELETETEXTURESPROC, glDeleteTextures)                                 \
+    X(PFNGLGENFRAMEBUFFERSPROC, glGenFramebuffers)                               \
+    X(PFNGLBINDFRAMEBUFFERPROC, glBindFramebuffer)                               \
+    X(PFNGLFRAMEBUFFERTEXTURE2DPROC, glFramebufferTexture2D)                     \
+    X(PFNGLFRAMEBUFFERRENDERBUFFERPROC, glFramebufferRenderbuffer)               \
+    X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, glCheckFramebufferStatus)                 \
+    X(PFNGLDELETEFRAMEBUFFERSPROC, glDeleteFramebuffers)                         \
+    X(PFNGLGENRENDERBUFFERSPROC, glGenRenderbuffers)                             \
+    X(PFNGLBINDRENDERBUFFERPROC, glBindRenderbuffer)                             \
+    X(PFNGLRENDERBUFFERSTORAGEMULTISAMPLEPROC, glRenderbufferStorageMultisample) \
+    X(PFNGLDELETERENDERBUFFERSPROC, glDeleteRenderbuffers)                       \
+    X(PFNGLBLITFRAMEBUFFERPROC, glBlitFramebuffer)
+
+#define PARKING_GL_DECLARE(type, name) extern type name;
+PARKING_GL_FUNCTIONS(PARKING_GL_DECLARE)
+#undef PARKING_GL_DECLARE
+
+/// Loads every entry point from the current context; false (with a log line) when one is missing.
+bool loadGl();
+
+}  // namespace render

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/render/gl_api.h"
+
+namespace render {
+
+/// A framebuffer the 3D view draws into when it is scaled or multisampled; its picture ends in a texture.
+class OffscreenTarget {
+public:
+    OffscreenTarget() = default;
+    ~OffscreenTarget();
+    OffscreenTarget(const OffscreenTarget&) = delete;
+    OffscreenTarget& operator=(const OffscreenTarget&) = delete;
+
+    /// Makes the buffers for a size and sample count, keeping them when nothing changed.
+    void ensure(int width, int height, int samples);
+    /// Binds the framebuffer to draw into, with its viewport.
+    void bindForDrawing() const;
+    /// Brings a multisampled picture down into the texture.
+    void resolve() const;
+    GLuint texture() const { return texture_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+private:
+    void release();
+    int width_ = 0, height_ = 0, samples_ = 0;
+    GLuint texture_ = 0, textureFramebuffer_ = 0, textureDepth_ = 0;
+    GLuint multisampleFramebuffer_ = 0, multisampleColor_ = 0, multisampleDepth_ = 0;
+};
+
+/// The sun's depth map, compared in hardware (linear filtering gives 2x2 soft edges for free).
+class ShadowMap {
+public:
+    ShadowMap() = default;
+    ~ShadowMap();
+    ShadowMap(const ShadowMap&) = delete;
+    ShadowMap& operator=(const ShadowMap&) = delete;
+
+    /// Makes the map `size` texels square (1 when shadows are off, so the sampler always has a texture).
+    void ensure(int size);
+    void bindForDrawing() const;
+    GLuint texture() const { return texture_; }
+    int size() const { return size_; }
+
+private:
+    int size_ = 0;
+    GLuint texture_ = 0, framebuffer_ = 0;
+};
+
+}  // namespace render

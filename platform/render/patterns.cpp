@@ -1,0 +1,25 @@
+#include "platform/render/patterns.h"
+
+#include <array>
+#include <utility>
+
+namespace render {
+
+Pattern patternFromName(std::string_view name) {
+    static constexpr std::array<std::pair<std::string_view, Pattern>, 9> kNames{{
+        {"road", Pattern::Road},
+        {"parking", Pattern::Parking},
+        {"checker", Pattern::Checker},
+        {"grass", Pattern::Grass},
+        {"stripes", Pattern::Stripes},
+        {"concrete", Pattern::Concrete},
+        {"zebra", Pattern::Zebra},
+        {"target", Pattern::Target},
+        {"brick", Pattern::Brick},
+    }};
+    for (const auto& [text, pattern] : kNames)
+        if (text == name) return pattern;
+    return Pattern::Plain;
+}
+
+}  // namespace render

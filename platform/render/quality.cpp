@@ -1,0 +1,26 @@
+#include "platform/render/quality.h"
+
+namespace render {
+
+QualitySettings qualitySettings(int level) {
+    QualitySettings settings;
+    if (level <= 2) {
+        settings.resolutionScale = 0.75f;
+        settings.drawDistance = 150.0f;
+    } else if (level <= 4) {
+        settings.shadowMapSize = 1024;
+        settings.shadowTaps = 1;
+        settings.shadowRange = 35.0f;
+        settings.drawDistance = 300.0f;
+    } else {
+        // A larger map would cost 12 MB more for little gain once four taps soften the edges.
+        settings.shadowMapSize = 1024;
+        settings.shadowTaps = 4;
+        settings.shadowRange = 45.0f;
+        settings.msaaSamples = 4;
+        settings.drawDistance = 600.0f;
+    }
+    return settings;
+}
+
+}  // namespace render

@@ -1,0 +1,25 @@
+#pragma once
+
+namespace render {
+
+/// What a quality level draws. Levels 2, 3 and 5 are the settings page's choices; others round to the
+/// nearest of them (0-2 low, 3-4 medium, 5 and up high).
+struct QualitySettings {
+    /// The 3D view renders at this fraction of the window and is scaled up; the UI always draws sharp.
+    float resolutionScale = 1.0f;
+    /// Side of the sun's shadow map in texels; 0 draws no shadows.
+    int shadowMapSize = 0;
+    /// Samples per shadow lookup (1 hard, 4 soft edges).
+    int shadowTaps = 1;
+    /// Metres around the view's focus that cast shadows.
+    float shadowRange = 40.0f;
+    /// Multisample anti-aliasing samples; 0 is off.
+    int msaaSamples = 0;
+    /// Nothing further than this is drawn; fog closes in over the last part of it.
+    float drawDistance = 150.0f;
+};
+
+/// The settings of an engine quality level.
+QualitySettings qualitySettings(int level);
+
+}  // namespace render

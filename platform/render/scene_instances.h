@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/engine.h"
+#include "platform/engine/mesh_renderer.h"
+#include "platform/render/patterns.h"
+#include "platform/render/view_math.h"
+
+namespace render {
+
+/// One drawn object as the scene shader reads it: model matrix, colour and (pattern, emissive, 0, 0).
+struct Instance {
+    glm::mat4 model{1.0f};
+    engine::Vec4 color{1, 1, 1, 1};
+    engine::Vec4 params{0, 0, 0, 0};
+};
+
+/// A run of instances of one shape and pattern drawn in one call; shadow casters come first in the run.
+struct InstanceGroup {
+    engine::Shape shape = engine::Shape::Box;
+    Pattern pattern = Pattern::Plain;
+    bool transparent = false;
+    /// Lies flat (planes and the horizon ground): no shadow worth casting.
+    bool flat = false;
+    int first = 0;
+    int count = 0;
+    int casters = 0;
+};
+
+/// Every visible object of a frame, grouped for instanced drawing. Opaque groups come first, planes after
+/// the other shapes and the horizon ground last of them (what lies on the ground hides it, so a software
+/// rasteriser skips those pixels); then see-through groups (colour alpha below 1). Within a group shadow
+/// casters come first, each part ordered near to far.
+struct InstanceBatch {
+    std::vector<Instance> instances;
+    std::vector<InstanceGroup> groups;
+};
+
+/// The ground that reaches the horizon under every scene: a wide plain green plane just below y = 0.
+Instance horizonGround();
+
+/// Gathers the active, enabled mesh renderers that the view can see within `drawDistance`, reading each
+/// material as it is now (components recolour them at run time). A renderer without a material draws grey.
+void collectInstances(const engine::Engine& engine, const CameraView& view, float drawDistance,
+                      InstanceBatch& out);
+
+}  // namespace render

@@ -1,0 +1,212 @@
+#include "platform/render/scene_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/engine/log.h"
+#include "platform/render/scene_shaders.h"
+
+namespace render {
+namespace {
+
+using engine::Vec3;
+
+// The sun stands behind and to the left of a view down +Z, so fronts are lit and shadows fall forward.
+const Vec3 kSunDirection = glm::normalize(Vec3(0.4f, -1.0f, 0.55f));
+const Vec3 kSunColor{0.72f, 0.69f, 0.62f};
+const Vec3 kSkyAmbient{0.36f, 0.41f, 0.5f};
+const Vec3 kGroundAmbient{0.3f, 0.28f, 0.25f};
+
+Vec3 rgb(engine::Color c) {
+    return {c.r, c.g, c.b};
+}
+
+engine::Color horizonOf(engine::Color background) {
+    return engine::lerp(background, engine::colors::white, 0.45f);
+}
+
+// An orthographic box around the part of the world in front of the camera, moved in whole texels so shadow
+// edges stand still while the camera moves.
+glm::mat4 sunViewProjection(const CameraView& view, float range, int mapSize) {
+    Vec3 focus = view.position + view.forward * (range * 0.45f);
+    glm::mat4 lightView = glm::lookAt(focus - kSunDirection * 150.0f, focus, Vec3(0, 1, 0));
+    glm::mat4 projection = glm::ortho(-range, range, -range, range, 1.0f, 300.0f);
+    glm::vec4 origin = projection * lightView * glm::vec4(0, 0, 0, 1);
+    float texels = mapSize / 2.0f;
+    glm::vec2 shift = (glm::round(glm::vec2(origin) * texels) - glm::vec2(origin) * texels) / texels;
+    projection[3][0] += shift.x;
+    projection[3][1] += shift.y;
+    return projection * lightView;
+}
+
+}  // namespace
+
+bool isSoftwareRasterizer(std::string_view rendererName) {
+    for (std::string_view known : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"})
+        if (rendererName.find(known) != std::string_view::npos) return true;
+    return false;
+}
+
+SceneRenderer::SceneRenderer(GlslDialect dialect)
+    : dialect_(dialect),
+      shadow_(dialect, "shadow", shaders::kShadowVertex, shaders::kShadowFragment),
+      sky_(dialect, "sky", shaders::kSkyVertex, shaders::kSkyFragment),
+      copy_(dialect, "copy", shaders::kFullScreenVertex, shaders::kCopyFragment) {
+    glGenVertexArrays(1, &emptyVao_);
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
+    software_ = isSoftwareRasterizer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    if (software_)
+        engine::log("Software rasteriser: quality levels draw without multisampling or resolution scaling");
+    copy_.use();
+    copy_.set("uImage", 0);
+}
+
+SceneRenderer::~SceneRenderer() {
+    glDeleteVertexArrays(1, &emptyVao_);
+}
+
+void SceneRenderer::render(const engine::Engine& engine, int width, int height,
+                           const QualitySettings& quality) {
+    engine::Camera* camera = engine::Camera::main();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    if (!camera) {
+        batch_.instances.clear();
+        glClearColor(0.1f, 0.12f, 0.15f, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return;
+    }
+    CameraView view =
+        cameraView(*camera, static_cast<float>(width) / std::max(height, 1), quality.drawDistance);
+    collectInstances(engine, view, view.farClip, batch_);
+    shapes_.upload(batch_.instances);
+
+    shadowMap_.ensure(quality.shadowMapSize);
+    glm::mat4 lightViewProj = sunViewProjection(view, quality.shadowRange, shadowMap_.size());
+    if (quality.shadowMapSize > 0) drawShadows(lightViewProj);
+
+    const int samples = software_ ? 0 : std::min(quality.msaaSamples, maxSamples_);
+    const float scale = software_ ? 1.0f : quality.resolutionScale;
+    const bool direct = scale >= 0.999f && samples == 0;
+    if (direct) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width, height);
+    } else {
+        target_.ensure(std::max(1, static_cast<int>(std::lround(width * scale))),
+                       std::max(1, static_cast<int>(std::lround(height * scale))), samples);
+        target_.bindForDrawing();
+    }
+    glClear(GL_DEPTH_BUFFER_BIT);
+    FrameLight frame{view, lightViewProj, horizonOf(camera->background),
+                     quality.shadowMapSize > 0 ? quality.shadowTaps : 0};
+    glActiveTexture(GL_TEXTURE2);
+    glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
+    drawGroups(frame, false);
+    drawSky(view, camera->background);
+    drawGroups(frame, true);
+    glDisable(GL_DEPTH_TEST);
+    glActiveTexture(GL_TEXTURE0);
+    if (!direct) {
+        target_.resolve();
+        copyToWindow(width, height);
+    }
+}
+
+void SceneRenderer::drawShadows(const glm::mat4& lightViewProj) {
+    shadowMap_.bindForDrawing();
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+    shadow_.use();
+    shadow_.set("uLightViewProj", lightViewProj);
+    for (const InstanceGroup& group : batch_.groups)
+        if (!group.transparent && !group.flat) shapes_.draw(group.shape, group.first, group.casters);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void SceneRenderer::drawSky(const CameraView& view, engine::Color background) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    sky_.use();
+    glm::mat4 rotationOnly = glm::mat4(glm::mat3(view.view));
+    sky_.set("uInverseViewProj", glm::inverse(view.projection * rotationOnly));
+    sky_.set("uZenith", rgb(background) * 0.85f);
+    sky_.set("uHorizon", rgb(horizonOf(background)));
+    sky_.set("uSunDir", kSunDirection);
+    sky_.set("uSunColor", Vec3(1.0f, 0.95f, 0.8f));
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, shaders::kSkyQuads * 6);
+    glBindVertexArray(0);
+}
+
+ShaderProgram& SceneRenderer::sceneProgram(Pattern pattern, int shadowTaps) {
+    auto& slot = scenePrograms_[{pattern, shadowTaps}];
+    if (!slot) {
+        std::string defines = "#define PATTERN " + std::to_string(static_cast<int>(pattern)) +
+                              "\n#define SHADOW_TAPS " + std::to_string(shadowTaps) + "\n";
+        slot = std::make_unique<ShaderProgram>(dialect_, "scene", shaders::kSceneVertex,
+                                               shaders::kSceneFragment, defines);
+        slot->use();
+        slot->set("uShadowMap", 2);
+    }
+    return *slot;
+}
+
+void SceneRenderer::drawGroups(const FrameLight& frame, bool transparent) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    // cross(b - a, c - a) points outward, which a left-handed view shows clockwise on screen.
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+    if (transparent) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    }
+    glDepthMask(transparent ? GL_FALSE : GL_TRUE);
+    for (const InstanceGroup& group : batch_.groups) {
+        if (group.transparent != transparent) continue;
+        ShaderProgram& program = sceneProgram(group.pattern, frame.shadowTaps);
+        program.use();
+        program.set("uViewProj", frame.view.viewProjection);
+        program.set("uLightViewProj", frame.lightViewProj);
+        program.set("uSunDir", kSunDirection);
+        program.set("uSunColor", kSunColor);
+        program.set("uSkyAmbient", kSkyAmbient);
+        program.set("uGroundAmbient", kGroundAmbient);
+        program.set("uCameraPos", frame.view.position);
+        program.set("uCameraForward", frame.view.forward);
+        program.set("uFogColor", rgb(frame.horizon));
+        program.set("uFog", engine::Vec2(frame.view.farClip * 0.6f, 1.0f / (frame.view.farClip * 0.4f)));
+        program.set("uShadowStrength", 0.65f);
+        program.set("uShadowTexel", 1.0f / static_cast<float>(shadowMap_.size()));
+        // Planes are one-sided quads that scenes also use as walls and signs seen from behind.
+        if (group.shape == engine::Shape::Plane)
+            glDisable(GL_CULL_FACE);
+        else
+            glEnable(GL_CULL_FACE);
+        shapes_.draw(group.shape, group.first, group.count);
+    }
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
+}
+
+void SceneRenderer::copyToWindow(int width, int height) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    copy_.use();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, target_.texture());
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+}
+
+}  // namespace render

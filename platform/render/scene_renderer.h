@@ -1,0 +1,63 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string_view>
+
+#include "platform/engine/engine.h"
+#include "platform/render/offscreen_target.h"
+#include "platform/render/quality.h"
+#include "platform/render/scene_instances.h"
+#include "platform/render/shader_program.h"
+#include "platform/render/shape_buffers.h"
+
+namespace render {
+
+/// True for a GL_RENDERER name of a rasteriser that runs on the CPU.
+bool isSoftwareRasterizer(std::string_view rendererName);
+
+/// Draws the 3D view through the main camera: sky, the horizon ground, every visible mesh lit by the sun
+/// with the quality level's shadows, fog, resolution and anti-aliasing. On a software rasteriser (Mesa's
+/// llvmpipe) multisampling and the resolution scale are left out: there multisampling costs more than the
+/// rest of the frame, and the pass that scales the view up costs more than the pixels it saves.
+class SceneRenderer {
+public:
+    explicit SceneRenderer(GlslDialect dialect);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    /// Renders into the window's framebuffer (bound as 0) of the given size; with no camera it is cleared.
+    void render(const engine::Engine& engine, int width, int height, const QualitySettings& quality);
+    /// Objects drawn in the last frame, the horizon ground included.
+    int drawnObjects() const { return static_cast<int>(batch_.instances.size()); }
+    /// Shader programs built so far (they are built when a pattern or shadow quality is first drawn).
+    size_t programCount() const { return scenePrograms_.size(); }
+
+private:
+    void drawShadows(const glm::mat4& lightViewProj);
+    void drawSky(const CameraView& view, engine::Color background);
+    /// What every scene program is told each frame.
+    struct FrameLight {
+        CameraView view;
+        glm::mat4 lightViewProj{1.0f};
+        engine::Color horizon;
+        int shadowTaps = 0;
+    };
+    ShaderProgram& sceneProgram(Pattern pattern, int shadowTaps);
+    void drawGroups(const FrameLight& frame, bool transparent);
+    void copyToWindow(int width, int height);
+
+    GlslDialect dialect_;
+    std::map<std::pair<Pattern, int>, std::unique_ptr<ShaderProgram>> scenePrograms_;
+    ShaderProgram shadow_, sky_, copy_;
+    ShapeBuffers shapes_;
+    OffscreenTarget target_;
+    ShadowMap shadowMap_;
+    InstanceBatch batch_;
+    GLuint emptyVao_ = 0;
+    int maxSamples_ = 0;
+    bool software_ = false;
+};
+
+}  // namespace render

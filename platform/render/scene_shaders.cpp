@@ -1,0 +1,294 @@
+#include "platform/render/scene_shaders.h"
+
+namespace render::shaders {
+
+// Only what a variant uses travels from corner to pixel: every interpolated value costs a software rasteriser
+// on each pixel.
+const char* const kSceneVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aModel0;
+layout(location = 3) in vec4 aModel1;
+layout(location = 4) in vec4 aModel2;
+layout(location = 5) in vec4 aModel3;
+layout(location = 6) in vec4 aColor;
+layout(location = 7) in vec4 aParams;
+uniform mat4 uViewProj;
+uniform mat4 uLightViewProj;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform vec3 uCameraPos;
+uniform vec3 uCameraForward;
+out float vDepth;
+out vec3 vLight;
+out float vShine;
+flat out vec4 vColor;
+#if SHADOW_TAPS > 0
+out vec3 vSun;
+out vec3 vShadow;
+#endif
+#if PATTERN != 0
+out vec3 vSurface;
+out vec3 vLocalNormal;
+flat out vec3 vScale;
+#endif
+void main() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vec3 scale = vec3(length(aModel0.xyz), length(aModel1.xyz), length(aModel2.xyz));
+    vec4 world = model * vec4(aPosition, 1.0);
+    // The inverse transpose of rotation * scale, without inverting a matrix per vertex.
+    vec3 n = normalize(mat3(model) * (aNormal / max(scale * scale, vec3(1e-6))));
+    // Lighting is worked out per corner: the shapes are small and flat-faced.
+    vec3 toSun = -uSunDir;
+    vec3 toEye = normalize(uCameraPos - world.xyz);
+    float shine = max(dot(n, normalize(toSun + toEye)), 0.0);
+    shine *= shine;
+    shine *= shine;
+    shine *= shine;
+    shine *= shine;
+    bool emissive = aParams.y > 0.5;
+    vec3 ambient = emissive ? vec3(1.0) : mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+    vec3 sun = emissive ? vec3(0.0) : uSunColor * max(dot(n, toSun), 0.0);
+    vShine = emissive ? 0.0 : shine * shine * 0.2;
+    vDepth = dot(world.xyz - uCameraPos, uCameraForward);
+    vColor = aColor;
+#if SHADOW_TAPS > 0
+    vLight = ambient;
+    vSun = sun;
+    vShadow = (uLightViewProj * vec4(world.xyz + n * 0.04, 1.0)).xyz * 0.5 + 0.5;
+#else
+    vLight = ambient + sun;
+#endif
+#if PATTERN != 0
+    vSurface = aPosition * scale;
+    vLocalNormal = aNormal;
+    vScale = scale;
+#endif
+    gl_Position = uViewProj * world;
+}
+)";
+
+const char* const kSceneFragment = R"(
+in float vDepth;
+in vec3 vLight;
+in float vShine;
+flat in vec4 vColor;
+#if SHADOW_TAPS > 0
+in vec3 vSun;
+in vec3 vShadow;
+#endif
+#if PATTERN != 0
+in vec3 vSurface;
+in vec3 vLocalNormal;
+flat in vec3 vScale;
+#endif
+uniform vec3 uSunColor;
+uniform vec3 uFogColor;
+uniform vec2 uFog;
+uniform float uShadowStrength;
+uniform float uShadowTexel;
+uniform sampler2DShadow uShadowMap;
+out vec4 fragColor;
+
+#if PATTERN != 0
+// 1 where |x| < halfWidth, with edges softened over one pixel so distant markings do not shimmer.
+float band(float x, float halfWidth) {
+    float w = fwidth(x) + 1e-4;
+    return 1.0 - smoothstep(halfWidth - w, halfWidth + w, abs(x));
+}
+// A square wave of period 1 with its edges softened the same way.
+float square(float x) {
+    float w = fwidth(x) + 1e-4;
+    return smoothstep(-w, w, abs(fract(x) - 0.5) - 0.25);
+}
+// A hash without sine: a software rasteriser pays dearly for sin().
+float hash(vec2 p) {
+    vec3 p3 = fract(vec3(p.xyx) * 0.1031);
+    p3 += dot(p3, p3.yzx + 33.33);
+    return fract((p3.x + p3.y) * p3.z);
+}
+float noise(vec2 p) {
+    vec2 i = floor(p);
+    vec2 f = fract(p);
+    f = f * f * (3.0 - 2.0 * f);
+    return mix(mix(hash(i), hash(i + vec2(1.0, 0.0)), f.x), mix(hash(i + vec2(0.0, 1.0)), hash(i + vec2(1.0)), f.x),
+               f.y);
+}
+
+// Patterns are laid out in metres on the face: the top face uses x/z, the sides the two axes they span;
+// road-like ones run along the longer side. Each pattern is its own program (PATTERN), because a compiler
+// that flattens branches would otherwise pay for every pattern on every pixel.
+struct Face {
+    vec2 uv;
+    vec2 halfSize;
+    bool top;
+    float across;
+    float along;
+    float halfWidth;
+    float halfLength;
+};
+Face face() {
+    Face f;
+    vec3 an = abs(vLocalNormal);
+    bool up = an.y >= an.x && an.y >= an.z;
+    f.uv = up ? vSurface.xz : (an.x > an.z ? vSurface.zy : vSurface.xy);
+    f.halfSize = 0.5 * (up ? vScale.xz : (an.x > an.z ? vScale.zy : vScale.xy));
+    f.top = up && vLocalNormal.y > 0.0;
+    bool alongV = f.halfSize.y >= f.halfSize.x;
+    f.across = alongV ? f.uv.x : f.uv.y;
+    f.along = alongV ? f.uv.y : f.uv.x;
+    f.halfWidth = alongV ? f.halfSize.x : f.halfSize.y;
+    f.halfLength = alongV ? f.halfSize.y : f.halfSize.x;
+    return f;
+}
+
+vec3 paint(vec3 base) {
+    Face f = face();
+#if PATTERN == 1
+    if (!f.top) return base;
+    vec3 c = mix(base, vec3(0.93), band(abs(f.across) - (f.halfWidth - 0.35), 0.08));
+    float dash = band(f.across, 0.08) * (1.0 - square(f.along / 6.0)) * step(2.0, f.halfWidth);
+    return mix(c, vec3(0.98, 0.8, 0.18), dash);
+#elif PATTERN == 2
+    if (!f.top) return base;
+    float bay = band(mod(f.along + 1.4, 2.8) - 1.4, 0.06) * step(abs(f.across), f.halfWidth - 0.15);
+    float border = max(band(abs(f.across) - (f.halfWidth - 0.15), 0.06), band(abs(f.along) - (f.halfLength - 0.15), 0.06));
+    return mix(base, vec3(0.95), max(bay, border));
+#elif PATTERN == 3
+    float a = square(f.uv.x + 0.25);
+    float b = square(f.uv.y + 0.25);
+    vec3 other = dot(base, vec3(0.3, 0.59, 0.11)) > 0.5 ? base * 0.15 : vec3(0.95);
+    return mix(base, other, a + b - 2.0 * a * b);
+#elif PATTERN == 4
+    return base * (0.82 + 0.3 * noise(f.uv * 0.45));
+#elif PATTERN == 5
+    return mix(base, vec3(0.95), square((f.uv.x + f.uv.y) / 1.2));
+#elif PATTERN == 6
+    vec2 joint = mod(f.uv + 1.5, 3.0) - 1.5;
+    return base * (1.0 - 0.3 * max(band(joint.x, 0.03), band(joint.y, 0.03)));
+#elif PATTERN == 7
+    if (!f.top) return base;
+    float bar = band(mod(f.across + 0.5, 1.0) - 0.5, 0.25) * step(abs(f.across), f.halfWidth - 0.2);
+    return mix(base, vec3(0.95), bar);
+#elif PATTERN == 8
+    if (!f.top) return base;
+    float frame = max(band(abs(f.across) - (f.halfWidth - 0.2), 0.08), band(abs(f.along) - (f.halfLength - 0.2), 0.08));
+    frame *= step(abs(f.across), f.halfWidth - 0.1) * step(abs(f.along), f.halfLength - 0.1);
+    return mix(base, vec3(0.97), frame);
+#elif PATTERN == 9
+    float row = floor(f.uv.y / 0.3);
+    float shift = mod(row, 2.0) * 0.3;
+    float mortar = max(band(mod(f.uv.y + 0.15, 0.3) - 0.15, 0.015), band(mod(f.uv.x + shift + 0.3, 0.6) - 0.3, 0.015));
+    float tone = 0.9 + 0.15 * hash(vec2(floor((f.uv.x + shift) / 0.6), row));
+    return mix(base * tone, vec3(0.8), mortar);
+#else
+    return base;
+#endif
+}
+#endif
+
+#if SHADOW_TAPS > 0
+float sunLight() {
+    vec3 p = vShadow;
+    float edge = max(abs(p.x - 0.5), abs(p.y - 0.5));
+    if (edge >= 0.5 || p.z >= 1.0) return 1.0;
+    float ref = p.z - 0.0015;
+#if SHADOW_TAPS > 1
+    float o = uShadowTexel * 0.75;
+    float lit = 0.25 * (texture(uShadowMap, vec3(p.xy + vec2(-o, -o), ref)) +
+                        texture(uShadowMap, vec3(p.xy + vec2(o, -o), ref)) +
+                        texture(uShadowMap, vec3(p.xy + vec2(-o, o), ref)) + texture(uShadowMap, vec3(p.xy + vec2(o, o), ref)));
+#else
+    float lit = texture(uShadowMap, vec3(p.xy, ref));
+#endif
+    // Shadows fade out toward the rim of the shadowed area instead of ending at a line.
+    lit = mix(lit, 1.0, smoothstep(0.4, 0.5, edge));
+    return mix(1.0, lit, uShadowStrength);
+}
+#endif
+
+void main() {
+#if PATTERN != 0
+    vec3 base = paint(vColor.rgb);
+#else
+    vec3 base = vColor.rgb;
+#endif
+#if SHADOW_TAPS > 0
+    float light = sunLight();
+    vec3 color = base * (vLight + vSun * light) + uSunColor * (vShine * light);
+#else
+    vec3 color = base * vLight + uSunColor * vShine;
+#endif
+    float fog = clamp((vDepth - uFog.x) * uFog.y, 0.0, 1.0);
+    fragColor = vec4(mix(color, uFogColor, fog * fog), vColor.a);
+}
+)";
+
+const char* const kShadowVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec4 aModel0;
+layout(location = 3) in vec4 aModel1;
+layout(location = 4) in vec4 aModel2;
+layout(location = 5) in vec4 aModel3;
+uniform mat4 uLightViewProj;
+void main() {
+    gl_Position = uLightViewProj * mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kShadowFragment = R"(
+void main() {}
+)";
+
+const char* const kFullScreenVertex = R"(
+out vec2 vUv;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUv = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kSkyVertex = R"(
+const int kColumns = 8;
+const int kRows = 24;
+const vec2 kCorners[6] = vec2[6](vec2(0.0, 0.0), vec2(1.0, 0.0), vec2(1.0, 1.0), vec2(0.0, 0.0), vec2(1.0, 1.0),
+                                 vec2(0.0, 1.0));
+uniform mat4 uInverseViewProj;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+out vec3 vColor;
+void main() {
+    int quad = gl_VertexID / 6;
+    vec2 cell = vec2(float(quad - (quad / kColumns) * kColumns), float(quad / kColumns));
+    vec2 ndc = (cell + kCorners[gl_VertexID - quad * 6]) / vec2(float(kColumns), float(kRows)) * 2.0 - 1.0;
+    vec4 far = uInverseViewProj * vec4(ndc, 1.0, 1.0);
+    vec4 near = uInverseViewProj * vec4(ndc, -1.0, 1.0);
+    vec3 dir = normalize(far.xyz / far.w - near.xyz / near.w);
+    float sun = max(dot(dir, -uSunDir), 0.0);
+    float glow = sun * sun;
+    glow *= glow;
+    vColor = mix(uHorizon, uZenith, sqrt(max(dir.y, 0.0))) + uSunColor * (glow * glow * glow * 0.15);
+    // On the far plane, so the sky drawn after the scene only fills what the scene left empty.
+    gl_Position = vec4(ndc, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(
+in vec3 vColor;
+out vec4 fragColor;
+void main() { fragColor = vec4(vColor, 1.0); }
+)";
+
+const char* const kCopyFragment = R"(
+in vec2 vUv;
+uniform sampler2D uImage;
+out vec4 fragColor;
+void main() { fragColor = vec4(texture(uImage, vUv).rgb, 1.0); }
+)";
+
+}  // namespace render::shaders

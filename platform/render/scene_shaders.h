@@ -1,0 +1,25 @@
+#pragma once
+
+namespace render::shaders {
+
+// GLSL sources without their #version line (see shaderPreamble); each compiles as GLSL 3.30 core and as
+// GLSL ES 3.00.
+
+/// Lit, patterned, instanced primitives. The fragment shader is built once per pattern and shadow quality:
+/// PATTERN (a Pattern value) and SHADOW_TAPS (0 none, 1 hard, 4 soft) must be defined.
+extern const char* const kSceneVertex;
+extern const char* const kSceneFragment;
+/// Depth-only pass into the sun's shadow map.
+extern const char* const kShadowVertex;
+extern const char* const kShadowFragment;
+/// A triangle that covers the screen, with 0..1 coordinates in vUv.
+extern const char* const kFullScreenVertex;
+/// The sky: a screen-filling grid on the far plane coloured per corner (gradient and sun glow); draw
+/// kSkyQuads * 6 vertices.
+extern const char* const kSkyVertex;
+extern const char* const kSkyFragment;
+inline constexpr int kSkyQuads = 8 * 24;
+/// Copies a texture to the screen (the scaled 3D view onto the window).
+extern const char* const kCopyFragment;
+
+}  // namespace render::shaders

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/engine/math.h"
+#include "platform/render/gl_api.h"
+
+namespace render {
+
+/// Which GLSL dialect the context speaks; shaders are written once, in the subset both accept.
+enum class GlslDialect { Desktop330, Es300 };
+
+/// The `#version` line (and ES precision defaults) put in front of every shader source.
+std::string shaderPreamble(GlslDialect dialect);
+
+/// A linked vertex + fragment program with its uniform locations looked up once.
+class ShaderProgram {
+public:
+    /// Compiles and links; `defines` ("#define X 1" lines) go after the version line of both stages.
+    /// Throws std::runtime_error with the compiler's log when it fails.
+    ShaderProgram(GlslDialect dialect, std::string_view name, std::string_view vertex,
+                  std::string_view fragment, std::string_view defines = {});
+    ~ShaderProgram();
+    ShaderProgram(const ShaderProgram&) = delete;
+    ShaderProgram& operator=(const ShaderProgram&) = delete;
+
+    void use() const { glUseProgram(program_); }
+    /// Location of a uniform, -1 when the program has none of that name (the setters ignore -1).
+    GLint uniform(const char* name);
+    void set(const char* name, int value) { glUniform1i(uniform(name), value); }
+    void set(const char* name, float value) { glUniform1f(uniform(name), value); }
+    void set(const char* name, engine::Vec2 v) { glUniform2f(uniform(name), v.x, v.y); }
+    void set(const char* name, engine::Vec3 v) { glUniform3f(uniform(name), v.x, v.y, v.z); }
+    void set(const char* name, engine::Vec4 v) { glUniform4f(uniform(name), v.x, v.y, v.z, v.w); }
+    void set(const char* name, const glm::mat4& m) {
+        glUniformMatrix4fv(uniform(name), 1, GL_FALSE, &m[0][0]);
+    }
+
+private:
+    GLuint program_ = 0;
+    std::unordered_map<std::string, GLint> uniforms_;
+};
+
+}  // namespace render

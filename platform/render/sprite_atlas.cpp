@@ -1,0 +1,38 @@
+#include "platform/render/sprite_atlas.h"
+
+#include <algorithm>
+
+#include "platform/render/sprite_drawings.h"
+
+namespace render {
+namespace {
+constexpr int kColumns = 8;
+}
+
+SpriteAtlas::SpriteAtlas() {
+    const auto& names = atlasSpriteNames();
+    const int rows = static_cast<int>((names.size() + kColumns - 1) / kColumns);
+    width_ = kColumns * kCellSize;
+    height_ = std::max(rows, 1) * kCellSize;
+    pixels_.assign(static_cast<size_t>(width_ * height_ * 4), 0);
+    for (size_t i = 0; i < names.size(); ++i) {
+        SpritePainter painter(kCellSize);
+        paintSprite(names[i], painter);
+        std::vector<uint8_t> cell = painter.pixels();
+        const int x0 = static_cast<int>(i % kColumns) * kCellSize,
+                  y0 = static_cast<int>(i / kColumns) * kCellSize;
+        for (int row = 0; row < kCellSize; ++row)
+            std::copy_n(cell.begin() + row * kCellSize * 4, kCellSize * 4,
+                        pixels_.begin() + ((y0 + row) * width_ + x0) * 4);
+        // Half a texel in, so filtering never reaches the neighbouring cell.
+        cells_[names[i]] = {(x0 + 0.5f) / width_, (y0 + 0.5f) / height_, (x0 + kCellSize - 0.5f) / width_,
+                            (y0 + kCellSize - 0.5f) / height_};
+    }
+}
+
+const AtlasCell* SpriteAtlas::find(std::string_view name) const {
+    auto it = cells_.find(name);
+    return it == cells_.end() ? nullptr : &it->second;
+}
+
+}  // namespace render

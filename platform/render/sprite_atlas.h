@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string_view>
+#include <vector>
+
+namespace render {
+
+/// Texture coordinates of one picture in an atlas (0..1, v down the rows).
+struct AtlasCell {
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+};
+
+/// Every picture drawn in code, painted once at start into one RGBA image of square cells.
+class SpriteAtlas {
+public:
+    static constexpr int kCellSize = 128;
+
+    SpriteAtlas();
+    /// The cell of a named picture, or null when the name is not an atlas picture.
+    const AtlasCell* find(std::string_view name) const;
+    int width() const { return width_; }
+    int height() const { return height_; }
+    /// Premultiplied RGBA, top row first.
+    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    /// Frees the pixels once they are on the GPU; the cells stay.
+    void releasePixels() { std::vector<uint8_t>().swap(pixels_); }
+
+private:
+    int width_ = 0, height_ = 0;
+    std::vector<uint8_t> pixels_;
+    std::map<std::string_view, AtlasCell, std::less<>> cells_;
+};
+
+}  // namespace render

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/engine/ui.h"
+#include "platform/render/gl_api.h"
+#include "platform/render/shader_program.h"
+#include "platform/render/sprite_atlas.h"
+
+namespace render {
+
+/// How a UI quad is filled in.
+enum class QuadMode { Frame = 0, Sprite = 1, Glyph = 2 };
+/// Looks of a frame drawn by the shader at any size.
+enum class FrameStyle { Panel = 0, Button = 1, Bar = 2, Flat = 3 };
+
+/// One rectangle of UI, in canvas pixels.
+struct UiQuad {
+    engine::Rect rect;
+    engine::Color color = engine::colors::white;
+    QuadMode mode = QuadMode::Frame;
+    /// Atlas cell for sprites and glyphs.
+    AtlasCell cell;
+    FrameStyle style = FrameStyle::Panel;
+    float corner = 0;
+    engine::FillMethod fill = engine::FillMethod::None;
+    float fillAmount = 1;
+    /// Glyphs only: a dark edge so light text reads over the scenery.
+    bool outline = false;
+    /// Turned counter-clockwise by this many degrees about the point `pivot` (the steering wheel turns).
+    float rotation = 0;
+    engine::Vec2 pivot{0, 0};
+};
+
+/// Collects the quads of one frame's UI and draws them in the order they were added, one call for each run of
+/// quads that share a program.
+class UiBatch {
+public:
+    explicit UiBatch(GlslDialect dialect);
+    ~UiBatch();
+    UiBatch(const UiBatch&) = delete;
+    UiBatch& operator=(const UiBatch&) = delete;
+
+    void clear() {
+        vertices_.clear();
+        keys_.clear();
+    }
+    void add(const UiQuad& quad);
+    size_t quadCount() const { return vertices_.size() / 4; }
+    /// Draws into the bound framebuffer's canvas viewport with the sprite atlas on unit 0, glyphs on unit 1.
+    void draw();
+    /// Draw calls the last draw() took.
+    int drawCalls() const { return drawCalls_; }
+    /// Shader programs built so far.
+    size_t programCount() const { return programs_.size(); }
+
+private:
+    struct Vertex {
+        engine::Vec2 position, uv, local, fill;
+        engine::Vec4 color, shape, extra;
+    };
+    /// Which program a quad needs: its mode, and whether it is filled radially.
+    static int programKey(const UiQuad& quad);
+    ShaderProgram& program(int key);
+
+    GlslDialect dialect_;
+    std::map<int, std::unique_ptr<ShaderProgram>> programs_;
+    std::vector<int> keys_;
+    int drawCalls_ = 0;
+    std::vector<Vertex> vertices_;
+    std::vector<uint32_t> indices_;
+    GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
+    size_t vertexCapacity_ = 0, indexCapacity_ = 0;
+};
+
+}  // namespace render

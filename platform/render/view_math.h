@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+
+#include "platform/engine/camera.h"
+#include "platform/engine/math.h"
+
+namespace render {
+
+/// What one camera sees: its matrices and where it stands. The engine's space is left-handed (Y up, +Z
+/// forward, +X right), so the view looks down +Z and the projection is the left-handed one.
+struct CameraView {
+    glm::mat4 view{1.0f};
+    glm::mat4 projection{1.0f};
+    glm::mat4 viewProjection{1.0f};
+    engine::Vec3 position{0, 0, 0};
+    engine::Vec3 forward{0, 0, 1};
+    float nearClip = 0.3f;
+    float farClip = 1000.0f;
+};
+
+/// The view of a camera on a target of the given aspect; the far plane is cut to `maxDistance`.
+CameraView cameraView(const engine::Camera& camera, float aspect, float maxDistance);
+
+/// Six planes (inward normals) of a view volume.
+class Frustum {
+public:
+    explicit Frustum(const glm::mat4& viewProjection);
+    /// False only when the sphere lies wholly outside one plane.
+    bool intersectsSphere(engine::Vec3 center, float radius) const;
+
+private:
+    std::array<engine::Vec4, 6> planes_;
+};
+
+/// Where the 1280x720 reference canvas sits in a framebuffer: scaled as large as fits, keeping its shape,
+/// centred (the UI is letterboxed; the 3D view fills the whole window).
+struct CanvasViewport {
+    int x = 0, y = 0, width = 1280, height = 720;
+    /// A point given in 0..1 of the window (origin top left, as SDL reports) in canvas pixels (origin bottom
+    /// left); points beside the canvas land outside 0..1280 / 0..720.
+    engine::Vec2 toCanvas(engine::Vec2 windowFraction, int framebufferWidth, int framebufferHeight) const;
+};
+CanvasViewport canvasViewport(int framebufferWidth, int framebufferHeight);
+
+}  // namespace render

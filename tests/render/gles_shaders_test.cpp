@@ -1,0 +1,50 @@
+#include "platform/engine/camera.h"
+#include "platform/engine/scene_builder.h"
+#include "platform/engine/sprites.h"
+#include "platform/engine/ui_builder.h"
+#include "tests/render/gl_fixture.h"
+
+namespace {
+
+const char* const kPatterns[] = {"",        "road",     "parking", "checker", "grass",
+                                 "stripes", "concrete", "zebra",   "target",  "brick"};
+
+class GlesShadersTest : public rendertest::GlTest {
+protected:
+    void SetUp() override { openWindow({"gles", rendertest::kWidth, rendertest::kHeight, true, true}); }
+};
+
+// Every program the renderer can build, compiled as GLSL ES 3.00 under an OpenGL ES 3.0 context: the
+// shaders keep to the subset a phone accepts.
+TEST_F(GlesShadersTest, EveryProgramBuildsAndDrawsUnderOpenGlEs) {
+    if (IsSkipped()) return;
+    if (window->dialect() != render::GlslDialect::Es300) GTEST_SKIP() << "no OpenGL ES context here";
+    engine::GameObject* camera = engine::build::empty("Camera", nullptr, {0, 4, -12});
+    camera->addComponent<engine::Camera>();
+    camera->transform().lookAt({0, 0, 0});
+    float x = -9;
+    for (const char* pattern : kPatterns) {
+        auto material = engine::makeMaterial(pattern, engine::Color::hex(0x808890));
+        material->pattern = pattern;
+        engine::build::shape(pattern, nullptr, engine::Shape::Box, {x, 0.5f, 0}, {1.8f, 1, 6}, material);
+        x += 2;
+    }
+    engine::build::shape("glass", nullptr, engine::Shape::Sphere, {0, 2, 0}, {1, 1, 1},
+                         engine::makeMaterial("glass", {0.5f, 0.7f, 1, 0.5f}, true));
+    engine::GameObject* canvas = engine::ui::canvas("Canvas");
+    engine::ui::button("Play", canvas, {{0.5f, 0.5f}, {0, 0}, {240, 80}}, engine::sprites::button, "PLAY");
+    engine::Image* timer =
+        engine::ui::image("Timer", canvas, {{0, 0}, {20, 20}, {100, 100}}, engine::sprites::coin);
+    timer->fillMethod = engine::FillMethod::Radial;
+    timer->fillAmount = 0.6f;
+    engine::Image* ring =
+        engine::ui::image("Ring", canvas, {{1, 0}, {-20, 20}, {100, 100}}, engine::sprites::bar);
+    ring->fillMethod = engine::FillMethod::Radial;
+    stepFrames(1);
+    for (int quality : {2, 3, 5}) {
+        render::Picture picture = draw(quality);
+        EXPECT_GT(rendertest::distinctColours(picture), 500u) << "quality " << quality;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+#include <stb_image.h>
+
+#include "platform/engine/camera.h"
+#include "platform/engine/scene_builder.h"
+#include "platform/engine/sprites.h"
+#include "platform/engine/ui_builder.h"
+#include "platform/render/view_math.h"
+#include "tests/render/gl_fixture.h"
+#include "tests/testkit/temp_dir.h"
+
+namespace {
+
+using engine::Color;
+using engine::Shape;
+using engine::Vec3;
+using rendertest::countPixels;
+using rendertest::pixel;
+using rendertest::Rgb;
+
+const Color kPanel{0.1f, 0.12f, 0.5f, 1};
+const Vec3 kPoleTop{0, 4, 0};
+
+// A small driving scene: grass, a road, a pole, and a HUD panel with text and a button.
+class RenderFrameTest : public rendertest::GlTest {
+protected:
+    void SetUp() override {
+        GlTest::SetUp();
+        if (IsSkipped()) return;
+        camera = engine::build::empty("Camera", nullptr, {0, 3, -8});
+        camera->addComponent<engine::Camera>();
+        camera->transform().lookAt({0, 1, 4});
+        auto grass = engine::makeMaterial("grass", Color::hex(0x4f8a3c));
+        grass->pattern = "grass";
+        engine::build::shape("Ground", nullptr, Shape::Plane, {0, 0, 0}, {80, 1, 80}, grass);
+        auto road = engine::makeMaterial("road", Color::hex(0x3a3d42));
+        road->pattern = "road";
+        engine::build::shape("Road", nullptr, Shape::Box, {-4, 0.01f, 20}, {7, 0.02f, 60}, road);
+        engine::build::shape("Pole", nullptr, Shape::Box, {0, 2, 0}, {0.3f, 4, 0.3f},
+                             engine::makeMaterial("pole", Color::hex(0xd02020)));
+        engine::GameObject* canvas = engine::ui::canvas("Canvas");
+        engine::ui::image("Panel", canvas, {{0, 1}, {20, -20}, {400, 120}}, engine::sprites::panel, kPanel);
+        engine::ui::text("Distance", canvas, {{0, 1}, {40, -40}, {360, 80}}, "Distance 123 m", 40);
+        engine::ui::button("Pause", canvas, {{1, 0}, {-20, 20}, {120, 120}}, engine::sprites::pause);
+        stepFrames(1);
+    }
+    // Where a world point lands on the picture.
+    glm::ivec2 onScreen(Vec3 world) const {
+        render::CameraView view =
+            render::cameraView(*camera->getComponent<engine::Camera>(),
+                               static_cast<float>(rendertest::kWidth) / rendertest::kHeight, 1000);
+        glm::vec4 clip = view.viewProjection * glm::vec4(world, 1);
+        glm::vec2 ndc = glm::vec2(clip) / clip.w;
+        return {static_cast<int>((ndc.x * 0.5f + 0.5f) * rendertest::kWidth),
+                static_cast<int>((0.5f - ndc.y * 0.5f) * rendertest::kHeight)};
+    }
+    engine::GameObject* camera = nullptr;
+};
+
+TEST_F(RenderFrameTest, SkyGroundSceneAndUiAllDrawAtEveryQuality) {
+    for (int quality : {2, 3, 5}) {
+        SCOPED_TRACE("quality " + std::to_string(quality));
+        render::Picture picture = draw(quality);
+        Rgb sky = pixel(picture, 800, 100);
+        EXPECT_GT(sky.b, sky.r);
+        EXPECT_GT(sky.b, 150);
+        Rgb grass = pixel(picture, 1000, 600);
+        EXPECT_GT(grass.g, grass.r);
+        EXPECT_GT(grass.g, grass.b);
+        Rgb road = pixel(picture, 300, 650);
+        EXPECT_LT(std::abs(road.r - road.b), 20) << "asphalt is grey";
+        EXPECT_LT(road.luma(), 110);
+        glm::ivec2 pole = onScreen({0, 2.5f, 0});
+        Rgb red = pixel(picture, pole.x, pole.y);
+        EXPECT_GT(red.r, 2 * red.g);
+        Rgb panel = pixel(picture, 30, 130);
+        EXPECT_NEAR(panel.b, 0.5 * 255 * 0.95, 25) << "the panel's own colour, not the sky's";
+        EXPECT_LT(panel.r, 50);
+        int letters = countPixels(picture, 40, 40, 400, 120, [](Rgb p) { return p.luma() > 200; });
+        EXPECT_GT(letters, 800) << "white text on the panel";
+        int icon = countPixels(picture, 1140, 580, 1260, 700, [](Rgb p) { return p.luma() > 220; });
+        EXPECT_GT(icon, 300) << "the pause bars";
+        EXPECT_GT(rendertest::distinctColours(picture), 1000u);
+    }
+}
+
+TEST_F(RenderFrameTest, ShadowsComeWithTheHigherQualityWithoutARestart) {
+    // The sun shines down and toward +x/+z; the pole's top casts onto the ground at this point.
+    Vec3 sun = glm::normalize(Vec3(0.4f, -1.0f, 0.55f));
+    Vec3 shadowed = kPoleTop * 0.75f + sun * (kPoleTop.y * 0.75f / -sun.y);
+    glm::ivec2 spot = onScreen(shadowed);
+    int flat = pixel(draw(2), spot.x, spot.y).luma();
+    int shaded = pixel(draw(5), spot.x, spot.y).luma();
+    EXPECT_LT(shaded, flat * 0.85) << "at " << spot.x << "," << spot.y;
+    EXPECT_EQ(pixel(draw(2), spot.x, spot.y).luma(), flat) << "and back again";
+}
+
+TEST_F(RenderFrameTest, MaterialColourChangesShowInTheNextFrame) {
+    glm::ivec2 pole = onScreen({0, 2.5f, 0});
+    engine.find("Pole")->getComponent<engine::MeshRenderer>()->material->color = Color::hex(0x2040e0);
+    Rgb blue = pixel(draw(2), pole.x, pole.y);
+    EXPECT_GT(blue.b, 2 * blue.r);
+}
+
+TEST_F(RenderFrameTest, ScreenshotsAreWrittenAsPng) {
+    testkit::TempDir dir;
+    render::Picture picture = draw(2);
+    std::string path = (dir / "shot.png").string();
+    ASSERT_TRUE(render::writePng(picture, path));
+    int w = 0, h = 0, channels = 0;
+    unsigned char* loaded = stbi_load(path.c_str(), &w, &h, &channels, 3);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(w, rendertest::kWidth);
+    EXPECT_EQ(h, rendertest::kHeight);
+    const size_t at = (200 * static_cast<size_t>(w) + 640) * 3;
+    EXPECT_EQ(loaded[at], picture.rgb[at]) << "the top row comes first";
+    stbi_image_free(loaded);
+    EXPECT_FALSE(render::writePng(picture, (dir / "missing" / "shot.png").string()));
+    EXPECT_TRUE(log.contains("Screenshot could not be written"));
+}
+
+TEST_F(RenderFrameTest, ALetterboxedWindowKeepsTheCanvasShape) {
+    engine.device().setQualityLevel(2);
+    renderer->renderFrame(engine, 1280, 720);
+    render::Picture wide = render::readFramebuffer(1280, 720);
+    // Drawn into 1280x720 of a framebuffer reported as 960 wide: the canvas shrinks and centres.
+    renderer->renderFrame(engine, 960, 720);
+    render::Picture narrow = render::readFramebuffer(960, 720);
+    int panelWide =
+        countPixels(wide, 0, 0, 640, 200, [](Rgb p) { return p.b > 100 && p.r < 50 && p.g < 60; });
+    int panelNarrow =
+        countPixels(narrow, 0, 0, 480, 200, [](Rgb p) { return p.b > 100 && p.r < 50 && p.g < 60; });
+    EXPECT_NEAR(panelNarrow, panelWide * 0.75 * 0.75, panelWide * 0.1);
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/engine/camera.h"
+#include "platform/engine/scene_builder.h"
+#include "platform/render/scene_instances.h"
+#include "tests/testkit/engine_fixture.h"
+
+namespace {
+
+using engine::Color;
+using engine::Shape;
+using engine::Vec3;
+
+class SceneInstancesTest : public testkit::EngineTest {
+protected:
+    void SetUp() override {
+        camera = engine::GameObject::create("Camera");
+        camera->addComponent<engine::Camera>();
+        camera->transform().setPosition({0, 2, -10});
+        camera->transform().lookAt({0, 0, 0});
+    }
+    engine::MeshRenderer* add(const char* name, Shape shape, Vec3 at, float red, float alpha = 1.0f) {
+        auto material = engine::makeMaterial(name, Color{red, 0.5f, 0.5f, alpha});
+        return engine::build::shape(name, nullptr, shape, at, {1, 1, 1}, material)
+            ->getComponent<engine::MeshRenderer>();
+    }
+    render::InstanceBatch collect(float drawDistance = 150.0f) {
+        render::CameraView view =
+            render::cameraView(*camera->getComponent<engine::Camera>(), 16.0f / 9.0f, drawDistance);
+        render::InstanceBatch batch;
+        render::collectInstances(engine, view, view.farClip, batch);
+        return batch;
+    }
+    static std::vector<float> reds(const render::InstanceBatch& batch) {
+        std::vector<float> out;
+        for (const auto& instance : batch.instances)
+            if (instance.color.g == 0.5f) out.push_back(instance.color.r);
+        return out;
+    }
+    engine::GameObject* camera = nullptr;
+};
+
+TEST_F(SceneInstancesTest, DrawsOnlyActiveEnabledRenderersInViewAndInReach) {
+    add("visible", Shape::Box, {0, 0, 0}, 0.1f);
+    add("behind", Shape::Box, {0, 0, -40}, 0.2f);
+    add("far", Shape::Box, {0, 0, 400}, 0.3f);
+    add("inactive", Shape::Box, {0, 0, 1}, 0.4f)->gameObject().setActive(false);
+    add("disabled", Shape::Box, {0, 0, 2}, 0.5f)->setEnabled(false);
+    stepFrames(1);
+    EXPECT_EQ(reds(collect()), std::vector<float>{0.1f});
+    EXPECT_EQ(reds(collect(1000.0f)).size(), 2u) << "a longer draw distance reaches the far box";
+}
+
+TEST_F(SceneInstancesTest, ReadsMaterialColoursAsTheyAreEachFrame) {
+    engine::MeshRenderer* box = add("box", Shape::Box, {0, 0, 0}, 0.1f);
+    stepFrames(1);
+    EXPECT_EQ(reds(collect()), std::vector<float>{0.1f});
+    box->material->color.r = 0.9f;
+    EXPECT_EQ(reds(collect()), std::vector<float>{0.9f});
+}
+
+TEST_F(SceneInstancesTest, GroupsOpaqueShapesThenPlanesThenTheHorizonThenSeeThrough) {
+    add("glass", Shape::Box, {1, 0, 0}, 0.6f, 0.5f);
+    add("ground", Shape::Plane, {0, 0, 0}, 0.5f);
+    add("ball", Shape::Sphere, {-1, 0, 0}, 0.3f);
+    add("box", Shape::Box, {0, 1, 0}, 0.2f)->castShadows = false;
+    add("near box", Shape::Box, {0, 1, -3}, 0.1f);
+    stepFrames(1);
+    render::InstanceBatch batch = collect();
+    ASSERT_EQ(batch.groups.size(), 5u);
+    EXPECT_EQ(batch.groups[0].shape, Shape::Box);
+    EXPECT_EQ(batch.groups[0].count, 2);
+    EXPECT_EQ(batch.groups[0].casters, 1) << "the box without shadows comes after the caster";
+    EXPECT_EQ(batch.groups[1].shape, Shape::Sphere);
+    EXPECT_EQ(batch.groups[2].shape, Shape::Plane);
+    EXPECT_TRUE(batch.groups[2].flat);
+    EXPECT_EQ(batch.instances[batch.groups[3].first].color, render::horizonGround().color);
+    EXPECT_TRUE(batch.groups[4].transparent);
+    EXPECT_EQ(batch.groups[4].casters, 0) << "see-through objects cast no shadow";
+    EXPECT_EQ(reds(batch), (std::vector<float>{0.1f, 0.2f, 0.3f, 0.5f, 0.6f}));
+}
+
+TEST_F(SceneInstancesTest, SplitsGroupsByPattern) {
+    add("plain", Shape::Box, {0, 0, 0}, 0.1f);
+    add("road", Shape::Box, {0, 0, 1}, 0.2f)->material->pattern = "road";
+    add("unknown", Shape::Box, {0, 0, 2}, 0.3f)->material->pattern = "no such pattern";
+    stepFrames(1);
+    render::InstanceBatch batch = collect();
+    ASSERT_GE(batch.groups.size(), 2u);
+    EXPECT_EQ(batch.groups[0].pattern, render::Pattern::Plain);
+    EXPECT_EQ(batch.groups[0].count, 2) << "an unknown pattern draws plain";
+    EXPECT_EQ(batch.groups[1].pattern, render::Pattern::Road);
+}
+
+}  // namespace
