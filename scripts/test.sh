@@ -12,6 +12,7 @@ if [ "${1:-}" = "--sanitize" ]; then
   folder=build-sanitize
   options=(-DPARKING_SANITIZE=ON -DPARKING_BENCH=OFF)
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+  export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 fi
 bash scripts/build.sh "$folder" "${options[@]}"

@@ -101,7 +101,9 @@ void AutomationDriver::addBuiltins() {
     addCommand("scene", [this](const Args& a) {
         int index = intArg(a, 0, "a build index");
         if (!session_.engine().hasScene(index)) throw DriverError("no scene with build index " + a.words[0]);
+        // The scene is ready to use when the command returns: its start steps have run, no frame has.
         session_.engine().loadSceneNow(index);
+        session_.engine().runStarts();
     });
     addCommand("scene?",
                [this](const Args&) { say("scene " + std::to_string(session_.engine().activeScene())); });

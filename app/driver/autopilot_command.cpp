@@ -135,20 +135,10 @@ private:
     std::optional<Reverser> reverse_;
 };
 
-/// Lets a level scene that has just been loaded run its first frame, so that its start steps have run. An
-/// engine started before that (a script that presses the button straight after `scene N`) reached no vehicle
-/// yet; the vehicle gets it now.
-void settle(AutomationDriver& driver, game::LevelManager& manager) {
-    if (!manager.PlayerSrObj) driver.stepFrames(1);
-    if (VehicleController* car = manager.PlayerSrObj.get(); car && manager.isReadytoGo)
-        car->controlEnabled = true;
-}
-
 /// Why the autopilot cannot start here, or empty.
-std::optional<std::string> cannotStart(AutomationDriver& driver, game::LevelManager* manager) {
+std::optional<std::string> cannotStart(game::LevelManager* manager) {
     if (!manager) return "not in a level scene";
     if (game::level::mode() == game::FreeMode) return "free mode has no goal";
-    settle(driver, *manager);
     if (!manager->PlayerSrObj) return "no vehicle";
     if (!manager->isReadytoGo) return "the engine is not started";
     return std::nullopt;
@@ -158,7 +148,7 @@ void autopilot(AutomationDriver& driver, const AutomationDriver::Args& args) {
     float seconds = args.words.empty() ? kDefaultSeconds : floatArg(args, 0, "seconds");
     if (seconds <= 0) throw DriverError("expected seconds above 0");
     game::LevelManager* manager = game::LevelManager::StaticInstance.get();
-    std::optional<std::string> problem = cannotStart(driver, manager);
+    std::optional<std::string> problem = cannotStart(manager);
     const int level = game::level::levelIndex();
     engine::GameObject* goal = nullptr;
     if (!problem) {

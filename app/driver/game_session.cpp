@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "game/level/vehicle_hooks.h"
 #include "game/scenes/scene_registry.h"
 
 namespace app {
@@ -24,6 +25,7 @@ GameSession::GameSession(const AppOptions& options) {
     if (options.reach)
         if (auto reach = reachabilityFromName(*options.reach)) engine_->device().setReachability(*reach);
     game::registerGameScenes(*engine_);
+    game::installVehicleHooks();
 }
 
 GameSession::~GameSession() {

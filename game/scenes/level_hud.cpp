@@ -37,9 +37,9 @@ vehicle::ControlButton* controlButton(const char* name, GameObject* parent, Plac
     return image->gameObject().addComponent<vehicle::ControlButton>();
 }
 
-/// A hint above a start-ritual button.
-GameObject* hint(const char* name, GameObject* parent, float x, const char* text) {
-    GameObject* box = &ui::image(name, parent, {{0.5f, 0}, {x, 350}, {300, 64}}, sprites::panel,
+/// A hint beside the start-ritual buttons.
+GameObject* hint(const char* name, GameObject* parent, const char* text) {
+    GameObject* box = &ui::image(name, parent, {{0, 1}, {320, -240}, {330, 64}}, sprites::panel,
                                  {0.05f, 0.05f, 0.08f, 0.8f})
                            ->gameObject();
     box->getComponent<engine::Image>()->raycastTarget = false;
@@ -65,8 +65,8 @@ void buildTopBar(LevelHud& hud, GameObject* canvas) {
                       engine::TextAlign::Center);
     d.clock = readout("TimerText", canvas, {{0.5f, 1}, {0, -68}, {240, 48}}, "00:00", 40,
                       engine::TextAlign::Center);
-    d.collisions = readout("CollisionText", canvas, {{1, 1}, {-24, -100}, {360, 40}}, "Collision", 28,
-                           engine::TextAlign::Right);
+    d.collisions =
+        readout("CollisionText", canvas, {{1, 1}, {-24, -100}, {360, 40}}, "", 28, engine::TextAlign::Right);
 }
 
 void buildHealthBar(LevelHud& hud, GameObject* canvas, int mode) {
@@ -91,14 +91,15 @@ void buildHealthBar(LevelHud& hud, GameObject* canvas, int mode) {
 
 void buildStartRitual(LevelHud& hud, GameObject* canvas) {
     DrivingDisplay& d = hud.display;
+    // Left of the view, above the steering wheel, where they do not hide the vehicle.
     d.engineStart =
-        ui::button("EngineStartButton", canvas, {{0.5f, 0}, {-100, 180}, {150, 150}}, sprites::engineStart);
+        ui::button("EngineStartButton", canvas, {{0, 1}, {28, -215}, {130, 130}}, sprites::engineStart);
     d.engineStartImage = d.engineStart->gameObject().getComponent<engine::Image>();
     d.engineStartAnim = attentionPulse(d.engineStart->gameObject());
-    d.seatBelt = ui::button("SeatBeltButton", canvas, {{0.5f, 0}, {100, 180}, {150, 150}}, sprites::seatBelt);
+    d.seatBelt = ui::button("SeatBeltButton", canvas, {{0, 1}, {172, -215}, {130, 130}}, sprites::seatBelt);
     d.seatBeltAnim = attentionPulse(d.seatBelt->gameObject());
-    d.help1 = hint("help1", canvas, -100, "START THE ENGINE");
-    d.help2 = hint("help2", canvas, 100, "FASTEN THE SEAT BELT");
+    d.help1 = hint("help1", canvas, "< START THE ENGINE");
+    d.help2 = hint("help2", canvas, "< FASTEN THE SEAT BELT");
     d.help2->setActive(false);
 }
 

@@ -5,6 +5,8 @@
 #include "game/level/parking_destination.h"
 #include "game/level/parking_success.h"
 #include "game/level/rotate.h"
+#include "game/scenes/chase_camera_fit.h"
+#include "game/scenes/collision_limit_label.h"
 #include "game/scenes/level_scene_parts.h"
 
 namespace game::levels {
@@ -46,6 +48,7 @@ void addIntro(LevelScene& s) {
     intro->targetView = s.cameras.targetView;
     intro->cameraSR = s.cameras.chase;
     intro->lerpSR = intro;
+    camera.addComponent<ChaseCameraFit>()->chase = s.cameras.chase;
     s.viewSwitch = GameObject::create("CameraView")->addComponent<ChangeCamView>();
 }
 
@@ -54,6 +57,7 @@ void addIntro(LevelScene& s) {
 void wireLevelParts(LevelScene& s, const LevelSet& set) {
     for (size_t i = 0; i < s.levels.goals.size(); ++i) addGoal(s.levels.goals[i], s, set.levels[i].timeLimit);
     addGoal(s.stand.gateway, s, 0);
+    s.hud.display.collisions->gameObject().addComponent<CollisionLimitLabel>();
     for (GameObject* vehicle : s.vehicles)
         vehicle->addComponent<EnergyBarSR>()->progressBarImg = s.hud.display.energyFill;
     for (GameObject* marker : s.levels.finishMarkers) marker->addComponent<Rotate>();

@@ -107,7 +107,7 @@ GameObject* buildProp(GameObject* parent, const Prop& prop, LevelMaterials& m, c
             solid(root, Shape::Box, prop, paint(m.wall));
             break;
         case PropKind::ParkedCar: {
-            buildCarShape(root, "Car", prop.size, paint(m.paint(engine::Color::hex(0x7f8c8d))), m);
+            buildCarShape(root, "Shape", prop.size, paint(m.paint(engine::Color::hex(0x7f8c8d))), m);
             auto* box = root->addComponent<engine::BoxCollider>();
             box->size = prop.size;
             box->center = {0, prop.size.y / 2, 0};

@@ -4,7 +4,6 @@
 #include "game/data/preference_keys.h"
 #include "game/data/sound_setup.h"
 #include "game/level/level_manager.h"
-#include "game/level/vehicle_hooks.h"
 #include "game/scenes/level_music.h"
 #include "game/scenes/level_scene_parts.h"
 #include "game/scenes/level_scenery.h"
@@ -43,7 +42,6 @@ void buildWorld(LevelScene& s, const LevelSet& set, const SceneLook& look, Level
 }  // namespace
 
 void buildLevelScene(int buildIndex) {
-    installVehicleHooks();
     ensureAdObjects();
     const LevelSet& set = levelSet();
     const SceneLook& look = sceneLook(buildIndex);

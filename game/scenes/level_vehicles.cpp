@@ -10,7 +10,7 @@ namespace {
 
 using vehicle::VehicleKind;
 
-struct VehicleSpec {
+struct VehicleEntry {
     const char* name;
     VehicleKind kind;
     uint32_t color;
@@ -18,7 +18,7 @@ struct VehicleSpec {
     float power;
 };
 
-const VehicleSpec kVehicles[kVehicleCount] = {
+const VehicleEntry kVehicles[kVehicleCount] = {
     {"Car", VehicleKind::Car, 0xd32f2f, 1.0f},     {"Bus", VehicleKind::Bus, 0xf9a825, 1.0f},
     {"Truck", VehicleKind::Truck, 0x1565c0, 1.0f}, {"Coupe", VehicleKind::Car, 0x212121, 1.15f},
     {"Taxi", VehicleKind::Car, 0xfdd835, 0.95f},   {"Hatchback", VehicleKind::Car, 0x43a047, 1.05f},
@@ -28,9 +28,10 @@ const VehicleSpec kVehicles[kVehicleCount] = {
 
 std::vector<engine::GameObject*> buildVehicles(const Pose& stand, const DrivingControls& controls) {
     std::vector<engine::GameObject*> vehicles;
-    for (const VehicleSpec& spec : kVehicles) {
-        engine::GameObject* root = vehicle::buildVehicle(nullptr, spec.kind, engine::Color::hex(spec.color));
-        root->setName(spec.name);
+    for (const VehicleEntry& entry : kVehicles) {
+        engine::GameObject* root =
+            vehicle::buildVehicle(nullptr, entry.kind, engine::Color::hex(entry.color));
+        root->setName(entry.name);
         root->setTag("Player");
         root->transform().setPosition(stand.position);
         root->transform().setEulerAngles(stand.euler);
@@ -38,7 +39,7 @@ std::vector<engine::GameObject*> buildVehicles(const Pose& stand, const DrivingC
         driving->controlEnabled = false;
         driving->controlButtons = controls.buttons;
         driving->steeringWheel = controls.wheel;
-        driving->tuning.engineForce *= spec.power;
+        driving->tuning.engineForce *= entry.power;
         root->setActive(false);
         vehicles.push_back(root);
     }

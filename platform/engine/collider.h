@@ -17,6 +17,7 @@ class PhysicsWorld;
 struct Collision {
     /// The other object (the one holding the collider that was hit); its tag says what it is.
     GameObject* gameObject = nullptr;
+    /// The other collider.
     Collider* collider = nullptr;
     /// The other body, null for static geometry.
     Rigidbody* rigidbody = nullptr;
@@ -27,13 +28,16 @@ struct Collision {
 };
 
 /// A shape of an object for physics. Static without a Rigidbody on the object or above it; part of that
-/// body otherwise. A trigger reports entries and exits instead of pushing back. Fields changed after the
-/// collider joined the world take effect at the next physics step.
+/// body otherwise. A trigger reports entries and exits instead of pushing back. Fields set right after adding
+/// a collider take effect at the next physics step, as do later changes to triggers and body parts; static
+/// colliders are meant to stand still, and one moved or resized later is picked up within a few steps (give
+/// moving things a kinematic Rigidbody).
 class Collider : public Component {
 public:
     Collider();
     ~Collider() override;
 
+    /// Reports entries and exits; nothing bounces off it.
     bool isTrigger = false;
     /// Offset of the shape from the object, in the object's local space.
     Vec3 center{0, 0, 0};
@@ -43,7 +47,9 @@ public:
     /// True while the collider is in the physics world.
     bool inWorld() const { return inWorld_; }
 
+    /// Joins the world: static, a trigger, or part of the body above.
     void onEnable() override;
+    /// Leaves the world at once.
     void onDisable() override;
 
     /// Bullet's shape at the given scale of the object.
@@ -64,8 +70,8 @@ private:
     std::unique_ptr<btCollisionShape> shape_;
     std::unique_ptr<btCollisionObject> object_;
     void markBuilt();
-    Vec3 placedPosition_{0, 0, 0};
-    Quat placedRotation_{1, 0, 0, 0};
+    // Pose stamp of the transform when the own object was last placed.
+    uint64_t placedStamp_ = 0;
     Vec3 builtDimensions_{0, 0, 0};
     Vec3 builtCenter_{0, 0, 0};
     bool builtTrigger_ = false;
@@ -74,8 +80,11 @@ private:
 /// A box of `size` (before the object's scale) around `center`.
 class BoxCollider : public Collider {
 public:
+    /// Edge lengths along the local axes.
     Vec3 size{1, 1, 1};
+    /// A box of half the size, scaled.
     std::unique_ptr<btCollisionShape> makeShape(Vec3 scale) const override;
+    /// The size.
     Vec3 dimensions() const override { return size; }
 };
 
@@ -83,7 +92,9 @@ public:
 class SphereCollider : public Collider {
 public:
     float radius = 0.5f;
+    /// A sphere scaled by the largest axis of the scale.
     std::unique_ptr<btCollisionShape> makeShape(Vec3 scale) const override;
+    /// The radius in x.
     Vec3 dimensions() const override { return {radius, 0, 0}; }
 };
 
@@ -91,16 +102,22 @@ public:
 class CapsuleCollider : public Collider {
 public:
     float radius = 0.5f;
+    /// Whole length along Y, round ends included.
     float height = 2.0f;
+    /// A capsule whose radius scales with x and z and whose length scales with y.
     std::unique_ptr<btCollisionShape> makeShape(Vec3 scale) const override;
+    /// Radius and height.
     Vec3 dimensions() const override { return {radius, height, 0}; }
 };
 
 /// A large static plane facing up at the object's height.
 class GroundCollider : public Collider {
 public:
+    /// An endless plane with its normal up.
     std::unique_ptr<btCollisionShape> makeShape(Vec3 scale) const override;
+    /// Always static.
     bool canMove() const override { return false; }
+    /// No measures.
     Vec3 dimensions() const override { return {0, 0, 0}; }
 };
 

@@ -80,6 +80,8 @@ public:
     std::shared_ptr<SceneLoad> loadSceneAsync(int buildIndex);
     /// Switches scene right now (the automation driver and tests).
     void loadSceneNow(int buildIndex);
+    /// Runs the start step of every awake, active component that has not started (the frame does it too).
+    void runStarts();
     /// Build index of the active scene, -1 before the first load.
     int activeScene() const { return activeScene_; }
     const std::string& activeSceneName() const;
@@ -148,7 +150,6 @@ private:
 
     void applyPendingLoad();
     void switchScene(int buildIndex);
-    void runStarts();
     template <class Step>
     void forEachActive(Step step);
     void resumeRoutines(bool endOfFramePass);

@@ -19,10 +19,7 @@ ContactSide sideOf(const btCollisionObject* object, int part) {
         return {collider, collider->attachedRigidbody()};
     }
     auto* body = static_cast<Rigidbody*>(owner);
-    const auto& parts = body->parts();
-    if (parts.empty()) return {nullptr, body};
-    size_t index = part >= 0 && static_cast<size_t>(part) < parts.size() ? static_cast<size_t>(part) : 0;
-    return {parts[index], body};
+    return {body->partAt(part), body};
 }
 
 Vec3 velocityOf(const ContactSide& side) {
@@ -76,28 +73,30 @@ void PhysicsWorld::Contacts::collect(btDispatcher& dispatcher) {
         if (points == 0) continue;
         const btCollisionObject* a = manifold->getBody0();
         const btCollisionObject* b = manifold->getBody1();
-        const bool trigger = isSensor(a) || isSensor(b);
+        const bool swapped = std::less<const void*>()(b, a);
+        Touch key;
+        key.a = swapped ? b : a;
+        key.b = swapped ? a : b;
+        // Bullet keeps a pair's points from just before contact until the pair has parted: a solid touch
+        // lasts that long, and a known one keeps what was found when it began.
+        auto known = std::lower_bound(touching_.begin(), touching_.end(), key);
+        if (known != touching_.end() && known->samePair(key)) {
+            found_.push_back(*known);
+            continue;
+        }
         int nearest = 0;
         for (int p = 1; p < points; ++p)
             if (manifold->getContactPoint(p).getDistance() < manifold->getContactPoint(nearest).getDistance())
                 nearest = p;
         const btManifoldPoint& point = manifold->getContactPoint(nearest);
-        Touch touch{a,
-                    b,
-                    trigger,
-                    sideOf(a, point.m_index0),
-                    sideOf(b, point.m_index1),
-                    0.0f,
-                    toGlm(point.getPositionWorldOnB())};
-        // Bullet keeps a pair's points from just before contact until the pair has parted: a solid touch
-        // lasts that long. A trigger is entered only on real overlap.
-        touch.relativeSpeed = glm::length(velocityOf(touch.sideA) - velocityOf(touch.sideB));
-        if (std::less<const void*>()(touch.b, touch.a)) {
-            std::swap(touch.a, touch.b);
-            std::swap(touch.sideA, touch.sideB);
-        }
-        bool known = std::binary_search(touching_.begin(), touching_.end(), touch);
-        if (known || !trigger || point.getDistance() <= 0.0f) found_.push_back(std::move(touch));
+        key.trigger = isSensor(a) || isSensor(b);
+        // A trigger is entered only on real overlap.
+        if (key.trigger && point.getDistance() > 0.0f) continue;
+        key.sideA = sideOf(swapped ? b : a, swapped ? point.m_index1 : point.m_index0);
+        key.sideB = sideOf(swapped ? a : b, swapped ? point.m_index0 : point.m_index1);
+        key.relativeSpeed = glm::length(velocityOf(key.sideA) - velocityOf(key.sideB));
+        key.point = toGlm(point.getPositionWorldOnB());
+        found_.push_back(std::move(key));
     }
     std::sort(found_.begin(), found_.end());
 }

@@ -15,10 +15,13 @@ namespace engine {
 
 /// One side of a touch: the collider met, the body it belongs to and the objects to tell.
 struct ContactSide {
+    /// The collider met (for a body, the part the touch came through).
     Ref<Collider> collider;
+    /// The body the collider belongs to, if any.
     Ref<Rigidbody> body;
 };
 
+/// The touches and trigger overlaps in progress, and the calls when they begin and end.
 class PhysicsWorld::Contacts {
 public:
     /// Compares this step's manifolds with the last step's and calls the enter and exit steps.
@@ -28,16 +31,17 @@ public:
 
 private:
     struct Touch {
-        const btCollisionObject* a;
-        const btCollisionObject* b;
-        bool trigger;
+        const btCollisionObject* a = nullptr;
+        const btCollisionObject* b = nullptr;
+        bool trigger = false;
         ContactSide sideA, sideB;
-        float relativeSpeed;
-        Vec3 point;
+        float relativeSpeed = 0.0f;
+        Vec3 point{0, 0, 0};
         bool operator<(const Touch& other) const {
             std::less<const void*> less;
             return less(a, other.a) || (a == other.a && less(b, other.b));
         }
+        bool samePair(const Touch& other) const { return a == other.a && b == other.b; }
     };
     struct Event {
         Touch touch;

@@ -1,16 +1,21 @@
 #include "platform/engine/physics_world.h"
 
+#include <algorithm>
+
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
 
 #include "platform/engine/collider.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
-#include "platform/engine/log.h"
 #include "platform/engine/physics_contacts.h"
 #include "platform/engine/physics_convert.h"
 #include "platform/engine/rigidbody.h"
 
 namespace engine {
+namespace {
+// Static colliders checked for a move or a resize per step.
+constexpr size_t kStaticChecksPerStep = 25;
+}  // namespace
 
 struct PhysicsWorld::Bullet {
     btDefaultCollisionConfiguration configuration;
@@ -73,11 +78,9 @@ Rigidbody* bodyAbove(const GameObject& object) {
     return nullptr;
 }
 
-btTransform ownPose(const Collider& collider, Vec3& position, Quat& rotation) {
+btTransform ownPose(const Collider& collider) {
     const Transform& t = collider.transform();
-    position = t.transformPoint(collider.center);
-    rotation = collider.canMove() ? t.rotation() : Quat(1, 0, 0, 0);
-    return toBt(position, rotation);
+    return toBt(t.transformPoint(collider.center), collider.canMove() ? t.rotation() : Quat(1, 0, 0, 0));
 }
 }  // namespace
 
@@ -102,12 +105,17 @@ void PhysicsWorld::addOwnObject(Collider& collider) {
     } else {
         collider.object_ = std::make_unique<btCollisionObject>();
         collider.object_->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+        // As Bullet does for its static bodies: no bounds update every step; placeOwnObject does it on a
+        // move.
+        collider.object_->setActivationState(ISLAND_SLEEPING);
     }
     btCollisionObject& object = *collider.object_;
     object.setCollisionShape(collider.shape_.get());
     object.setUserPointer(static_cast<Component*>(&collider));
     object.setUserIndex(static_cast<int>(PhysicsOwner::Collider));
-    object.setWorldTransform(ownPose(collider, collider.placedPosition_, collider.placedRotation_));
+    collider.placedStamp_ = collider.transform().poseStamp();
+    object.setWorldTransform(ownPose(collider));
+    fresh_.push_back(&collider);
     if (collider.isTrigger) {
         bullet_->world.addCollisionObject(&object, kSensorGroup, kAllGroups & ~(kStaticGroup | kSensorGroup));
         triggers_.push_back(&collider);
@@ -124,6 +132,7 @@ void PhysicsWorld::dropOwnObject(Collider& collider) {
     // isTrigger may have changed since the collider joined; neither list may keep it.
     std::erase(triggers_, &collider);
     std::erase(statics_, &collider);
+    std::erase(fresh_, &collider);
     collider.object_.reset();
     collider.shape_.reset();
     collider.body_ = nullptr;
@@ -137,30 +146,34 @@ void PhysicsWorld::removeCollider(Collider& collider) {
 }
 
 void PhysicsWorld::placeOwnObject(Collider& collider) {
-    Vec3 position;
-    Quat rotation;
-    btTransform pose = ownPose(collider, position, rotation);
-    if (position == collider.placedPosition_ && rotation == collider.placedRotation_) return;
-    collider.placedPosition_ = position;
-    collider.placedRotation_ = rotation;
-    collider.object_->setWorldTransform(pose);
+    const uint64_t stamp = collider.transform().poseStamp();
+    if (stamp == collider.placedStamp_) return;
+    collider.placedStamp_ = stamp;
+    collider.object_->setWorldTransform(ownPose(collider));
     bullet_->world.updateSingleAabb(collider.object_.get());
 }
 
 void PhysicsWorld::syncOwnObjects() {
-    // Code may resize a collider after it joined (addComponent, then set the size): build it again.
+    // Fresh colliders and triggers every step; the many static ones a few at a time, since they are meant to
+    // stand still. A resized one is built again, a moved one placed again.
+    std::vector<Collider*> due;
+    due.swap(fresh_);
+    due.insert(due.end(), triggers_.begin(), triggers_.end());
+    const size_t window = std::min(statics_.size(), kStaticChecksPerStep);
+    for (size_t i = 0; i < window; ++i) due.push_back(statics_[(staticCursor_ + i) % statics_.size()]);
+    staticCursor_ = statics_.empty() ? 0 : (staticCursor_ + window) % statics_.size();
     std::vector<Collider*> changed;
-    for (Collider* own : triggers_)
-        if (own->shapeChanged()) changed.push_back(own);
-    for (Collider* own : statics_)
-        if (own->shapeChanged()) changed.push_back(own);
+    for (Collider* own : due) {
+        if (own->shapeChanged())
+            changed.push_back(own);
+        else
+            placeOwnObject(*own);
+    }
     for (Collider* own : changed) {
+        if (!own->shapeChanged()) continue;  // listed twice and built again already
         removeCollider(*own);
         addCollider(*own);
     }
-    // Triggers ride on bodies and scenes may move either kind; only a moved one costs Bullet work.
-    for (Collider* trigger : triggers_) placeOwnObject(*trigger);
-    for (Collider* solid : statics_) placeOwnObject(*solid);
 }
 
 // ---- bodies ----
@@ -226,10 +239,8 @@ bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance, Rayca
     hit.distance = ray.m_closestHitFraction * maxDistance;
     hit.bulletObject = object;
     if (static_cast<PhysicsOwner>(object->getUserIndex()) == PhysicsOwner::Body) {
-        auto* body = static_cast<Rigidbody*>(owner);
-        const auto& parts = body->parts();
-        hit.rigidbody = body;
-        if (ray.part >= 0 && static_cast<size_t>(ray.part) < parts.size()) hit.collider = parts[ray.part];
+        hit.rigidbody = static_cast<Rigidbody*>(owner);
+        hit.collider = hit.rigidbody->partAt(ray.part);
     } else if (owner) {
         hit.collider = static_cast<Collider*>(owner);
     }

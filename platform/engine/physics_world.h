@@ -17,12 +17,17 @@ class Rigidbody;
 
 /// The nearest thing a ray met.
 struct RaycastHit {
+    /// World point where the ray met the surface.
     Vec3 point{0, 0, 0};
+    /// Surface normal at the point.
     Vec3 normal{0, 1, 0};
+    /// From the ray's origin, metres.
     float distance = 0.0f;
+    /// The collider met.
     Collider* collider = nullptr;
     /// The body that was hit, null for static geometry.
     Rigidbody* rigidbody = nullptr;
+    /// The object holding the collider.
     GameObject* gameObject = nullptr;
     /// Bullet's object that was hit (the vehicle package's wheel rays need it).
     const btCollisionObject* bulletObject = nullptr;
@@ -34,12 +39,17 @@ class PhysicsWorld : public System {
 public:
     /// Collision groups: triggers sit in the sensor group, which never meets static geometry.
     static constexpr int kDynamicGroup = 1;
+    /// Static colliders never meet each other or kinematic bodies.
     static constexpr int kStaticGroup = 2;
     static constexpr int kKinematicGroup = 4;
+    /// Triggers.
     static constexpr int kSensorGroup = 16;
+    /// Every group, as a mask.
     static constexpr int kAllGroups = -1;
 
+    /// An empty world with gravity of 9.81 m/s² down.
     PhysicsWorld();
+    /// Takes what is left out of Bullet's world.
     ~PhysicsWorld() override;
 
     /// The current engine's world, made on first use.
@@ -48,6 +58,7 @@ public:
     /// Steps Bullet by exactly `dt`, syncs transforms, then calls the contact and trigger steps.
     void fixedStep(float dt) override;
 
+    /// m/s², for every body that uses gravity.
     Vec3 gravity() const;
     void setGravity(Vec3 gravity);
 
@@ -82,6 +93,9 @@ private:
     std::vector<Rigidbody*> bodies_;
     std::vector<Collider*> statics_;
     std::vector<Collider*> triggers_;
+    // Joined since the last step: the code that added them may still be setting their fields.
+    std::vector<Collider*> fresh_;
+    size_t staticCursor_ = 0;
     long steps_ = 0;
 };
 

@@ -53,7 +53,7 @@ void Rigidbody::collectParts(GameObject& object, std::vector<Collider*>& out) {
     }
 }
 
-// Makes the compound shape from the colliders now in the world and (re)joins Bullet's world.
+// Takes the colliders now in the world as the body's shape and (re)joins Bullet's world.
 void Rigidbody::rebuildShape() {
     PhysicsWorld& world = PhysicsWorld::current();
     if (!body_) {
@@ -68,36 +68,40 @@ void Rigidbody::rebuildShape() {
     collectParts(gameObject(), parts);
     for (Collider* part : parts)
         if (part->object_) world.dropOwnObject(*part);
-
     const Transform& t = transform();
     comOffset_ = t.lossyScale() * centerOfMass;
-    Vec3 position = t.position();
-    Quat rotation = t.rotation();
-    btTransform frameInverse = bodyFrame(position, rotation).inverse();
+    buildShape(std::move(parts), t.position(), t.rotation());
+    placeBody(t.position(), t.rotation());
+    configure();
+    join();
+}
+
+void Rigidbody::buildShape(std::vector<Collider*> parts, Vec3 position, Quat rotation) {
+    const btTransform frameInverse = bodyFrame(position, rotation).inverse();
     auto compound = std::make_unique<btCompoundShape>();
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     for (Collider* part : parts) {
         const Transform& pt = part->transform();
-        btTransform local = frameInverse * toBt(pt.transformPoint(part->center), pt.rotation());
         part->markBuilt();
-        shapes.push_back(part->makeShape(pt.lossyScale()));
-        compound->addChildShape(local, shapes.back().get());
         part->body_ = this;
+        shapes.push_back(part->makeShape(pt.lossyScale()));
+        compound->addChildShape(frameInverse * toBt(pt.transformPoint(part->center), pt.rotation()),
+                                shapes.back().get());
     }
-    body_->setCollisionShape(compound.get());
+    // One collider sitting on the body's frame needs no compound around it: Bullet's narrow phase is cheaper.
+    const bool single = parts.size() == 1 && compound->getChildTransform(0).getOrigin().length2() < 1e-10f &&
+                        compound->getChildTransform(0).getRotation().getAngle() < 1e-5f;
+    body_->setCollisionShape(single ? shapes[0].get() : compound.get());
     compound_ = std::move(compound);
     shapes_ = std::move(shapes);
     parts_ = std::move(parts);
-    placeBody(position, rotation);
-    configure();
-    join();
 }
 
 void Rigidbody::configure() {
     btRigidBody& b = *body_;
     const float m = isKinematic ? 0.0f : std::max(mass, kMinMass);
     btVector3 inertia(0, 0, 0);
-    if (m > 0.0f) compound_->calculateLocalInertia(m, inertia);
+    if (m > 0.0f) body_->getCollisionShape()->calculateLocalInertia(m, inertia);
     b.setMassProps(m, inertia);
     int flags = b.getCollisionFlags() &
                 ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
@@ -172,6 +176,7 @@ void Rigidbody::placeBody(Vec3 position, Quat rotation) {
     motion_->setWorldTransform(frame);
     previousPosition_ = currentPosition_ = position;
     previousRotation_ = currentRotation_ = rotation;
+    poseStamp_ = transform().poseStamp();
 }
 
 bool Rigidbody::shapeChanged() const {
@@ -185,14 +190,17 @@ void Rigidbody::beforeStep() {
     if (shapeChanged()) rebuildShape();
     applySettings();
     const Transform& t = transform();
-    Vec3 position = t.position();
-    Quat rotation = t.rotation();
     if (isKinematic) {
-        motion_->setWorldTransform(bodyFrame(position, rotation));
-    } else if (position != currentPosition_ || rotation != currentRotation_) {
+        motion_->setWorldTransform(bodyFrame(t.position(), t.rotation()));
+    } else if (t.poseStamp() != poseStamp_) {
+        Vec3 position = t.position();
+        Quat rotation = t.rotation();
         // Moved by code since the last step: a teleport.
-        placeBody(position, rotation);
-        body_->activate(true);
+        if (position != currentPosition_ || rotation != currentRotation_) {
+            placeBody(position, rotation);
+            body_->activate(true);
+        }
+        poseStamp_ = t.poseStamp();
     }
     velocityBeforeStep_ = velocity();
 }
@@ -217,6 +225,13 @@ void Rigidbody::afterStep() {
     // Read back, so that the next step does not mistake rounding through a parent for a teleport.
     currentPosition_ = t.position();
     currentRotation_ = t.rotation();
+    poseStamp_ = t.poseStamp();
+}
+
+Collider* Rigidbody::partAt(int index) const {
+    if (parts_.empty()) return nullptr;
+    return index >= 0 && static_cast<size_t>(index) < parts_.size() ? parts_[static_cast<size_t>(index)]
+                                                                    : parts_[0];
 }
 
 Vec3 Rigidbody::velocity() const {

@@ -11,6 +11,7 @@ void Transform::setParent(Transform* parent) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    touch();
 }
 
 Vec3 Transform::position() const {
@@ -19,6 +20,7 @@ Vec3 Transform::position() const {
 
 void Transform::setPosition(Vec3 world) {
     localPosition_ = parent_ ? parent_->inverseTransformPoint(world) : world;
+    touch();
 }
 
 Quat Transform::rotation() const {
@@ -28,6 +30,7 @@ Quat Transform::rotation() const {
 void Transform::setRotation(Quat world) {
     Quat q = glm::normalize(world);
     localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : q;
+    touch();
 }
 
 Vec3 Transform::lossyScale() const {
@@ -42,6 +45,12 @@ glm::mat4 Transform::localToWorld() const {
     glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
                       glm::scale(glm::mat4(1.0f), localScale_);
     return parent_ ? parent_->localToWorld() * local : local;
+}
+
+uint64_t Transform::poseStamp() const {
+    uint64_t stamp = stamp_;
+    for (const Transform* up = parent_; up; up = up->parent_) stamp = std::max(stamp, up->stamp_);
+    return stamp;
 }
 
 Vec3 Transform::transformPoint(Vec3 local) const {

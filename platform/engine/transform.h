@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/engine/math.h"
@@ -22,13 +23,25 @@ public:
     void setParent(Transform* parent);
 
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    void setLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        touch();
+    }
     Quat localRotation() const { return localRotation_; }
-    void setLocalRotation(Quat q) { localRotation_ = glm::normalize(q); }
+    void setLocalRotation(Quat q) {
+        localRotation_ = glm::normalize(q);
+        touch();
+    }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalScale(Vec3 s) {
+        localScale_ = s;
+        touch();
+    }
     Vec3 localEulerAngles() const { return quatToEuler(localRotation_); }
-    void setLocalEulerAngles(Vec3 degrees) { localRotation_ = eulerToQuat(degrees); }
+    void setLocalEulerAngles(Vec3 degrees) {
+        localRotation_ = eulerToQuat(degrees);
+        touch();
+    }
 
     /// World-space values.
     Vec3 position() const;
@@ -53,14 +66,21 @@ public:
     Vec3 inverseTransformPoint(Vec3 world) const;
     /// Matrix from local to world space.
     glm::mat4 localToWorld() const;
+    /// Rises with every change of this transform or one above it, so an unchanged stamp means an unchanged
+    /// world pose (physics skips the matrix work for objects that stood still).
+    uint64_t poseStamp() const;
 
 private:
+    void touch() { stamp_ = ++changes_; }
+    static inline uint64_t changes_ = 0;
+
     GameObject& owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vec3 localPosition_{0, 0, 0};
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1, 1, 1};
+    uint64_t stamp_ = 0;
 };
 
 }  // namespace engine

@@ -123,9 +123,7 @@ void Autopilot::steerTowards(Vec3 aim, Vec3 position) {
     float distance = std::max(glm::length(Vec3(local.x, 0, local.z)), 1.0f);
     // Pure pursuit: the wheel angle whose arc passes through the aim point.
     float wheelAngle = glm::degrees(std::atan(2.0f * v.tuning.wheelbase * std::sin(alpha) / distance));
-    float lock =
-        v.tuning.steeringLock * engine::lerp(1.0f, v.tuning.highSpeedSteering, v.speed / v.tuning.topSpeed);
-    v.steerInput = std::clamp(wheelAngle / lock, -1.0f, 1.0f);
+    v.steerInput = std::clamp(wheelAngle / v.steeringLockNow(), -1.0f, 1.0f);
 }
 
 void Autopilot::holdSpeed(float wantedKmh) {

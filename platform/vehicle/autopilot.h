@@ -15,20 +15,27 @@ class VehicleController;
 
 /// A parking spot: a box about `center` with `halfExtents`, turned by `yaw` degrees about Y.
 struct TargetBox {
+    /// Middle of the box, world space.
     engine::Vec3 center{0, 0, 0};
+    /// Half width, height and length.
     engine::Vec3 halfExtents{1.5f, 2.0f, 3.0f};
+    /// Degrees the box's length is turned from +Z toward +X.
     float yaw = 0.0f;
     /// The point in the box's own frame.
     engine::Vec3 toLocal(engine::Vec3 world) const;
+    /// The point lies inside the box.
     bool contains(engine::Vec3 world) const;
 };
 
 /// How a drive to a parking spot ended.
 struct AutopilotResult {
+    /// Standing inside the box with the whole body.
     bool parked = false;
+    /// Gave up or ran out of time.
     bool failed = false;
     /// Game seconds taken.
     float seconds = 0.0f;
+    /// Where the vehicle stood at the end.
     engine::Vec3 finalPosition{0, 0, 0};
     /// From the vehicle to the middle of the box at the end, metres.
     float distanceToTarget = 0.0f;
@@ -38,14 +45,16 @@ struct AutopilotResult {
 /// and for the stop, backs out when stuck. Holds the vehicle's external-input flag while it lives.
 class Autopilot {
 public:
+    /// Takes the vehicle over; the way-points lead from where it stands toward the box.
     Autopilot(VehicleController& vehicle, std::vector<engine::Vec3> waypoints, TargetBox box);
+    /// Gives the vehicle back to its driver.
     ~Autopilot();
     Autopilot(const Autopilot&) = delete;
     Autopilot& operator=(const Autopilot&) = delete;
 
     /// One frame of driving, by the scaled frame time.
     void step();
-    /// Standing still inside the box.
+    /// Standing still with the whole body inside the box.
     bool parked() const { return parked_; }
     /// Gave up: overturned, or stuck after several tries.
     bool failed() const { return failed_; }

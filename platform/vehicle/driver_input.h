@@ -23,22 +23,32 @@ enum ControlButtonIndex : std::size_t {
 
 /// What the driver asks of the vehicle: pedals and handbrake 0..1, steering -1 (left) .. 1 (right).
 struct DriverInput {
+    /// Accelerator.
     float throttle = 0.0f;
+    /// Brake pedal (drives backwards once the vehicle stands).
     float brake = 0.0f;
+    /// Wheel angle as a share of full lock.
     float steer = 0.0f;
+    /// Handbrake lever.
     float handbrake = 0.0f;
 };
 
 /// Everything the driver can touch, read once per physics step. Missing buttons or wheel count as untouched.
 struct DriverControls {
+    /// Arrows or WASD drive and steer, space pulls the handbrake.
     const engine::Input* keys = nullptr;
+    /// The on-screen buttons in ControlButtonIndex order.
     std::array<const ControlButton*, 5> buttons{};
+    /// The on-screen steering wheel.
     const SteeringWheel* wheel = nullptr;
+    /// Steering source: the wheel, else tilt, else the arrow buttons.
     bool steeringWheelInput = true;
     bool tiltInput = false;
     /// Tilt of the device along its x axis, in g.
     float tilt = 0.0f;
+    /// The shared reverse flag.
     bool reverseGear = false;
+    /// The gearbox is between gears.
     bool gearChanging = false;
 };
 

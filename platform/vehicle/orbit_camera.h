@@ -19,14 +19,18 @@ class VehicleController;
 /// panel is open and does not orbit while a driving control is held.
 class OrbitCamera : public engine::Component {
 public:
+    /// Name and members for scripts (the class registry).
     static constexpr std::string_view typeName = "OrbitCamera";
     static void describe(engine::ClassBuilder<OrbitCamera>& c);
 
     /// The vehicle orbited (its root object); the scene's vehicle when not wired.
     engine::Ref<engine::GameObject> target;
+    /// Metres from the orbit centre.
     float distance = 10.0f;
+    /// Degrees of yaw and pitch per pixel of drag, per physics step's worth (0.02).
     float xSpeed = 250.0f;
     float ySpeed = 120.0f;
+    /// Lowest and highest pitch, degrees.
     float yMinLimit = -20.0f;
     float yMaxLimit = 80.0f;
     /// Yaw and pitch, degrees.
@@ -34,13 +38,17 @@ public:
     float y = 0.0f;
     /// A driving control is held: no orbiting this frame.
     static bool isCameramoving;
+    /// The orbited vehicle's driving component, and its body (kept current every frame).
     engine::Ref<VehicleController> playerSr;
     engine::Ref<engine::Rigidbody> playerRigid;
     /// Degrees of field of view per pixel of pinch.
     float perspectiveZoomSpeed = 0.5f;
 
+    /// Takes the scene's vehicle when not wired, and its own angles as yaw and pitch.
     void start() override;
+    /// Keeps playerRigid equal to the target's body.
     void update() override;
+    /// Orbits by touch unless a panel is open or a control is held, then places the camera.
     void lateUpdate() override;
     /// Wraps once into -360..360, then limits to min..max.
     float ClampAngle(float angle, float min, float max);

@@ -19,13 +19,16 @@ namespace vehicle {
 
 /// Wheel order everywhere in the package.
 enum WheelIndex : std::size_t { kFrontLeft = 0, kFrontRight = 1, kRearLeft = 2, kRearRight = 3 };
+/// Every vehicle runs on four wheels.
 inline constexpr std::size_t kWheelCount = 4;
 
 /// Where a wheel is, in the vehicle object's local space.
 struct WheelPose {
+    /// Wheel centre.
     engine::Vec3 center{0, 0, 0};
     /// Degrees, positive to the right.
     float steering = 0.0f;
+    /// The wheel's ray met the ground.
     bool onGround = false;
 };
 
@@ -39,6 +42,7 @@ public:
     RaycastVehicle(const RaycastVehicle&) = delete;
     RaycastVehicle& operator=(const RaycastVehicle&) = delete;
 
+    /// Bullet's body the wheels carry.
     const btRigidBody* chassis() const { return chassis_; }
     /// Newtons at each rear wheel (negative drives backwards).
     void setDriveForce(float perWheel);
@@ -49,7 +53,9 @@ public:
     void setSteering(float degrees);
     /// Springs and tyres for one step of `dt`; nothing while the chassis sleeps.
     void update(float dt);
+    /// Where a wheel is after the last step.
     WheelPose wheelPose(size_t wheel) const;
+    /// Wheels touching the ground after the last step.
     int wheelsOnGround() const;
     /// Connection point of a wheel in object space (top of its spring).
     static engine::Vec3 connectionPoint(const VehicleTuning& tuning, size_t wheel);

@@ -14,6 +14,7 @@ namespace vehicle {
 /// The on-screen steering wheel: a finger drags it round, and it returns to the centre when let go.
 class SteeringWheel : public engine::Component {
 public:
+    /// Name and members for scripts (the class registry).
     static constexpr std::string_view typeName = "SteeringWheel";
     static void describe(engine::ClassBuilder<SteeringWheel>& c);
 
@@ -24,13 +25,18 @@ public:
 
     /// -1 full left .. 1 full right.
     float value() const { return angle_ / maxAngle; }
+    /// A finger holds the wheel.
     bool touched() const { return touched_; }
     /// Degrees turned, positive to the right.
     float angle() const { return angle_; }
 
+    /// Grabbed by the finger nearest its centre.
     void onPointerDown() override;
+    /// Let go: it starts back to the centre.
     void onPointerUp() override;
+    /// Let go when hidden.
     void onDisable() override;
+    /// Follows the finger round the centre, or returns; shows the angle on the object's rotation.
     void update() override;
 
 private:

@@ -53,7 +53,9 @@ VehicleController::VehicleController() = default;
 VehicleController::~VehicleController() = default;
 
 engine::Rigidbody* VehicleController::body() const {
-    return getComponent<engine::Rigidbody>();
+    // Looked up once and kept: the fixed step asks for it several times.
+    if (!body_) body_ = getComponent<engine::Rigidbody>();
+    return body_.get();
 }
 
 float VehicleController::forwardSpeed() const {
@@ -140,48 +142,49 @@ void VehicleController::readControls() {
     handbrakeInput = in.handbrake;
 }
 
+float VehicleController::steeringLockNow() const {
+    // Less lock at speed: a full-lock flick at top speed must not roll the vehicle.
+    return tuning.steeringLock * engine::lerp(1.0f, tuning.highSpeedSteering, speed / tuning.topSpeed);
+}
+
 void VehicleController::drive(float dt) {
     const float v = forwardSpeed();
-    const float kmh = std::abs(v) * 3.6f;
-    speed = kmh;
+    speed = std::abs(v) * 3.6f;
     distanceTravelled += std::abs(v) * dt;
-
+    // With the controls off: no drive, handbrake on, wheels straight.
     const bool on = controlEnabled;
-    const float throttle = on ? throttleInput : 0.0f;
-    const float brake = on ? brakeInput : 0.0f;
-    const float handbrake = on ? handbrakeInput : 1.0f;
-    const float steer = on ? steerInput : 0.0f;
-    if (kmh < kStandingKmh) {
-        if (!reversing_ && brake > kPedalDown && throttle < kPedalDown) reversing_ = true;
-        if (reversing_ && throttle > kPedalDown && brake < kPedalDown) reversing_ = false;
+    const DriverInput in{on ? throttleInput : 0.0f, on ? brakeInput : 0.0f, on ? steerInput : 0.0f,
+                         on ? handbrakeInput : 1.0f};
+    applyPedals(in, dt);
+    const float wanted = in.steer * steeringLockNow();
+    steerAngle_ = engine::moveTowards(steerAngle_, wanted, tuning.steeringSpeed * dt);
+    vehicle_->setSteering(steerAngle_);
+    for (size_t w = 0; w < kWheelCount; ++w) wheelSpin_[w] += v * dt / tuning.wheelRadius;
+    if (in.throttle > 0.0f || in.brake > 0.0f || steerAngle_ != wanted || wanted != 0.0f) body()->wakeUp();
+}
+
+void VehicleController::applyPedals(const DriverInput& in, float dt) {
+    if (speed < kStandingKmh) {
+        if (!reversing_ && in.brake > kPedalDown && in.throttle < kPedalDown) reversing_ = true;
+        if (reversing_ && in.throttle > kPedalDown && in.brake < kPedalDown) reversing_ = false;
     }
-    const float drivePedal = reversing_ ? brake : throttle;
-    const float stopPedal = reversing_ ? throttle : brake;
-    gearbox_.update(kmh, reversing_ ? 0.0f : drivePedal, dt);
+    const float drivePedal = reversing_ ? in.brake : in.throttle;
+    const float stopPedal = reversing_ ? in.throttle : in.brake;
+    gearbox_.update(speed, reversing_ ? 0.0f : drivePedal, dt);
     currentGear = reversing_ ? -1 : gearbox_.gear();
 
     const float top = reversing_ ? tuning.reverseTopSpeed : tuning.topSpeed;
-    const float limiter = engine::clamp01((top - kmh) / 3.0f);
+    const float limiter = engine::clamp01((top - speed) / 3.0f);
     float force = drivePedal * tuning.engineForce * (reversing_ ? 1.0f : gearbox_.driveFactor()) * limiter;
-    if (handbrake > 0.5f) force = 0.0f;
+    if (in.handbrake > 0.5f) force = 0.0f;
     vehicle_->setDriveForce((reversing_ ? -force : force) / 2.0f);
 
     float brakeForce = stopPedal * tuning.brakeForce;
     if (drivePedal < kPedalDown) {
-        const float g = kmh < kStandingKmh * 3.0f ? kHoldBrakeG : kCoastBrakeG;
+        const float g = speed < kStandingKmh * 3.0f ? kHoldBrakeG : kCoastBrakeG;
         brakeForce = std::max(brakeForce, tuning.mass * kGravity * g);
     }
-    vehicle_->setBrakes(brakeForce, handbrake * tuning.handbrakeForce);
-
-    // Less lock at speed: a full-lock flick at top speed must not roll the vehicle.
-    const float lock =
-        tuning.steeringLock * engine::lerp(1.0f, tuning.highSpeedSteering, kmh / tuning.topSpeed);
-    const float wanted = steer * lock;
-    steerAngle_ = engine::moveTowards(steerAngle_, wanted, tuning.steeringSpeed * dt);
-    vehicle_->setSteering(steerAngle_);
-
-    for (size_t w = 0; w < kWheelCount; ++w) wheelSpin_[w] += v * dt / tuning.wheelRadius;
-    if (drivePedal > 0.0f || stopPedal > 0.0f || steerAngle_ != wanted || wanted != 0.0f) body()->wakeUp();
+    vehicle_->setBrakes(brakeForce, in.handbrake * tuning.handbrakeForce);
 }
 
 void VehicleController::update() {

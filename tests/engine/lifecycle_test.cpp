@@ -28,7 +28,7 @@ private:
     std::string name_;
 };
 
-class LifecycleTest : public testkit::EngineTest {
+class ComponentLifecycleTest : public testkit::EngineTest {
 protected:
     void SetUp() override { calls.clear(); }
     size_t indexOf(const std::string& call) const {
@@ -37,7 +37,7 @@ protected:
     }
 };
 
-TEST_F(LifecycleTest, EveryCreationStepOfASceneRunsBeforeAnyStartStep) {
+TEST_F(ComponentLifecycleTest, EveryCreationStepOfASceneRunsBeforeAnyStartStep) {
     engine.registerScene(1, "one", [] {
         GameObject::create("a")->addComponent<Recorder>("a");
         GameObject::create("b")->addComponent<Recorder>("b");
@@ -50,7 +50,7 @@ TEST_F(LifecycleTest, EveryCreationStepOfASceneRunsBeforeAnyStartStep) {
     EXPECT_LT(indexOf("a.update"), indexOf("a.late"));
 }
 
-TEST_F(LifecycleTest, FieldsWiredAfterAddComponentAreSeenByAwakeDuringABuild) {
+TEST_F(ComponentLifecycleTest, FieldsWiredAfterAddComponentAreSeenByAwakeDuringABuild) {
     struct Wired : Component {
         int value = 0;
         int seen = -1;
@@ -65,7 +65,7 @@ TEST_F(LifecycleTest, FieldsWiredAfterAddComponentAreSeenByAwakeDuringABuild) {
     EXPECT_EQ(wired->seen, 7);
 }
 
-TEST_F(LifecycleTest, InactiveObjectWakesOnlyWhenActivatedAndStartsBeforeItsFirstUpdate) {
+TEST_F(ComponentLifecycleTest, InactiveObjectWakesOnlyWhenActivatedAndStartsBeforeItsFirstUpdate) {
     GameObject* object = GameObject::create("late");
     object->setActive(false);
     object->addComponent<Recorder>("late");
@@ -78,7 +78,7 @@ TEST_F(LifecycleTest, InactiveObjectWakesOnlyWhenActivatedAndStartsBeforeItsFirs
                                                "late.late"}));
 }
 
-TEST_F(LifecycleTest, DeactivatingAParentDisablesChildrenAndStopsTheirUpdates) {
+TEST_F(ComponentLifecycleTest, DeactivatingAParentDisablesChildrenAndStopsTheirUpdates) {
     GameObject* parent = GameObject::create("parent");
     GameObject* child = GameObject::create("child", parent);
     child->addComponent<Recorder>("child");
@@ -95,7 +95,7 @@ TEST_F(LifecycleTest, DeactivatingAParentDisablesChildrenAndStopsTheirUpdates) {
               (std::vector<std::string>{"child.disable", "child.enable", "child.update", "child.late"}));
 }
 
-TEST_F(LifecycleTest, DestructionWaitsForTheEndOfTheFrameAndHappensOnce) {
+TEST_F(ComponentLifecycleTest, DestructionWaitsForTheEndOfTheFrameAndHappensOnce) {
     struct Destroyer : Component {
         GameObject* victim = nullptr;
         void update() override {
@@ -113,7 +113,7 @@ TEST_F(LifecycleTest, DestructionWaitsForTheEndOfTheFrameAndHappensOnce) {
     EXPECT_EQ(calls.back(), "victim.destroy");
 }
 
-TEST_F(LifecycleTest, ComponentsCreatedDuringUpdateStartNextFrame) {
+TEST_F(ComponentLifecycleTest, ComponentsCreatedDuringUpdateStartNextFrame) {
     struct Spawner : Component {
         bool done = false;
         void update() override {

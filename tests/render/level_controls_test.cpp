@@ -4,6 +4,7 @@
 
 #include "app/driver/automation_driver.h"
 #include "app/driver/game_session.h"
+#include "platform/engine/ui.h"
 #include "platform/render/input_feed.h"
 #include "platform/vehicle/vehicle_controller.h"
 #include "tests/testkit/temp_dir.h"
@@ -45,6 +46,12 @@ protected:
         event.windowFraction = {canvas.x / 1280.0f, 1.0f - canvas.y / 720.0f};
         feed->apply(event);
     }
+    // The middle of a widget of the level's screen, in canvas pixels.
+    engine::Vec2 centreOf(const char* name) {
+        engine::GameObject* object = session->engine().find(name);
+        EXPECT_NE(object, nullptr) << name;
+        return object ? object->getComponent<engine::RectTransform>()->canvasRect().center() : engine::Vec2{};
+    }
     float distance() {
         auto* car = session->engine().findObjectOfType<vehicle::VehicleController>();
         return car ? car->distanceTravelled : -1.0f;
@@ -70,11 +77,12 @@ TEST_F(LevelControlsTest, TheKeyboardAloneStartsTheEngineAndDrives) {
 }
 
 TEST_F(LevelControlsTest, TheMouseOnTheScreenControlsStartsTheEngineAndDrives) {
-    const engine::Vec2 engineStart{540, 255}, accelerator{1175, 135};
+    const engine::Vec2 engineStart = centreOf("EngineStartButton");
     mouse(Kind::PointerDown, engineStart);
     frames(1);
     mouse(Kind::PointerUp, engineStart);
     frames(30);
+    const engine::Vec2 accelerator = centreOf("Accelerator");
     mouse(Kind::PointerDown, accelerator);
     frames(120);
     mouse(Kind::PointerUp, accelerator);

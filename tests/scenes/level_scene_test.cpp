@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 
@@ -244,6 +246,35 @@ TEST(LevelScene, FreeModeStartsAtTheStandAndItsGatewayLeadsOn) {
     EXPECT_LT(glm::distance(s.manager().playerCar->transform().position(), stand.position), 1.0f);
     s.manager().playerCar->transform().setPosition(object(s, "Gateway").transform().position());
     EXPECT_EQ(s.run("frames 5\nscene?\n"), "scene 5\n");
+}
+
+/// The object names in the first column of the level scenes' table in docs/automation.md.
+std::vector<std::string> documentedNames() {
+    std::ifstream doc(std::filesystem::path(PARKING_ASSET_DIR) / ".." / "docs" / "automation.md");
+    std::vector<std::string> names;
+    bool inSection = false;
+    for (std::string line; std::getline(doc, line);) {
+        if (line.rfind("### ", 0) == 0) inSection = line.find("Scenes 1-6") != std::string::npos;
+        if (!inSection || line.rfind("| `", 0) != 0) continue;
+        const std::string first = line.substr(1, line.find('|', 1) - 1);
+        for (size_t open = first.find('`'); open != std::string::npos; open = first.find('`', open + 1)) {
+            size_t close = first.find('`', open + 1);
+            names.push_back(first.substr(open + 1, close - open - 1));
+            open = close;
+        }
+    }
+    return names;
+}
+
+TEST(LevelScene, EveryDocumentedObjectIsThere) {
+    std::vector<std::string> names = documentedNames();
+    ASSERT_GT(names.size(), 50u);
+    for (int scene : {1, 6}) {
+        scenetest::LevelSession s;
+        s.startLevel(scene, game::NormalMode, 0, 0);
+        for (const std::string& name : names)
+            EXPECT_NE(s.engine().findIncludingInactive(name), nullptr) << name << " in scene " << scene;
+    }
 }
 
 }  // namespace

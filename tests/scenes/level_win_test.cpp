@@ -107,6 +107,10 @@ TEST_P(HeavyVehicleWin, BusAndTruckParkWithinTheirCollisionLimit) {
 
 INSTANTIATE_TEST_SUITE_P(Sample, HeavyVehicleWin,
                          ::testing::Values(HeavyRun{1, 0}, HeavyRun{1, 9}, HeavyRun{1, 28}, HeavyRun{2, 5},
-                                           HeavyRun{2, 12}, HeavyRun{2, 25}));
+                                           HeavyRun{2, 12}, HeavyRun{2, 25}),
+                         [](const ::testing::TestParamInfo<HeavyRun>& info) {
+                             return std::string(info.param.vehicle == 1 ? "Bus" : "Truck") + "Level" +
+                                    std::to_string(info.param.level);
+                         });
 
 }  // namespace

@@ -51,6 +51,32 @@ TEST_F(ChaseCameraTest, StartsTwentyAboveAndBehindTheSpawnPointThenClosesIn) {
     EXPECT_GT(glm::dot(cam->transform().forward(), toCar), 0.97f);
 }
 
+// The game's link answers the spawn point from the stored mode and level; time mode reads "LevelIDTIME".
+struct StoredLevel : FakeLevel {
+    std::vector<Vec3> PlayerPos;
+    std::optional<Vec3> spawnPoint() override {
+        const int level = store::prefs().getInt("Mode") == 2 ? store::prefs().getInt("LevelIDTIME")
+                                                             : store::prefs().getInt("LevelID");
+        return PlayerPos.at(static_cast<size_t>(level));
+    }
+};
+
+TEST_F(ChaseCameraTest, InTimeModeStartsOverTheTimeLevelsSpawnPoint) {
+    StoredLevel stored;
+    for (int i = 0; i < 30; ++i) stored.PlayerPos.push_back({static_cast<float>(i) * 10, 0.2f, 5});
+    vehicle::setLevelLink(&stored);
+    prefs->setInt("Mode", 2);
+    prefs->setInt("LevelIDTIME", 4);
+    prefs->setInt("LevelID", 9);
+    VehicleController& car = spawn(VehicleKind::Car, stored.PlayerPos[4]);
+    stored.chosen = &car.transform();
+    camera();
+    engine.step(1.0f / 60.0f);
+    ASSERT_TRUE(probe->firstSeen);
+    EXPECT_EQ(*probe->firstSeen, Vec3(40, 20.2f, -15));
+    vehicle::setLevelLink(&level);
+}
+
 TEST_F(ChaseCameraTest, KeepsAWiredVehicleAndOtherwiseTakesTheChosenOne) {
     VehicleController& wired = spawn(VehicleKind::Car, {-20, 0, 0});
     VehicleController& chosen = spawn(VehicleKind::Bus, {20, 0, 0});

@@ -95,6 +95,21 @@ TEST_F(DrivingTest, HandbrakeStopsAndControlsOffHoldsStillWhateverIsPressed) {
     EXPECT_EQ(car.steeringAngle(), 0.0f);
 }
 
+TEST_F(DrivingTest, NothingMovesWhileTheGameIsFrozen) {
+    VehicleController& car = spawn();
+    holdKey(Key::Up, 1.5f);
+    engine.input().pressKey(Key::Up);
+    engine.clock().timeScale = 0.0f;
+    const Vec3 at = car.transform().position();
+    const float travelled = car.distanceTravelled;
+    run(2.0f);
+    EXPECT_EQ(car.transform().position(), at);
+    EXPECT_EQ(car.distanceTravelled, travelled);
+    engine.clock().timeScale = 1.0f;
+    run(0.5f);
+    EXPECT_GT(glm::distance(car.transform().position(), at), 2.0f);
+}
+
 TEST_F(DrivingTest, DistanceTravelledAddsUpTheWayDriven) {
     VehicleController& car = spawn();
     car.distanceTravelled = 0.0f;

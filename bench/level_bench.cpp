@@ -1,0 +1,133 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "game/data/preference_keys.h"
+#include "game/level/level_manager.h"
+#include "game/level/vehicle_hooks.h"
+#include "game/scenes/level_data.h"
+#include "game/scenes/level_scene.h"
+#include "platform/engine/collider.h"
+#include "platform/store/preference_store.h"
+#include "platform/vehicle/autopilot.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kEmptyScene = 99;
+// The longest drive, on the level with the most in its way of the first track.
+constexpr int kLongestLevel = 24;
+
+/// An engine with the level scenes and an in-memory store holding the menu's hand-over.
+struct LevelWorld {
+    explicit LevelWorld(int level) {
+        store::install(prefs.get());
+        game::installVehicleHooks();
+        prefs->setInt(game::keys::Mode, game::NormalMode);
+        prefs->setInt(game::keys::LevelID, level);
+        game::registerLevelScenes(engine);
+        engine.registerScene(kEmptyScene, "empty", [] {});
+    }
+    ~LevelWorld() { store::install(nullptr); }
+
+    /// Leaves the level scene, so that the next build starts from nothing.
+    void clear() {
+        engine.loadSceneNow(kEmptyScene);
+        engine.step(kFrame);
+    }
+    void buildAndStep(int scene) {
+        engine.loadSceneNow(scene);
+        engine.step(kFrame);
+    }
+
+    std::unique_ptr<store::PreferenceStore> prefs = store::PreferenceStore::inMemory();
+    engine::Engine engine;
+};
+
+// A level scene from its creation through its first frame, its level data already read.
+void BM_BuildLevelScene(benchmark::State& state) {
+    LevelWorld world(static_cast<int>(state.range(0)));
+    world.buildAndStep(1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        world.clear();
+        state.ResumeTiming();
+        world.buildAndStep(static_cast<int>(state.range(1)));
+    }
+    state.counters["components"] = static_cast<double>(world.engine.components().size());
+}
+BENCHMARK(BM_BuildLevelScene)
+    ->Args({0, 1})
+    ->Args({kLongestLevel, 5})
+    ->Args({29, 6})
+    ->Unit(benchmark::kMillisecond);
+
+// The same, reading and checking the three level files each time (the first build of a run).
+void BM_BuildLevelSceneReadingItsFiles(benchmark::State& state) {
+    LevelWorld world(kLongestLevel);
+    // Two spellings of one folder: each build sees a folder it has not read yet.
+    const std::string spellings[] = {PARKING_ASSET_DIR, std::string(PARKING_ASSET_DIR) + "/."};
+    int turn = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        world.clear();
+        setenv("PARKING_ASSETS", spellings[turn++ % 2].c_str(), 1);
+        state.ResumeTiming();
+        world.buildAndStep(5);
+    }
+    unsetenv("PARKING_ASSETS");
+}
+BENCHMARK(BM_BuildLevelSceneReadingItsFiles)->Unit(benchmark::kMillisecond);
+
+/// The autopilot on the level's route, started again whenever it has parked.
+class Driver {
+public:
+    explicit Driver(LevelWorld& world) : world_(world) { restart(); }
+
+    void frame() {
+        pilot_->step();
+        world_.engine.step(kFrame);
+    }
+    bool finished() const {
+        game::LevelManager& m = *game::LevelManager::StaticInstance;
+        return pilot_->parked() || pilot_->failed() || m.levcomptObj->activeInHierarchy();
+    }
+    void restart() {
+        pilot_.reset();
+        world_.buildAndStep(1);
+        game::LevelManager& m = *game::LevelManager::StaticInstance;
+        m.startEngineButton();
+        engine::GameObject& goal = *m.EndPos[kLongestLevel];
+        vehicle::TargetBox box{goal.transform().position(),
+                               goal.getComponent<engine::BoxCollider>()->size * 0.5f,
+                               goal.transform().eulerAngles().y};
+        pilot_ = std::make_unique<vehicle::Autopilot>(
+            *m.PlayerSrObj, game::levels::levelSet().levels[kLongestLevel].autopilot.route, box);
+        // Under way, past the intro's start.
+        for (int i = 0; i < 120; ++i) frame();
+    }
+
+private:
+    LevelWorld& world_;
+    std::unique_ptr<vehicle::Autopilot> pilot_;
+};
+
+// One frame while driving: the vehicle on its way, the clock, the screens, physics and every component.
+void BM_DrivingFrame(benchmark::State& state) {
+    LevelWorld world(kLongestLevel);
+    Driver driver(world);
+    for (auto _ : state) {
+        driver.frame();
+        if (driver.finished()) {
+            state.PauseTiming();
+            driver.restart();
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_DrivingFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,283 @@
+// One physics step of a level-sized world through our facade, against bare Bullet stepping the same world.
+// Prints both figures and their ratio at the end; the aim is a ratio of at most 1.3 and a facade step under
+// 0.3 ms.
+
+#include <benchmark/benchmark.h>
+
+#include <BulletCollision/CollisionDispatch/btGhostObject.h>
+#include <BulletDynamics/Vehicle/btRaycastVehicle.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/engine/engine.h"
+#include "platform/engine/physics.h"
+#include "platform/vehicle/raycast_vehicle.h"
+
+namespace {
+
+using engine::Vec3;
+
+constexpr float kStep = 0.02f;
+constexpr int kStatics = 200;
+constexpr int kLoose = 20;
+constexpr int kTriggers = 10;
+constexpr int kWarmUpSteps = 150;
+
+// The level both worlds hold: obstacles in a grid, loose crates in a cluster, trigger boxes, and a car going
+// round in circles with the same push and steering in both, well clear of the obstacles.
+Vec3 staticAt(int i) {
+    return {-80.0f + static_cast<float>(i % 20) * 8.0f, 1.0f, 40.0f + static_cast<float>(i / 20) * 8.0f};
+}
+Vec3 looseAt(int i) {
+    return {-20.0f + static_cast<float>(i % 5) * 2.0f, 0.3f, -20.0f - static_cast<float>(i / 5) * 2.0f};
+}
+Vec3 triggerAt(int i) {
+    return i == 0 ? Vec3(-16, 1, -23) : Vec3(30.0f + static_cast<float>(i) * 6.0f, 2, 0);
+}
+Vec3 triggerSize(int i) {
+    return i == 0 ? Vec3(10, 2, 10) : Vec3(4, 4, 4);
+}
+// Newtons at each rear wheel, front-wheel angle, and the chassis drag that keeps the circle slow.
+constexpr float kDrivePerWheel = 500.0f;
+constexpr float kSteerDegrees = 30.0f;
+constexpr float kChassisDrag = 0.2f;
+constexpr float kChassisAngularDrag = 0.5f;
+
+const vehicle::VehicleTuning& carTuning() {
+    static const vehicle::VehicleTuning tuning = vehicle::VehicleTuning::car();
+    return tuning;
+}
+
+// ---- through the facade ----
+
+struct FacadeLevel {
+    engine::Engine engine;
+    engine::PhysicsWorld& world = engine.service<engine::PhysicsWorld>();
+    std::unique_ptr<vehicle::RaycastVehicle> car;
+
+    FacadeLevel() {
+        engine::GameObject::create("Ground")->addComponent<engine::GroundCollider>();
+        for (int i = 0; i < kStatics; ++i) box("Obstacle", staticAt(i), {2, 2, 2}, false, false);
+        for (int i = 0; i < kLoose; ++i) box("Crate", looseAt(i), {0.6f, 0.6f, 0.6f}, true, false);
+        for (int i = 0; i < kTriggers; ++i) box("Zone", triggerAt(i), triggerSize(i), false, true);
+        addCar();
+        for (int i = 0; i < kWarmUpSteps; ++i) step();
+    }
+    static engine::GameObject* box(const char* name, Vec3 at, Vec3 size, bool moving, bool trigger) {
+        engine::GameObject* o = engine::GameObject::create(name);
+        o->transform().setPosition(at);
+        auto* collider = o->addComponent<engine::BoxCollider>();
+        collider->size = size;
+        collider->isTrigger = trigger;
+        if (moving) o->addComponent<engine::Rigidbody>()->mass = 20.0f;
+        return o;
+    }
+    void addCar() {
+        const vehicle::VehicleTuning& t = carTuning();
+        engine::GameObject* root = engine::GameObject::create("Car");
+        auto* chassis = root->addComponent<engine::BoxCollider>();
+        chassis->size = t.bodySize;
+        chassis->center = {0, t.bodyClearance + t.bodySize.y / 2, 0};
+        auto* body = root->addComponent<engine::Rigidbody>();
+        body->mass = t.mass;
+        body->centerOfMass = {0, t.centerOfMassHeight, 0};
+        body->drag = kChassisDrag;
+        body->angularDrag = kChassisAngularDrag;
+        body->sleepLinearSpeed = body->sleepAngularSpeed = 0.1f;
+        world.fixedStep(kStep);  // the fields set above take effect
+        car = std::make_unique<vehicle::RaycastVehicle>(world, *body, t);
+        car->setDriveForce(kDrivePerWheel);
+        car->setSteering(kSteerDegrees);
+    }
+    void step() {
+        car->update(kStep);
+        world.fixedStep(kStep);
+    }
+};
+
+// ---- bare Bullet ----
+
+struct SolidRay : btCollisionWorld::ClosestRayResultCallback {
+    SolidRay(const btVector3& from, const btVector3& to, const btCollisionObject* self)
+        : ClosestRayResultCallback(from, to), self(self) {
+        m_collisionFilterMask = btBroadphaseProxy::AllFilter & ~btBroadphaseProxy::SensorTrigger;
+    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return proxy->m_clientObject != self && ClosestRayResultCallback::needsCollision(proxy);
+    }
+    const btCollisionObject* self;
+};
+
+struct BareRaycaster : btVehicleRaycaster {
+    btDiscreteDynamicsWorld* world = nullptr;
+    const btCollisionObject* chassis = nullptr;
+    void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override {
+        SolidRay ray(from, to, chassis);
+        world->rayTest(from, to, ray);
+        if (!ray.hasHit()) return nullptr;
+        result.m_hitPointInWorld = ray.m_hitPointWorld;
+        result.m_hitNormalInWorld = ray.m_hitNormalWorld.normalized();
+        result.m_distFraction = ray.m_closestHitFraction;
+        return const_cast<btCollisionObject*>(ray.m_collisionObject);
+    }
+};
+
+struct BareLevel {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    btGhostPairCallback ghostPairs;
+    std::vector<std::unique_ptr<btCollisionShape>> shapes;
+    std::vector<std::unique_ptr<btCollisionObject>> objects;
+    std::vector<std::unique_ptr<btMotionState>> motions;
+    BareRaycaster raycaster;
+    std::unique_ptr<btRaycastVehicle> vehicle;
+
+    BareLevel() {
+        world.setGravity(btVector3(0, -9.81f, 0));
+        broadphase.getOverlappingPairCache()->setInternalGhostPairCallback(&ghostPairs);
+        addStatic(std::make_unique<btStaticPlaneShape>(btVector3(0, 1, 0), 0.0f), {0, 0, 0});
+        for (int i = 0; i < kStatics; ++i)
+            addStatic(std::make_unique<btBoxShape>(btVector3(1, 1, 1)), staticAt(i));
+        for (int i = 0; i < kLoose; ++i)
+            addBody(std::make_unique<btBoxShape>(btVector3(0.3f, 0.3f, 0.3f)), looseAt(i), 20);
+        for (int i = 0; i < kTriggers; ++i) addTrigger(triggerSize(i) * 0.5f, triggerAt(i));
+        addCar();
+        for (int i = 0; i < kWarmUpSteps; ++i) step();
+    }
+    ~BareLevel() {
+        if (vehicle) world.removeAction(vehicle.get());
+        for (auto& o : objects) world.removeCollisionObject(o.get());
+    }
+    void addStatic(std::unique_ptr<btCollisionShape> shape, Vec3 at) {
+        auto object = std::make_unique<btCollisionObject>();
+        object->setCollisionShape(shape.get());
+        object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+        object->setActivationState(ISLAND_SLEEPING);
+        object->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(at.x, at.y, at.z)));
+        world.addCollisionObject(object.get(), btBroadphaseProxy::StaticFilter,
+                                 btBroadphaseProxy::AllFilter & ~btBroadphaseProxy::StaticFilter);
+        keep(std::move(shape), std::move(object));
+    }
+    btRigidBody* addBody(std::unique_ptr<btCollisionShape> shape, Vec3 at, float mass) {
+        btVector3 inertia;
+        shape->calculateLocalInertia(mass, inertia);
+        auto motion = std::make_unique<btDefaultMotionState>(
+            btTransform(btQuaternion::getIdentity(), btVector3(at.x, at.y, at.z)));
+        auto body = std::make_unique<btRigidBody>(
+            btRigidBody::btRigidBodyConstructionInfo(mass, motion.get(), shape.get(), inertia));
+        btRigidBody* raw = body.get();
+        world.addRigidBody(raw);
+        motions.push_back(std::move(motion));
+        keep(std::move(shape), std::move(body));
+        return raw;
+    }
+    void addTrigger(Vec3 half, Vec3 at) {
+        auto shape = std::make_unique<btBoxShape>(btVector3(half.x, half.y, half.z));
+        auto ghost = std::make_unique<btGhostObject>();
+        ghost->setCollisionShape(shape.get());
+        ghost->setCollisionFlags(ghost->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        ghost->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(at.x, at.y, at.z)));
+        world.addCollisionObject(ghost.get(), btBroadphaseProxy::SensorTrigger,
+                                 btBroadphaseProxy::AllFilter &
+                                     ~(btBroadphaseProxy::StaticFilter | btBroadphaseProxy::SensorTrigger));
+        keep(std::move(shape), std::move(ghost));
+    }
+    // The same car as the facade's: a chassis box over a low centre of mass, four wheels, rear drive.
+    void addCar() {
+        const vehicle::VehicleTuning& t = carTuning();
+        const Vec3 com{0, t.centerOfMassHeight, 0};
+        auto chassisBox =
+            std::make_unique<btBoxShape>(btVector3(t.bodySize.x, t.bodySize.y, t.bodySize.z) * 0.5f);
+        auto compound = std::make_unique<btCompoundShape>();
+        compound->addChildShape(btTransform(btQuaternion::getIdentity(),
+                                            btVector3(0, t.bodyClearance + t.bodySize.y / 2 - com.y, 0)),
+                                chassisBox.get());
+        shapes.push_back(std::move(chassisBox));
+        btRigidBody* chassis = addBody(std::move(compound), com, t.mass);
+        chassis->setSleepingThresholds(0.1f, 0.1f);
+        chassis->setDamping(1.0f - std::exp(-kChassisDrag), 1.0f - std::exp(-kChassisAngularDrag));
+        raycaster.world = &world;
+        raycaster.chassis = chassis;
+        btRaycastVehicle::btVehicleTuning bt;
+        bt.m_suspensionStiffness = t.suspensionStiffness;
+        bt.m_suspensionCompression = t.suspensionCompression;
+        bt.m_suspensionDamping = t.suspensionRelaxation;
+        bt.m_maxSuspensionTravelCm = t.suspensionTravel * 100.0f;
+        bt.m_frictionSlip = t.frictionSlip;
+        bt.m_maxSuspensionForce = t.maxSuspensionForce;
+        vehicle = std::make_unique<btRaycastVehicle>(bt, chassis, &raycaster);
+        vehicle->setCoordinateSystem(0, 1, 2);
+        for (size_t w = 0; w < vehicle::kWheelCount; ++w) {
+            Vec3 c = vehicle::RaycastVehicle::connectionPoint(t, w) - com;
+            btWheelInfo& wheel =
+                vehicle->addWheel(btVector3(c.x, c.y, c.z), btVector3(0, -1, 0), btVector3(-1, 0, 0),
+                                  t.suspensionRestLength, t.wheelRadius, bt, w < 2);
+            wheel.m_rollInfluence = t.rollInfluence;
+        }
+        vehicle->resetSuspension();
+        for (int w = 2; w < 4; ++w) vehicle->applyEngineForce(kDrivePerWheel, w);
+        for (int w = 0; w < 2; ++w) vehicle->setSteeringValue(glm::radians(kSteerDegrees), w);
+    }
+    void keep(std::unique_ptr<btCollisionShape> shape, std::unique_ptr<btCollisionObject> object) {
+        shapes.push_back(std::move(shape));
+        objects.push_back(std::move(object));
+    }
+    void step() {
+        vehicle->updateVehicle(kStep);
+        world.stepSimulation(kStep, 0);
+    }
+};
+
+// Other work on the machine only ever adds time, so the best of several runs compares the two steps most
+// fairly.
+void measuredAsBestOfSeven(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
+    b->ComputeStatistics("best",
+                         [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
+}
+
+void facadeStep(benchmark::State& state) {
+    FacadeLevel level;
+    for (auto _ : state) level.step();
+}
+BENCHMARK(facadeStep)->Apply(measuredAsBestOfSeven);
+
+void bareBulletStep(benchmark::State& state) {
+    BareLevel level;
+    for (auto _ : state) level.step();
+}
+BENCHMARK(bareBulletStep)->Apply(measuredAsBestOfSeven);
+
+// Shows the runs as usual and keeps each benchmark's best repetition for the comparison.
+class ComparingReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (!run.error_occurred && run.aggregate_name == "best")
+                best[run.run_name.function_name] = run.GetAdjustedRealTime();
+    }
+    std::map<std::string, double> best;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    ComparingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    auto ours = reporter.best.find("facadeStep"), bare = reporter.best.find("bareBulletStep");
+    if (ours != reporter.best.end() && bare != reporter.best.end())
+        std::printf("best of 7: facade step %.1f us, bare Bullet step %.1f us, ratio %.2f\n", ours->second,
+                    bare->second, ours->second / bare->second);
+    return 0;
+}
