@@ -13,6 +13,10 @@ struct ShapeCase {
     Vec3 min, max;
 };
 
+void PrintTo(const ShapeCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class ShapeMeshTest : public ::testing::TestWithParam<ShapeCase> {};
 
 TEST_P(ShapeMeshTest, FillsItsUnitBoxWithOutwardFacingTriangles) {
