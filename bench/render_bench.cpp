@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -93,6 +94,12 @@ private:
     int scene_ = 1, level_ = 0, renderers_ = 0;
 };
 
+double processCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9;
+}
+
 BusiestLevel& busiestLevel() {
     static BusiestLevel level;
     return level;
@@ -106,7 +113,11 @@ void BM_BusiestLevelFrame(benchmark::State& state) {
     level.setQuality(static_cast<int>(state.range(0)));
     level.overlook(state.range(1) != 0);
     for (int i = 0; i < 30; ++i) level.frame();
+    const double cpuBefore = processCpuSeconds();
     for (auto _ : state) level.frame();
+    // The software rasteriser's threads count too; on a busy machine this moves less than the frame rate.
+    state.counters["cpu_ms"] =
+        (processCpuSeconds() - cpuBefore) * 1000.0 / static_cast<double>(state.iterations());
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["objects"] = level.drawnObjects();

@@ -30,7 +30,8 @@ private:
     GLuint multisampleFramebuffer_ = 0, multisampleColor_ = 0, multisampleDepth_ = 0;
 };
 
-/// The sun's depth map, compared in hardware (linear filtering gives 2x2 soft edges for free).
+/// The sun's depth map, compared in hardware (linear filtering gives soft 2x2 edges for the price of one
+/// lookup).
 class ShadowMap {
 public:
     ShadowMap() = default;
@@ -38,8 +39,9 @@ public:
     ShadowMap(const ShadowMap&) = delete;
     ShadowMap& operator=(const ShadowMap&) = delete;
 
-    /// Makes the map `size` texels square (1 when shadows are off, so the sampler always has a texture).
-    void ensure(int size);
+    /// Makes the map `size` texels square (1 when shadows are off, so the sampler always has a texture),
+    /// filtered linearly for soft edges or to the nearest texel for hard ones.
+    void ensure(int size, bool soft);
     /// Binds the map to draw depth into, with its viewport.
     void bindForDrawing() const;
     /// The depth texture and its side in texels.
@@ -47,7 +49,9 @@ public:
     int size() const { return size_; }
 
 private:
+    void allocate(int size);
     int size_ = 0;
+    bool soft_ = false;
     GLuint texture_ = 0, framebuffer_ = 0;
 };
 

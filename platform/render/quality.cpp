@@ -9,13 +9,12 @@ QualitySettings qualitySettings(int level) {
         settings.drawDistance = 150.0f;
     } else if (level <= 4) {
         settings.shadowMapSize = 1024;
-        settings.shadowTaps = 1;
         settings.shadowRange = 35.0f;
         settings.drawDistance = 300.0f;
     } else {
-        // A larger map would cost 12 MB more for little gain once four taps soften the edges.
+        // A larger map would cost 12 MB more for little gain once filtering softens the edges.
         settings.shadowMapSize = 1024;
-        settings.shadowTaps = 4;
+        settings.softShadows = true;
         settings.shadowRange = 45.0f;
         settings.msaaSamples = 4;
         settings.drawDistance = 600.0f;

@@ -9,8 +9,8 @@ struct QualitySettings {
     float resolutionScale = 1.0f;
     /// Side of the sun's shadow map in texels; 0 draws no shadows.
     int shadowMapSize = 0;
-    /// Samples per shadow lookup (1 hard, 4 soft edges).
-    int shadowTaps = 1;
+    /// Shadow edges blended over neighbouring texels (the map's hardware filtering) instead of hard.
+    bool softShadows = false;
     /// Metres around the view's focus that cast shadows.
     float shadowRange = 40.0f;
     /// Multisample anti-aliasing samples; 0 is off.

@@ -82,7 +82,7 @@ void SceneRenderer::render(const engine::Engine& engine, int width, int height,
     collectInstances(engine, view, view.farClip, batch_);
     shapes_.upload(batch_.instances);
 
-    shadowMap_.ensure(quality.shadowMapSize);
+    shadowMap_.ensure(quality.shadowMapSize, quality.softShadows);
     glm::mat4 lightViewProj = sunViewProjection(view, quality.shadowRange, shadowMap_.size());
     if (quality.shadowMapSize > 0) drawShadows(lightViewProj);
 
@@ -98,8 +98,7 @@ void SceneRenderer::render(const engine::Engine& engine, int width, int height,
         target_.bindForDrawing();
     }
     glClear(GL_DEPTH_BUFFER_BIT);
-    FrameLight frame{view, lightViewProj, horizonOf(camera->background),
-                     quality.shadowMapSize > 0 ? quality.shadowTaps : 0};
+    FrameLight frame{view, lightViewProj, horizonOf(camera->background), quality.shadowMapSize > 0};
     glActiveTexture(GL_TEXTURE2);
     glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
     drawGroups(frame, false);
@@ -145,11 +144,11 @@ void SceneRenderer::drawSky(const CameraView& view, engine::Color background) {
     glBindVertexArray(0);
 }
 
-ShaderProgram& SceneRenderer::sceneProgram(Pattern pattern, int shadowTaps) {
-    auto& slot = scenePrograms_[{pattern, shadowTaps}];
+ShaderProgram& SceneRenderer::sceneProgram(Pattern pattern, bool shadows) {
+    auto& slot = scenePrograms_[{pattern, shadows}];
     if (!slot) {
         std::string defines = "#define PATTERN " + std::to_string(static_cast<int>(pattern)) +
-                              "\n#define SHADOW_TAPS " + std::to_string(shadowTaps) + "\n";
+                              "\n#define SHADOWS " + std::string(shadows ? "1" : "0") + "\n";
         slot = std::make_unique<ShaderProgram>(dialect_, "scene", shaders::kSceneVertex,
                                                shaders::kSceneFragment, defines);
         slot->use();
@@ -171,7 +170,7 @@ void SceneRenderer::drawGroups(const FrameLight& frame, bool transparent) {
     glDepthMask(transparent ? GL_FALSE : GL_TRUE);
     for (const InstanceGroup& group : batch_.groups) {
         if (group.transparent != transparent) continue;
-        ShaderProgram& program = sceneProgram(group.pattern, frame.shadowTaps);
+        ShaderProgram& program = sceneProgram(group.pattern, frame.shadows);
         program.use();
         program.set("uViewProj", frame.view.viewProjection);
         program.set("uLightViewProj", frame.lightViewProj);
@@ -184,7 +183,6 @@ void SceneRenderer::drawGroups(const FrameLight& frame, bool transparent) {
         program.set("uFogColor", rgb(frame.horizon));
         program.set("uFog", engine::Vec2(frame.view.farClip * 0.6f, 1.0f / (frame.view.farClip * 0.4f)));
         program.set("uShadowStrength", 0.65f);
-        program.set("uShadowTexel", 1.0f / static_cast<float>(shadowMap_.size()));
         // Planes are one-sided quads that scenes also use as walls and signs seen from behind.
         if (group.shape == engine::Shape::Plane)
             glDisable(GL_CULL_FACE);

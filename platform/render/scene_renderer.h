@@ -43,14 +43,14 @@ private:
         CameraView view;
         glm::mat4 lightViewProj{1.0f};
         engine::Color horizon;
-        int shadowTaps = 0;
+        bool shadows = false;
     };
-    ShaderProgram& sceneProgram(Pattern pattern, int shadowTaps);
+    ShaderProgram& sceneProgram(Pattern pattern, bool shadows);
     void drawGroups(const FrameLight& frame, bool transparent);
     void copyToWindow(int width, int height);
 
     GlslDialect dialect_;
-    std::map<std::pair<Pattern, int>, std::unique_ptr<ShaderProgram>> scenePrograms_;
+    std::map<std::pair<Pattern, bool>, std::unique_ptr<ShaderProgram>> scenePrograms_;
     ShaderProgram shadow_, sky_, copy_;
     ShapeBuffers shapes_;
     OffscreenTarget target_;

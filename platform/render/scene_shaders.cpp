@@ -25,7 +25,7 @@ out float vDepth;
 out vec3 vLight;
 out float vShine;
 flat out vec4 vColor;
-#if SHADOW_TAPS > 0
+#if SHADOWS
 out vec3 vSun;
 out vec3 vShadow;
 #endif
@@ -54,7 +54,7 @@ void main() {
     vShine = emissive ? 0.0 : shine * shine * 0.2;
     vDepth = dot(world.xyz - uCameraPos, uCameraForward);
     vColor = aColor;
-#if SHADOW_TAPS > 0
+#if SHADOWS
     vLight = ambient;
     vSun = sun;
     vShadow = (uLightViewProj * vec4(world.xyz + n * 0.04, 1.0)).xyz * 0.5 + 0.5;
@@ -75,7 +75,7 @@ in float vDepth;
 in vec3 vLight;
 in float vShine;
 flat in vec4 vColor;
-#if SHADOW_TAPS > 0
+#if SHADOWS
 in vec3 vSun;
 in vec3 vShadow;
 #endif
@@ -88,7 +88,6 @@ uniform vec3 uSunColor;
 uniform vec3 uFogColor;
 uniform vec2 uFog;
 uniform float uShadowStrength;
-uniform float uShadowTexel;
 uniform sampler2DShadow uShadowMap;
 out vec4 fragColor;
 
@@ -189,20 +188,13 @@ vec3 paint(vec3 base) {
 }
 #endif
 
-#if SHADOW_TAPS > 0
+#if SHADOWS
+// One lookup: the map's own filtering (linear for soft shadows, nearest for hard ones) does the rest.
 float sunLight() {
     vec3 p = vShadow;
     float edge = max(abs(p.x - 0.5), abs(p.y - 0.5));
     if (edge >= 0.5 || p.z >= 1.0) return 1.0;
-    float ref = p.z - 0.0015;
-#if SHADOW_TAPS > 1
-    float o = uShadowTexel * 0.75;
-    float lit = 0.25 * (texture(uShadowMap, vec3(p.xy + vec2(-o, -o), ref)) +
-                        texture(uShadowMap, vec3(p.xy + vec2(o, -o), ref)) +
-                        texture(uShadowMap, vec3(p.xy + vec2(-o, o), ref)) + texture(uShadowMap, vec3(p.xy + vec2(o, o), ref)));
-#else
-    float lit = texture(uShadowMap, vec3(p.xy, ref));
-#endif
+    float lit = texture(uShadowMap, vec3(p.xy, p.z - 0.0015));
     // Shadows fade out toward the rim of the shadowed area instead of ending at a line.
     lit = mix(lit, 1.0, smoothstep(0.4, 0.5, edge));
     return mix(1.0, lit, uShadowStrength);
@@ -215,7 +207,7 @@ void main() {
 #else
     vec3 base = vColor.rgb;
 #endif
-#if SHADOW_TAPS > 0
+#if SHADOWS
     float light = sunLight();
     vec3 color = base * (vLight + vSun * light) + uSunColor * (vShine * light);
 #else

@@ -6,7 +6,7 @@ namespace render::shaders {
 // GLSL ES 3.00.
 
 /// Lit, patterned, instanced primitives. The fragment shader is built once per pattern and shadow quality:
-/// PATTERN (a Pattern value) and SHADOW_TAPS (0 none, 1 hard, 4 soft) must be defined.
+/// PATTERN (a Pattern value) and SHADOWS (0 or 1) must be defined.
 extern const char* const kSceneVertex;
 extern const char* const kSceneFragment;
 /// Depth-only pass into the sun's shadow map.

@@ -8,8 +8,10 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr int kRoundSegments = 24;
-constexpr int kSphereRings = 12;
+// Enough for smooth outlines at the sizes scenes use (wheels, trees, cones), and few enough that a level's
+// hundreds of round things stay cheap to transform and set up twice a frame (shadows and view).
+constexpr int kRoundSegments = 16;
+constexpr int kSphereRings = 8;
 constexpr float kPi = 3.14159265f;
 
 class MeshBuilder {
