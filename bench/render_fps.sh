@@ -32,5 +32,5 @@ for quality in 2 5; do
     rm -rf "$work/data"
     peak=$(on_two_cores /usr/bin/time -v "$build/app/parking" --data-dir "$work/data" --script "$work/level.txt" \
         --screenshot "$work/level.png" 2>&1 >/dev/null | sed -n 's/.*Maximum resident set size (kbytes): //p')
-    echo "peak memory, scene $scene level $level, quality $quality: $((peak / 1024)) MB"
+    echo "peak memory, scene $scene level $level, quality $quality: $peak kB ($((peak / 1024)) MiB)"
 done

@@ -52,7 +52,8 @@ int playScript(WindowFront& front, GameSession& session, const AppOptions& optio
 // then waits out the rest of a 60th of a second.
 void play(WindowFront& front) {
     auto last = Clock::now();
-    while (front.readInput()) {
+    // The exit prompt's yes asks the engine to quit; closing the window does too.
+    while (!front.engine().quitRequested() && front.readInput()) {
         auto now = Clock::now();
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
@@ -70,7 +71,7 @@ int runWindow(GameSession& session, const AppOptions& options) {
         WindowFront front(session, {});
         if (!options.script.empty()) {
             int code = playScript(front, session, options);
-            if (code != 0) return code;
+            if (code != 0 || session.engine().quitRequested()) return code;
         }
         if (session.engine().activeScene() < 0) session.loadFirstScene();
         if (!options.screenshot.empty()) {

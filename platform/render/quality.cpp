@@ -15,7 +15,7 @@ QualitySettings qualitySettings(int level) {
         // A larger map would cost 12 MB more for little gain once filtering softens the edges.
         settings.shadowMapSize = 1024;
         settings.softShadows = true;
-        settings.shadowRange = 45.0f;
+        settings.shadowRange = 35.0f;
         settings.msaaSamples = 4;
         settings.drawDistance = 600.0f;
     }
