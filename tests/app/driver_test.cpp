@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 
-#include "app/driver/automation_driver.h"
 #include "platform/engine/class_registry.h"
 #include "platform/engine/ui_builder.h"
-#include "tests/testkit/temp_dir.h"
+#include "tests/testkit/script_session.h"
 
 namespace {
 
@@ -52,11 +50,8 @@ PARKING_REGISTER_CLASS(Gadget);
 
 class DriverTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        options.headless = true;
-        options.dataDir = dir.path().string();
-        session = std::make_unique<app::GameSession>(options);
-        session->engine().registerScene(50, "driver test", [] {
+    DriverTest() : game(0.02f) {
+        game.engine().registerScene(50, "driver test", [] {
             GameObject* canvas = engine::ui::canvas("Canvas");
             auto* gadget = canvas->addComponent<Gadget>();
             gadget->label = engine::ui::text("Label", canvas, {}, "hello world");
@@ -67,20 +62,18 @@ protected:
             gadget->items = {gadget->panel, engine::Ref<GameObject>(&gadget->label->gameObject())};
             engine::ui::button("BumpButton", canvas, {}, "button", "Bump", [gadget] { gadget->Bump(); });
         });
-        driver = std::make_unique<app::AutomationDriver>(*session, out, 0.02f);
     }
 
-    /// Runs a script; returns the exit code.
+    /// Runs a script; returns the exit code. What it printed is added to `out`, its error replaces `err`.
     int run(const std::string& script) {
-        std::istringstream in(script);
-        return driver->run(in, err);
+        auto result = game.runScript(script);
+        out += result.out;
+        err = result.err;
+        return result.exitCode;
     }
 
-    testkit::TempDir dir;
-    app::AppOptions options;
-    std::unique_ptr<app::GameSession> session;
-    std::ostringstream out, err;
-    std::unique_ptr<app::AutomationDriver> driver;
+    testkit::ScriptSession game;
+    std::string out, err;
 };
 
 TEST_F(DriverTest, ScriptReadsAndChangesTheGameThroughItsCommands) {
@@ -106,8 +99,8 @@ TEST_F(DriverTest, ScriptReadsAndChangesTheGameThroughItsCommands) {
                   "scene?\n"
                   "timescale?\n"),
               0)
-        << err.str();
-    EXPECT_EQ(out.str(),
+        << err;
+    EXPECT_EQ(out,
               "call Gadget.Describe big one 6\n"
               "get Gadget.count 6\n"
               "get Gadget.total " +
@@ -129,13 +122,13 @@ TEST_F(DriverTest, PrefCommandsTellAWrittenZeroFromAMissingKey) {
     EXPECT_EQ(run("pref set int Zero 0\npref has Zero\npref has Missing\npref set string name Ann Lee\n"
                   "pref get string name\npref set float SoundVol 0.75\npref get float SoundVol\n"),
               0)
-        << err.str();
-    EXPECT_EQ(out.str(), "pref Zero yes\npref Missing no\npref name Ann Lee\npref SoundVol 0.75\n");
+        << err;
+    EXPECT_EQ(out, "pref Zero yes\npref Missing no\npref name Ann Lee\npref SoundVol 0.75\n");
 }
 
 TEST_F(DriverTest, LogPrintsOnlyNewLines) {
-    EXPECT_EQ(run("scene 50\ncall Gadget.Shout\nlog\nlog\ncall Gadget.Shout\nlog\n"), 0) << err.str();
-    EXPECT_EQ(out.str(), "log gadget gadget\nlog gadget gadget\n");
+    EXPECT_EQ(run("scene 50\ncall Gadget.Shout\nlog\nlog\ncall Gadget.Shout\nlog\n"), 0) << err;
+    EXPECT_EQ(out, "log gadget gadget\nlog gadget gadget\n");
 }
 
 TEST_F(DriverTest, ABadLineStopsTheRunWithAClearMessage) {
@@ -158,15 +151,15 @@ TEST_F(DriverTest, ABadLineStopsTheRunWithAClearMessage) {
         {"key down F13\n", "unknown key 'F13'"},
     };
     for (const Case& c : cases) {
-        err.str("");
+        err.clear();
         EXPECT_EQ(run(c.script), 2) << c.script;
-        EXPECT_NE(err.str().find(c.message), std::string::npos) << c.script << " gave: " << err.str();
+        EXPECT_NE(err.find(c.message), std::string::npos) << c.script << " gave: " << err;
     }
 }
 
 TEST_F(DriverTest, QuitEndsTheScriptEarly) {
     EXPECT_EQ(run("quit\nfly away\n"), 0);
-    EXPECT_TRUE(err.str().empty());
+    EXPECT_TRUE(err.empty());
 }
 
 }  // namespace

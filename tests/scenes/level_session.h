@@ -2,35 +2,24 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <sstream>
 #include <string>
 
-#include "app/driver/automation_driver.h"
-#include "app/driver/game_session.h"
 #include "game/data/preference_keys.h"
 #include "game/level/level_manager.h"
-#include "tests/testkit/temp_dir.h"
+#include "tests/testkit/script_session.h"
 
 namespace scenetest {
 
 /// A headless game on a fresh store with the automation driver: scripts play the level scenes in-process.
 class LevelSession {
 public:
-    explicit LevelSession(float frameTime = 1.0f / 60.0f) {
-        options_.headless = true;
-        options_.dataDir = dir_.path().string();
-        session_ = std::make_unique<app::GameSession>(options_);
-        driver_ = std::make_unique<app::AutomationDriver>(*session_, out_, frameTime);
-    }
+    explicit LevelSession(float frameTime = 1.0f / 60.0f) : game_(frameTime) {}
 
     /// Runs script lines and returns what they printed; a failing line fails the test.
     std::string run(const std::string& script) {
-        out_.str("");
-        std::istringstream in(script);
-        std::ostringstream err;
-        EXPECT_EQ(driver_->run(in, err), 0) << err.str();
-        return out_.str();
+        auto result = game_.runScript(script);
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        return result.out;
     }
 
     /// Stores the hand-over of the menu and loads a level scene.
@@ -41,17 +30,13 @@ public:
             std::to_string(scene) + "\n");
     }
 
-    engine::Engine& engine() { return session_->engine(); }
-    store::PreferenceStore& prefs() { return session_->store(); }
-    engine::CaptureSink& log() { return session_->capture(); }
+    engine::Engine& engine() { return game_.engine(); }
+    store::PreferenceStore& prefs() { return game_.session().store(); }
+    engine::CaptureSink& log() { return game_.session().capture(); }
     game::LevelManager& manager() { return *game::LevelManager::StaticInstance; }
 
 private:
-    testkit::TempDir dir_;
-    app::AppOptions options_;
-    std::unique_ptr<app::GameSession> session_;
-    std::ostringstream out_;
-    std::unique_ptr<app::AutomationDriver> driver_;
+    testkit::ScriptSession game_;
 };
 
 }  // namespace scenetest
