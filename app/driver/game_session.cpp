@@ -37,9 +37,7 @@ GameSession::~GameSession() {
 }
 
 void GameSession::loadFirstScene() {
-    for (int index = 0; index < 64; ++index) {
-        if (engine_->hasScene(index)) return engine_->loadSceneNow(index);
-    }
+    if (auto first = engine_->firstScene()) engine_->loadSceneNow(*first);
 }
 
 std::optional<engine::Reachability> reachabilityFromName(std::string_view name) {

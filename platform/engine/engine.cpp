@@ -112,6 +112,11 @@ bool Engine::hasScene(int buildIndex) const {
     return scenes_.count(buildIndex) > 0;
 }
 
+std::optional<int> Engine::firstScene() const {
+    if (scenes_.empty()) return std::nullopt;
+    return scenes_.begin()->first;
+}
+
 const std::string& Engine::activeSceneName() const {
     static const std::string none;
     auto it = scenes_.find(activeScene_);

@@ -74,6 +74,8 @@ public:
     // Scenes
     void registerScene(int buildIndex, std::string name, SceneBuilder builder);
     bool hasScene(int buildIndex) const;
+    /// The lowest registered build index, if any scene is registered.
+    std::optional<int> firstScene() const;
     /// Switches scene at the start of the next frame.
     void loadScene(int buildIndex);
     /// Keeps the current scene running for at least one more frame, then switches.

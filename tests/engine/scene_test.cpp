@@ -80,6 +80,15 @@ TEST_F(SceneTest, MissingBuildIndexLogsAndKeepsTheCurrentScene) {
     EXPECT_TRUE(log.contains("Scene 9 is not in the build; staying in scene 0"));
 }
 
+TEST_F(SceneTest, FirstSceneIsTheLowestRegisteredIndex) {
+    EXPECT_EQ(engine.firstScene(), 0);
+    engine::Engine other;
+    EXPECT_EQ(other.firstScene(), std::nullopt);
+    other.registerScene(7, "seven", [] {});
+    other.registerScene(3, "three", [] {});
+    EXPECT_EQ(other.firstScene(), 3);
+}
+
 TEST_F(SceneTest, LookupByNamePathTagAndType) {
     GameObject* root = GameObject::create("root");
     GameObject* child = GameObject::create("child", root);
