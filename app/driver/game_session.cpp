@@ -25,7 +25,7 @@ GameSession::GameSession(const AppOptions& options) {
     if (options.reach)
         if (auto reach = reachabilityFromName(*options.reach)) engine_->device().setReachability(*reach);
     game::registerGameScenes(*engine_);
-    game::installVehicleHooks();
+    game::installVehicleHooks(*engine_);
 }
 
 GameSession::~GameSession() {

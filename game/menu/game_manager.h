@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/ads/exit_ads.h"
+#include "game/data/run_context.h"
 #include "game/menu/menu_mode.h"
 #include "game/menu/vehicle_type.h"
 #include "platform/engine/class_registry.h"
@@ -95,10 +96,6 @@ public:
 
     /// What a player's name reads as while nobody is signed in.
     static constexpr std::string_view kGuestName = "Welcome Guest";
-    /// Price of the bus in "Tcoins".
-    static constexpr int kBusPrice = 40000;
-    /// Price of the truck in "Tcoins".
-    static constexpr int kTruckPrice = 80000;
 
     /// Home to the selection page.
     void HometoSelMenu();
@@ -162,6 +159,7 @@ public:
     void update() override;
 
 private:
+    Preferences prefs() const { return context(engine()).prefs(); }
     static void describeOperations(engine::ClassBuilder<GameManager>& c);
     static void describeFields(engine::ClassBuilder<GameManager>& c);
     static void leave(const AnimList& anims, const ObjectRef& panel);
@@ -172,7 +170,7 @@ private:
     void signIn();
     void onSignedIn();
     void showSelectionMarks();
-    void buyOrChoose(VehicleType vehicle, int price, std::string_view ownedKey, const ObjectList& tags);
+    void buyOrChoose(VehicleType vehicle, int price, const Pref<bool>& owned, const ObjectList& tags);
     void openLink(const std::string& url);
 };
 

@@ -2,22 +2,22 @@
 #include "game/ads/chart_ads.h"
 #include "game/ads/facebook_ad_manager_int.h"
 #include "game/ads/unity_video_ads.h"
+#include "game/data/run_context.h"
 #include "game/data/sound_controller.h"
 #include "game/menu/game_manager.h"
-#include "game/menu/instance_call.h"
 #include "game/menu/panel_steps.h"
 
 namespace game {
 namespace {
 
-void interstitial() {
-    callInstance(&FacebookAdManagerInt::ShowInterstitial);
+void interstitial(engine::Engine& engine) {
+    callInstance(engine, &FacebookAdManagerInt::ShowInterstitial);
 }
-void clickSound() {
-    SoundController::play(&SoundController::PlayButtonClickSound);
+void clickSound(engine::Engine& engine) {
+    callInstance(engine, &SoundController::PlayButtonClickSound);
 }
-void backSound() {
-    SoundController::play(&SoundController::playBackSound);
+void backSound(engine::Engine& engine) {
+    callInstance(engine, &SoundController::playBackSound);
 }
 
 }  // namespace
@@ -33,34 +33,34 @@ void GameManager::enter(const ObjectRef& panel, const AnimList& anims) {
 }
 
 void GameManager::HometoSelMenu() {
-    interstitial();
+    interstitial(engine());
     leave(homeAnim, MainMenuObj);
     enter(SelectionMenuObj, carSelAnim);
     HomeMode = MenuMode::CarSelection;
-    clickSound();
-    callInstance(&adMobManager::ShowInterAdPlay);
+    clickSound(engine());
+    callInstance(engine(), &adMobManager::ShowInterAdPlay);
 }
 
 void GameManager::SeltoHomeMenu() {
-    interstitial();
+    interstitial(engine());
     leave(carSelAnim, SelectionMenuObj);
     enter(MainMenuObj, homeAnim);
     HomeMode = MenuMode::MainMenu;
-    backSound();
+    backSound(engine());
 }
 
 void GameManager::SeltoLevelMenu() {
     leave(carSelAnim, SelectionMenuObj);
     enter(LevelPageObj, levelAnim);
     HomeMode = MenuMode::LevelSelection;
-    clickSound();
+    clickSound(engine());
 }
 
 void GameManager::SeltoLevelMenuTIME() {
     leave(carSelAnim, SelectionMenuObj);
     enter(LevelPageObjTIME, levelAnimTIME);
     HomeMode = MenuMode::LevelSelection;
-    clickSound();
+    clickSound(engine());
 }
 
 void GameManager::SeltoModelMenu() {
@@ -68,53 +68,53 @@ void GameManager::SeltoModelMenu() {
     // The last mode animation is not replayed on entry.
     enter(ModeObj, modeAnim.empty() ? AnimList{} : AnimList(modeAnim.begin(), modeAnim.end() - 1));
     HomeMode = MenuMode::ModeSelection;
-    clickSound();
+    clickSound(engine());
 }
 
 void GameManager::ModetoSelMenu() {
     leave(modeAnim, ModeObj);
     enter(SelectionMenuObj, carSelAnim);
     HomeMode = MenuMode::CarSelection;
-    clickSound();
+    clickSound(engine());
 }
 
 void GameManager::LeveltoSelMenu() {
     leave(levelAnim, LevelPageObj);
     enter(SelectionMenuObj, carSelAnim);
-    backSound();
-    callInstance(&chart_Ads::ShowAds);
+    backSound(engine());
+    callInstance(engine(), &chart_Ads::ShowAds);
     HomeMode = MenuMode::CarSelection;
 }
 
 void GameManager::LevelTIMEtoSelMenu() {
     leave(levelAnimTIME, LevelPageObjTIME);
     enter(SelectionMenuObj, carSelAnim);
-    backSound();
-    callInstance(&chart_Ads::ShowAds);
+    backSound(engine());
+    callInstance(engine(), &chart_Ads::ShowAds);
     HomeMode = MenuMode::CarSelection;
 }
 
 void GameManager::GotoGarageMenu() {
-    interstitial();
+    interstitial(engine());
     enter(GarageObj, GarageAnim);
-    clickSound();
+    clickSound(engine());
 }
 
 void GameManager::GaragetoBackMenu() {
-    interstitial();
+    interstitial(engine());
     leave(GarageAnim, GarageObj);
-    backSound();
+    backSound(engine());
 }
 
 void GameManager::OptionMenu() {
-    interstitial();
+    interstitial(engine());
     if (soundMenuObj) {
         if (soundMenuObj->activeSelf())
             leave({soundAnim}, soundMenuObj);
         else
             enter(soundMenuObj, {soundAnim});
     }
-    clickSound();
+    clickSound(engine());
 }
 
 void GameManager::InfoMenu() {
@@ -127,22 +127,22 @@ void GameManager::InfoMenu() {
 
 void GameManager::CashStoreShow() {
     enter(cashStoreObj, {cashStoreAnim});
-    clickSound();
+    clickSound(engine());
 }
 
 void GameManager::CashStoreHide() {
     leave({cashStoreAnim}, cashStoreObj);
-    backSound();
+    backSound(engine());
 }
 
 void GameManager::ExitMenu() {
-    interstitial();
+    interstitial(engine());
     if (exitMenuObj) {
         SetExitAds();
         enter(exitMenuObj, {exitAnim});
         panels::setActive(MainMenuObj, false);
     }
-    clickSound();
+    clickSound(engine());
 }
 
 void GameManager::cancelMenu() {
@@ -150,8 +150,8 @@ void GameManager::cancelMenu() {
         leave({exitAnim}, exitMenuObj);
         panels::setActive(MainMenuObj, true);
     }
-    backSound();
-    callInstance(&UnityVideoAds::ShowRewardedVideo);
+    backSound(engine());
+    callInstance(engine(), &UnityVideoAds::ShowRewardedVideo);
 }
 
 }  // namespace game
