@@ -30,6 +30,9 @@ if grep -qE ' \./(etc|var|usr/local)/' <<<"$listing"; then fail "files outside /
 
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"
+# The service ships switched off: nothing in the package enables or starts it.
+dpkg-deb -e "$deb" "$scratch/control"
+if grep -lsE 'systemctl|deb-systemd' "$scratch/control"/*; then fail "an install script touches the service"; fi
 depends=$(dpkg-deb -f "$deb" Depends)
 declared=" $(sed -E 's/\([^)]*\)//g; s/[,|]/ /g' <<<"$depends" | tr -s ' ') "
 [[ $declared == *" fonts-dejavu-core "* ]] || fail "the font is not a dependency: $depends"
