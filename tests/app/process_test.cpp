@@ -40,6 +40,14 @@ TEST(ProcessTest, AWriteInOneRunIsReadInTheNext) {
     EXPECT_EQ(next.output, "pref Tcoins 4242\npref Zero yes\npref Never no\n");
 }
 
+TEST(ProcessTest, TheGameStartsAtTheQualityChosenInAnEarlierRun) {
+    testkit::TempDir dir;
+    Outcome first = runGame(dir.path(), "quality?\nscene 0\ncall SoundManager.SetQualityLevel 5\nquality?\n");
+    EXPECT_EQ(first.output, "quality 2\nquality 5\n");
+    Outcome next = runGame(dir.path(), "quality?\n");
+    EXPECT_EQ(next.output, "quality 5\n") << "applied before any scene is built";
+}
+
 TEST(ProcessTest, ADamagedStoreIsKeptAsideAndTheGameStartsClean) {
     testkit::TempDir dir;
     ASSERT_EQ(runGame(dir.path(), "pref set int Tcoins 10\n").exitCode, 0);
