@@ -9,7 +9,8 @@ namespace app {
 std::string usage() {
     return "usage: parking [--headless] [--data-dir DIR] [--frame-time S] [--script FILE|-]\n"
            "               [--screenshot FILE.png] [--window WIDTHxHEIGHT] [--reach none|carrier|lan]\n"
-           "               [--verbose]\n";
+           "               [--verbose]\n"
+           "       parking --version | --help | -h\n";
 }
 
 namespace {
@@ -42,6 +43,8 @@ std::optional<std::string> parseOptions(int argc, char** argv, AppOptions& out) 
             out.verbose = true;
         } else if (arg == "--help" || arg == "-h") {
             out.help = true;
+        } else if (arg == "--version") {
+            out.version = true;
         } else if (arg == "--data-dir") {
             if (!value(out.dataDir)) return "--data-dir needs a folder";
         } else if (arg == "--script") {

@@ -18,6 +18,7 @@ struct AppOptions {
     int windowWidth = 1280, windowHeight = 720;
     bool verbose = false;
     bool help = false;
+    bool version = false;
 };
 
 /// Parses argv; an error message when the command line is wrong.
