@@ -1,7 +1,6 @@
 #include "platform/vehicle/autopilot.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "platform/engine/engine.h"
@@ -191,11 +190,8 @@ void Autopilot::step() {
     holdSpeed(wanted);
     watchForStuck(wanted, dt);
 
-    const Vec3 half = v->tuning.bodySize * 0.5f;
     bool inside = true;
-    for (Vec3 corner : std::array<Vec3, 4>{
-             {{-half.x, 0, -half.z}, {half.x, 0, -half.z}, {-half.x, 0, half.z}, {half.x, 0, half.z}}})
-        inside = inside && box_.contains(t.transformPoint(corner));
+    for (Vec3 corner : v->footprint()) inside = inside && box_.contains(corner);
     stillTime_ = inside && v->speed < 0.5f ? stillTime_ + dt : 0.0f;
     if (stillTime_ > 0.3f) parked_ = true;
 }
