@@ -1,6 +1,7 @@
 #include "platform/vehicle/autopilot.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/engine/engine.h"
@@ -51,6 +52,11 @@ Vec3 TargetBox::toLocal(Vec3 world) const {
 bool TargetBox::contains(Vec3 world) const {
     Vec3 local = glm::abs(toLocal(world));
     return local.x <= halfExtents.x && local.y <= halfExtents.y && local.z <= halfExtents.z;
+}
+
+bool standsInside(const VehicleController& vehicle, const TargetBox& box) {
+    const std::array<Vec3, 4> corners = vehicle.footprint();
+    return std::all_of(corners.begin(), corners.end(), [&](Vec3 c) { return box.contains(c); });
 }
 
 Autopilot::Autopilot(VehicleController& vehicle, std::vector<Vec3> waypoints, TargetBox box)
@@ -190,9 +196,7 @@ void Autopilot::step() {
     holdSpeed(wanted);
     watchForStuck(wanted, dt);
 
-    bool inside = true;
-    for (Vec3 corner : v->footprint()) inside = inside && box_.contains(corner);
-    stillTime_ = inside && v->speed < 0.5f ? stillTime_ + dt : 0.0f;
+    stillTime_ = standsInside(*v, box_) && v->speed < 0.5f ? stillTime_ + dt : 0.0f;
     if (stillTime_ > 0.3f) parked_ = true;
 }
 
