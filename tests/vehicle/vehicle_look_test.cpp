@@ -117,7 +117,6 @@ TEST_P(VehicleLookTest, ThePaintColoursTheBodyAloneAndEachStyleHasItsOwnShape) {
     bool hasOwnPart = false;
     for (auto* renderer : engine.findObjectsOfType<engine::MeshRenderer>(true)) {
         if (renderer->material->color == kPaint) painted.push_back(renderer->gameObject().name());
-        if (renderer->shape == Shape::Tyre) EXPECT_NE(renderer->material->color, kPaint);
         hasOwnPart |= GetParam().ownPart && renderer->gameObject().name() == GetParam().ownPart;
     }
     ASSERT_EQ(painted, std::vector<std::string>{"Body"});
