@@ -8,7 +8,8 @@ namespace app {
 
 std::string usage() {
     return "usage: parking [--headless] [--data-dir DIR] [--frame-time S] [--script FILE|-]\n"
-           "               [--screenshot FILE.png] [--reach none|carrier|lan] [--verbose]\n";
+           "               [--screenshot FILE.png] [--reach none|carrier|lan] [--verbose]\n"
+           "       parking --version | --help | -h\n";
 }
 
 std::optional<std::string> parseOptions(int argc, char** argv, AppOptions& out) {
@@ -26,6 +27,8 @@ std::optional<std::string> parseOptions(int argc, char** argv, AppOptions& out) 
             out.verbose = true;
         } else if (arg == "--help" || arg == "-h") {
             out.help = true;
+        } else if (arg == "--version") {
+            out.version = true;
         } else if (arg == "--data-dir") {
             if (!value(out.dataDir)) return "--data-dir needs a folder";
         } else if (arg == "--script") {
