@@ -167,7 +167,6 @@ void VehicleController::drive(float dt) {
     const float wanted = in.steer * steeringLockNow();
     steerAngle_ = engine::moveTowards(steerAngle_, wanted, tuning.steeringSpeed * dt);
     vehicle_->setSteering(steerAngle_);
-    for (size_t w = 0; w < kWheelCount; ++w) wheelSpin_[w] += v * dt / tuning.wheelRadius;
     if (in.throttle > 0.0f || in.brake > 0.0f || steerAngle_ != wanted || wanted != 0.0f) body()->wakeUp();
 }
 
@@ -178,6 +177,7 @@ void VehicleController::applyPedals(const DriverInput& in, float dt) {
     }
     const float drivePedal = reversing_ ? in.brake : in.throttle;
     const float stopPedal = reversing_ ? in.throttle : in.brake;
+    braking_ = stopPedal > kPedalDown;
     gearbox_.update(speed, reversing_ ? 0.0f : drivePedal, dt);
     currentGear = reversing_ ? -1 : gearbox_.gear();
 
@@ -218,7 +218,7 @@ void VehicleController::updateWheelVisuals() {
         WheelPose pose = vehicle_->wheelPose(w);
         wheel->transform().setLocalPosition(pose.center);
         wheel->transform().setLocalRotation(glm::angleAxis(glm::radians(pose.steering), engine::kUp) *
-                                            glm::angleAxis(wheelSpin_[w], engine::kRight));
+                                            glm::angleAxis(pose.spin, engine::kRight));
     }
 }
 
