@@ -5,6 +5,7 @@
 #include "game/level/change_cam_view.h"
 #include "game/level/level_context.h"
 #include "game/level/level_manager.h"
+#include "platform/engine/input.h"
 
 namespace game {
 
@@ -15,7 +16,8 @@ void CameraLerpSR::describe(engine::ClassBuilder<CameraLerpSR>& c) {
         .field("targetView", &CameraLerpSR::targetView)
         .field("cameraSR", &CameraLerpSR::cameraSR)
         .field("lerpSR", &CameraLerpSR::lerpSR)
-        .field("counter", &CameraLerpSR::counter);
+        .field("counter", &CameraLerpSR::counter)
+        .op("skip", &CameraLerpSR::skip);
 }
 PARKING_REGISTER_CLASS(CameraLerpSR);
 
@@ -47,6 +49,8 @@ engine::Camera* CameraLerpSR::mainCamera() const {
 }
 
 void CameraLerpSR::update() {
+    for (const engine::Touch& touch : engine().input().touches())
+        if (touch.phase == engine::TouchPhase::Began) return skip();
     engine::Camera* camera = mainCamera();
     if (!camera) return;
     const float dt = engine().clock().deltaTime;
@@ -77,6 +81,16 @@ void CameraLerpSR::returnToDriver(engine::Camera& camera, float dt) {
     if (yawGap <= kYawWindow || yawGap > 360.0f - kYawWindow)
         transform().setPosition(engine::slerpPoints(transform().position(), pose.position(), 2.0f * dt));
     if (std::abs(own.x - aim.x) <= kPitchWindow || own.x < kLowPitch) finish();
+}
+
+void CameraLerpSR::skip() {
+    if (!isActiveAndEnabled()) return;
+    if (engine::Camera* camera = mainCamera()) camera->fieldOfView = kReturnFov;
+    if (engine::GameObject* driverView = target.get()) {
+        transform().setPosition(driverView->transform().position());
+        transform().setRotation(driverView->transform().rotation());
+    }
+    finish();
 }
 
 void CameraLerpSR::finish() {

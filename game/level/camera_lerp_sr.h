@@ -43,7 +43,11 @@ public:
     static constexpr float kLowPitch = 12.88f;
 
     void awake() override;
+    /// Runs the intro; a tap on the screen skips it.
     void update() override;
+    /// Ends a running intro at once in the driver's view and hands over to the chase camera (the view button,
+    /// the engine start and a tap do this); nothing once it has ended.
+    void skip();
 
 private:
     engine::Camera* mainCamera() const;

@@ -1,5 +1,6 @@
 #include "game/level/change_cam_view.h"
 
+#include "game/level/camera_lerp_sr.h"
 #include "game/level/level_manager.h"
 
 namespace game {
@@ -34,6 +35,8 @@ void ChangeCamView::start() {
 void ChangeCamView::CameraViewChange() {
     const LevelManager* manager = LevelManager::StaticInstance(engine()).get();
     if (!manager || manager->isPauseMenu || manager->isLevelComplete || manager->isLevelFailed) return;
+    // During the intro the button only ends it, on the chase camera.
+    if (auto* intro = engine().findObjectOfType<CameraLerpSR>()) return intro->skip();
     vehicle::ChaseCamera* chase = playerCameraObj.get();
     vehicle::OrbitCamera* orbit = PlayerOrbitCam.get();
     if (!chase || !orbit) return;

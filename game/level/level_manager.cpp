@@ -8,8 +8,10 @@
 #include "game/data/preference_keys.h"
 #include "game/data/sound_controller.h"
 #include "game/level/achievement_reports.h"
+#include "game/level/camera_lerp_sr.h"
 #include "game/level/level_context.h"
 #include "game/level/reverse_gear_sr.h"
+#include "game/rules/dashboard.h"
 #include "game/rules/level_rules.h"
 #include "platform/engine/input.h"
 #include "platform/engine/log.h"
@@ -40,6 +42,7 @@ void LevelManager::describe(engine::ClassBuilder<LevelManager>& c) {
         .field("Controller", &LevelManager::Controller)
         .field("DistanceTxt", &LevelManager::DistanceTxt)
         .field("GearTxt", &LevelManager::GearTxt)
+        .field("SpeedTxt", &LevelManager::SpeedTxt)
         .field("isReadytoGo", &LevelManager::isReadytoGo)
         .field("isSeatBeltON", &LevelManager::isSeatBeltON)
         .field("SeatBeltAnim", &LevelManager::SeatBeltAnim)
@@ -260,7 +263,8 @@ void LevelManager::ShowDisGear() {
     if (!car) return;
     if (engine::Text* distance = DistanceTxt.get())
         distance->text = std::to_string(level::wholeMetres(car->distanceTravelled)) + " M";
-    if (engine::Text* gear = GearTxt.get()) gear->text = std::to_string(car->currentGear) + " Gear";
+    if (engine::Text* gear = GearTxt.get()) gear->text = rules::gearLabel(car->currentGear);
+    if (engine::Text* speed = SpeedTxt.get()) speed->text = rules::speedLabel(car->speed);
 }
 
 void LevelManager::setHelp(bool help1On, bool help2On) {
@@ -269,6 +273,8 @@ void LevelManager::setHelp(bool help1On, bool help2On) {
 }
 
 void LevelManager::startEngineButton() {
+    // Nobody drives with the camera still flying over the level.
+    if (auto* intro = engine().findObjectOfType<CameraLerpSR>()) intro->skip();
     isReadytoGo = true;
     if (vehicle::VehicleController* car = PlayerSrObj.get()) car->controlEnabled = true;
     if (engine::Image* image = startEnBtnImg.get()) image->sprite = startEnBtnSprite;

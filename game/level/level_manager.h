@@ -54,6 +54,8 @@ public:
     ObjectRef Controller;
     TextRef DistanceTxt;
     TextRef GearTxt;
+    /// The speedometer.
+    TextRef SpeedTxt;
     /// True once the engine has been started.
     bool isReadytoGo = false;
     bool isSeatBeltON = false;

@@ -96,6 +96,8 @@ void ParkingDestination::start() {
     }
     CollisionCount = rules::collisionAllowance(prefs.get(keys::CarID));
     mycarController = engine().findObjectOfType<vehicle::VehicleController>();
+    // A level is charged only for its own damage.
+    if (level::mode(prefs) == NormalMode) prefs.set(keys::Damage, 0);
 }
 
 void ParkingDestination::update() {
@@ -249,7 +251,7 @@ void ParkingDestination::showBonus() {
     }
     const LevelManager* manager = LevelManager::StaticInstance(engine()).get();
     if (!manager || !manager->isSeatBeltON) prefs.add(keys::Damage, rules::kSeatBeltPenalty);
-    bonusCash = rules::levelReward(prefs.get(keys::LevelID));
+    bonusCash = rules::levelReward(level::levelIndex(prefs));
     setText(rewardsTxt, money(bonusCash));
     if (mode == NormalMode) {
         const int damage = prefs.get(keys::Damage);
@@ -286,8 +288,12 @@ void ParkingDestination::LevelComptBonus() {
     const rules::ClockTime best = rules::bestTimeAfter(stored(minutesKey), stored(secondsKey), clock());
     prefs.set(minutesKey, best.minutes);
     prefs.set(secondsKey, best.seconds);
-    bonusCash += rules::completionExtras(level, prefs.get(keys::Level(level)), clock());
-    prefs.add(keys::Tcoins, bonusCash);
+    // The extras join the total already paid, so the coins paid are the total the panel shows.
+    const int extras = rules::completionExtras(level, prefs.get(keys::Level(level)), clock());
+    bonusCash += extras;
+    totalBonus += extras;
+    setText(totalBonusTxt, money(totalBonus));
+    prefs.add(keys::Tcoins, extras);
 }
 
 void ParkingDestination::showLevelComptAchievment() {

@@ -1,6 +1,7 @@
 #include "game/level/reverse_gear_sr.h"
 
 #include "game/level/level_manager.h"
+#include "game/rules/dashboard.h"
 #include "platform/engine/ui.h"
 
 namespace game {
@@ -18,7 +19,14 @@ void ReverseGearSR::showReverse() {
         if (manager->isPauseMenu || manager->isLevelComplete || manager->isLevelFailed) return;
     bool& reverse = isReverseGear(engine());
     reverse = !reverse;
-    if (auto* image = getComponent<engine::Image>()) image->sprite = gearSP[reverse ? 1 : 0];
+    update();
+}
+
+void ReverseGearSR::update() {
+    const LevelManager* manager = LevelManager::StaticInstance(engine()).get();
+    const vehicle::VehicleController* car = manager ? manager->PlayerSrObj.get() : nullptr;
+    const bool shown = rules::showsReverse(isReverseGear(engine()), car && car->reversing());
+    if (auto* image = getComponent<engine::Image>()) image->sprite = gearSP[shown ? 1 : 0];
 }
 
 void ReverseGearSR::showReverseButton() {

@@ -23,6 +23,8 @@ public:
     /// Bound to the reverse button (either may be bound).
     void showReverse();
     void showReverseButton();
+    /// The picture shows R while reverse is selected or the vehicle backs up on the brake pedal.
+    void update() override;
 };
 
 }  // namespace game

@@ -61,6 +61,7 @@ void buildTopBar(LevelHud& hud, GameObject* canvas) {
     d.view = ui::button("ViewButton", canvas, {{0, 1}, {216, -24}, {84, 84}}, sprites::view);
     d.distance = readout("DistanceText", canvas, {{0, 1}, {24, -124}, {280, 40}}, "0 M", 30);
     d.gear = readout("GearText", canvas, {{0, 1}, {24, -168}, {280, 40}}, "1 Gear", 30);
+    d.speed = readout("SpeedText", canvas, {{0, 1}, {24, -212}, {280, 40}}, "0 km/h", 30);
     d.stage = readout("StageText", canvas, {{0.5f, 1}, {0, -16}, {380, 48}}, "FREE MODE", 36,
                       engine::TextAlign::Center);
     d.clock = readout("TimerText", canvas, {{0.5f, 1}, {0, -68}, {240, 48}}, "00:00", 40,

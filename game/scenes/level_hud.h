@@ -23,7 +23,7 @@ struct DrivingControls {
 
 /// What the player watches while driving, and the start-ritual buttons.
 struct DrivingDisplay {
-    engine::Ref<engine::Text> distance, gear, clock, stage, collisions, energyCaption;
+    engine::Ref<engine::Text> distance, gear, speed, clock, stage, collisions, energyCaption;
     engine::Ref<engine::GameObject> health;
     engine::Ref<engine::Image> energyFill, fuelFill;
     engine::Ref<engine::Button> pause, settings, view;

@@ -32,6 +32,7 @@ void wireLevelManager(const LevelScene& s) {
     m.Controller = h.controls.root;
     m.DistanceTxt = h.display.distance;
     m.GearTxt = h.display.gear;
+    m.SpeedTxt = h.display.speed;
     m.SeatBeltAnim = h.display.seatBeltAnim;
     m.startEngineAnim = h.display.engineStartAnim;
     m.startEnBtnImg = h.display.engineStartImage;

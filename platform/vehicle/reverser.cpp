@@ -37,7 +37,7 @@ Reverser::~Reverser() {
 // The last point is reached once the vehicle is level with it or past it, seen along the way it backs.
 bool Reverser::reachedLast(Vec3 position) const {
     const Vec3 last = points_.back();
-    const Vec3 from = points_.size() > 1 ? points_[points_.size() - 2] : vehicle_->transform().position();
+    const Vec3 from = points_.size() > 1 ? points_[points_.size() - 2] : start_;
     const Vec3 along{last.x - from.x, 0, last.z - from.z};
     if (glm::length(along) < 1e-3f) return flatDistance(position, last) < 0.3f;
     return glm::dot(Vec3(last.x - position.x, 0, last.z - position.z), along) <= 0.0f;

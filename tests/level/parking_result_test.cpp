@@ -15,8 +15,8 @@ struct NormalResultCase {
     int damageBefore;
     bool seatBelt;
     const char* damageLine;
-    int total;
-    int presentationBonus;  // what LevelComptBonus pays on top, at a 0:45 finish with three stars
+    int total;              // before the extras
+    int presentationBonus;  // what LevelComptBonus adds to the total, at a 0:45 finish with three stars
 };
 
 class NormalResultTest : public LevelTest, public ::testing::WithParamInterface<NormalResultCase> {};
@@ -24,8 +24,10 @@ class NormalResultTest : public LevelTest, public ::testing::WithParamInterface<
 TEST_P(NormalResultTest, DeductsTheDamageAndPaysThePresentationBonus) {
     const NormalResultCase& c = GetParam();
     choose(NormalMode, c.level);
-    setInt(keys::Damage, c.damageBefore);
+    setInt(keys::Damage, 9999);
     LevelScene& s = load();
+    EXPECT_EQ(getInt(keys::Damage), 0) << "an earlier level's damage is not this one's";
+    setInt(keys::Damage, c.damageBefore);  // as this level's collisions leave it
     startEngine();
     if (c.seatBelt) s.manager->SeatBeltButton();
     s.controller(0).distanceTravelled = 124.6f;
@@ -36,9 +38,11 @@ TEST_P(NormalResultTest, DeductsTheDamageAndPaysThePresentationBonus) {
     EXPECT_EQ(goal.damageTxt->text, c.damageLine);
     EXPECT_EQ(goal.damageTxt->color, engine::colors::red);
     EXPECT_EQ(goal.rewardsTxt->text, "$ " + std::to_string(1000 * (c.level + 1)));
-    EXPECT_EQ(goal.totalBonusTxt->text, "$ " + std::to_string(c.total));
-    EXPECT_EQ(goal.totalBonus, c.total);
-    EXPECT_EQ(getInt(keys::Tcoins), 200 + c.total + 1000 * (c.level + 1) + c.presentationBonus);
+    // Paid once: the total line, extras included, is what the balance gains.
+    const int paid = c.total + c.presentationBonus;
+    EXPECT_EQ(goal.totalBonusTxt->text, "$ " + std::to_string(paid));
+    EXPECT_EQ(goal.totalBonus, paid);
+    EXPECT_EQ(getInt(keys::Tcoins), 200 + paid);
     EXPECT_EQ(getInt(keys::Distance), 124);
     EXPECT_TRUE(goal.distancetextMsg->gameObject().activeSelf());
     EXPECT_FALSE(goal.TravellTimeMsg->gameObject().activeSelf());
@@ -68,9 +72,10 @@ TEST_F(LevelTest, TimeModeResultShowsTimeUsedAndPaysTenCoinsASecondLeft) {
     EXPECT_EQ(goal.distTravelTxt->text, "0:30");
     EXPECT_EQ(goal.damageTxt->text, "900");
     EXPECT_EQ(goal.damageTxt->color, engine::colors::green);
-    EXPECT_EQ(goal.rewardsTxt->text, "$ 2000") << "the reward follows LevelID in every mode";
-    EXPECT_EQ(goal.totalBonus, 2900);
-    EXPECT_EQ(getInt(keys::Tcoins), 200 + 2900);
+    EXPECT_EQ(goal.rewardsTxt->text, "$ 7000") << "the reward of the time level played, not of LevelID";
+    EXPECT_EQ(goal.totalBonus, 7900);
+    EXPECT_EQ(goal.totalBonusTxt->text, "$ 7900");
+    EXPECT_EQ(getInt(keys::Tcoins), 200 + 7900);
     EXPECT_TRUE(goal.TravellTimeMsg->gameObject().activeSelf());
     EXPECT_TRUE(goal.TimeBonusMsg->gameObject().activeSelf());
     EXPECT_FALSE(goal.damagetextMsg->gameObject().activeSelf());
@@ -200,12 +205,14 @@ TEST_P(PresentationTest, ExtraCoinsAndSummaryLinesAgree) {
     ParkingDestination& goal = *s.goal;
     goal.levcp[2]->text = "unchanged";
     goal.bonusCash = 1000;
+    goal.totalBonus = 1000;
     goal.minutes = c.minutes;
     goal.seconds = c.seconds;
     goal.LevelComptBonus();
     goal.showLevelComptAchievment();
     EXPECT_EQ(goal.bonusCash, 1000 + c.extra);
-    EXPECT_EQ(getInt(keys::Tcoins), 200 + 1000 + c.extra);
+    EXPECT_EQ(getInt(keys::Tcoins), 200 + c.extra) << "the extras join the total already paid";
+    EXPECT_EQ(goal.totalBonus, 1000 + c.extra);
     EXPECT_EQ(goal.levcp[0]->text, c.lines[0]);
     EXPECT_EQ(goal.levcp[1]->text, c.lines[1]);
     EXPECT_EQ(goal.levcp[2]->text, c.lines[2]);

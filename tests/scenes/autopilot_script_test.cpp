@@ -35,11 +35,11 @@ TEST(AutopilotScript, ParksLevelEightAndMovesOnToTheNext) {
                   " M\n"
                   "text DamageValue $ 0\n"
                   "text RewardValue $ 8000\n"
-                  "text TotalValue $ 8000\n");
+                  "text TotalValue $ 8070\n");
     const auto* goal = s.engine().findObjectOfType<game::ParkingDestination>();
     ASSERT_NE(goal, nullptr);
     EXPECT_EQ(goal->bonusCash, 8070) << "a quick three-star run of level 8 pays 10 + 10 + 50 on top";
-    EXPECT_EQ(s.prefs().getInt(keys::Tcoins), 1200 + 8000 + goal->bonusCash);
+    EXPECT_EQ(s.prefs().getInt(keys::Tcoins), 1200 + goal->bonusCash) << "paid once, as the total line says";
     EXPECT_EQ(s.prefs().getInt(keys::LevelNum), 9);
 
     EXPECT_EQ(s.run("call LevelManager.NextLev\nframes 3\nscene?\npref get int LevelID\n"),

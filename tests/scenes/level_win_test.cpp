@@ -54,13 +54,15 @@ TEST_P(NormalModeWin, TheCarParksCleanlyAndIsPaidAsTheRulesSay) {
     EXPECT_NEAR(sec, g.seconds, kFrame * 1.01f);
     const int reward = 1000 * (level + 1);
     EXPECT_EQ(s.prefs().getInt(keys::Damage), 0) << "the route touched something that counts";
-    EXPECT_EQ(g.totalBonus, reward);
     const int stars = starsFor(static_cast<int>(m), sec);
     EXPECT_EQ(s.prefs().getInt(keys::Level(level)), stars);
     const int stage = level <= 9 ? 50 : level <= 14 ? 75 : level <= 19 ? 100 : 0;
     const bool quick = (m == 1 && sec == 0) || (m == 0 && sec <= 59);
     EXPECT_EQ(g.bonusCash, reward + (stars >= 2 ? 10 : 0) + (quick ? 10 : 0) + stage);
-    EXPECT_EQ(s.prefs().getInt(keys::Tcoins), 500 + g.totalBonus + g.bonusCash);
+    // Paid once: the total line is the reward less the damage (none) with the extras, and that is what is paid.
+    EXPECT_EQ(g.totalBonus, g.bonusCash);
+    EXPECT_EQ(s.prefs().getInt(keys::Tcoins), 500 + g.totalBonus);
+    EXPECT_EQ(s.run("text TotalValue\n"), "text TotalValue $ " + std::to_string(g.totalBonus) + "\n");
     EXPECT_EQ(s.prefs().getInt(keys::LevelNum), level + 2);
 }
 
@@ -80,10 +82,12 @@ TEST_P(TimeModeWin, TheCarParksWithinTheLimitAndEarnsTheTimeLeft) {
     const float left = g.minutes * 60 + g.seconds;
     EXPECT_GT(left, 0.0f);
     EXPECT_LT(left, limit);
-    // Ten coins a second left; the clock runs on to the end of the frame in which the goal was reached.
-    const int reward = 1000 * (s.prefs().getInt(keys::LevelID) + 1);
+    // The time level's own reward, and ten coins a second left; the clock runs on to the end of the frame in
+    // which the goal was reached.
+    const int reward = 1000 * (level + 1);
     EXPECT_NEAR(g.totalBonus, reward + left * 10, kFrame * 10 + 1);
     EXPECT_EQ(s.prefs().getInt(keys::Tcoins), g.totalBonus);
+    EXPECT_EQ(s.run("text TotalValue\n"), "text TotalValue $ " + std::to_string(g.totalBonus) + "\n");
     EXPECT_EQ(s.prefs().getInt(keys::LevelNumTM), level + 2);
 }
 

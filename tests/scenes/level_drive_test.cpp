@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "game/data/preference_keys.h"
+#include "game/level/camera_lerp_sr.h"
+#include "game/level/parking_destination.h"
+#include "game/level/reverse_gear_sr.h"
+#include "platform/engine/ui.h"
+#include "platform/vehicle/chase_camera.h"
+#include "platform/vehicle/orbit_camera.h"
+#include "tests/scenes/level_session.h"
+
+namespace {
+
+namespace keys = game::keys;
+
+// One physics step a frame: the same drive in fewer frames.
+constexpr float kFrame = 0.02f;
+
+// Every vehicle the level holds: the view button's orbit camera circles the one being driven.
+TEST(LevelDriveTest, TheOrbitViewFollowsTheActiveVehicleForEveryChoice) {
+    for (int car = 0; car < 6; ++car) {
+        SCOPED_TRACE(car);
+        scenetest::LevelSession s;
+        s.startLevel(1, game::NormalMode, 2, car);
+        s.run("call LevelManager.startEngineButton\nframes 2\nclick ViewButton\nframes 2\n");
+        auto* orbit = s.engine().findObjectOfType<vehicle::OrbitCamera>();
+        ASSERT_NE(orbit, nullptr) << "the orbit camera is on";
+        EXPECT_EQ(orbit->target.get(), s.manager().playerCar.get());
+        EXPECT_TRUE(orbit->target->activeInHierarchy());
+        EXPECT_EQ(orbit->playerSr.get(), s.manager().PlayerSrObj.get());
+    }
+}
+
+// The view button (or C) during the fly-over ends it on the chase camera; the level then plays to the end.
+TEST(LevelDriveTest, TheViewButtonDuringTheIntroSkipsItAndTheLevelPlaysOn) {
+    for (const char* skip : {"click ViewButton\n", "key down c\nframes 1\nkey up c\n",
+                             "touch down 1 640 500\n", "call LevelManager.startEngineButton\n"}) {
+        SCOPED_TRACE(skip);
+        scenetest::LevelSession s(kFrame);
+        s.startLevel(1, game::NormalMode, 0, 0);
+        s.run("frames 20\n");
+        auto* intro = s.engine().findObjectOfType<game::CameraLerpSR>(true);
+        ASSERT_TRUE(intro && intro->enabled()) << "the intro is flying";
+        s.run(std::string(skip) + "frames 2\n");
+        EXPECT_FALSE(intro->enabled());
+        auto* chase = s.engine().findObjectOfType<vehicle::ChaseCamera>();
+        ASSERT_NE(chase, nullptr);
+        EXPECT_TRUE(chase->enabled());
+        EXPECT_EQ(s.engine().findObjectOfType<vehicle::OrbitCamera>(), nullptr) << "no orbit camera on";
+        const engine::Vec3 before = intro->transform().position();
+        s.run("frames 30\n");
+        EXPECT_LT(glm::distance(chase->transform().position(), s.manager().playerCar->transform().position()),
+                  12.0f)
+            << "the chase camera follows the vehicle, not the intro's path (it was at " << before.x << ")";
+        EXPECT_EQ(s.run("call LevelManager.startEngineButton\ncall LevelManager.SeatBeltButton\nautopilot\n"),
+                  "autopilot parked\n");
+        EXPECT_FALSE(intro->enabled());
+    }
+}
+
+TEST(LevelDriveTest, ACleanLevelIsNotChargedForAnEarlierLevelsDamage) {
+    scenetest::LevelSession s(kFrame);
+    s.prefs().setInt(keys::Damage, 5000);
+    s.prefs().setInt(keys::Tcoins, 100);
+    s.startLevel(1, game::NormalMode, 0, 0);
+    ASSERT_EQ(s.run("call LevelManager.startEngineButton\ncall LevelManager.SeatBeltButton\nautopilot\n"),
+              "autopilot parked\n");
+    const auto* goal = s.engine().findObjectOfType<game::ParkingDestination>();
+    EXPECT_EQ(s.prefs().getInt(keys::Damage), 0);
+    EXPECT_GT(goal->totalBonus, 0);
+    EXPECT_EQ(s.prefs().getInt(keys::Tcoins), 100 + goal->totalBonus);
+    EXPECT_EQ(s.run("text DamageValue\n"), "text DamageValue $ 0\n");
+}
+
+// Backing up on the brake pedal (the keyboard's down key) shows R on the gear line and the D / R button.
+TEST(LevelDriveTest, TheDashboardShowsSpeedAndReverseDrivenByTheKeyboard) {
+    scenetest::LevelSession s;
+    s.startLevel(1, game::NormalMode, 0, 0);
+    s.run("call LevelManager.startEngineButton\nkey down up\nseconds 2\n");
+    const std::string speed = s.run("text SpeedText\n");
+    EXPECT_NE(speed.find(" km/h"), std::string::npos) << speed;
+    EXPECT_NE(speed, "text SpeedText 0 km/h\n");
+    EXPECT_EQ(s.run("text GearText\n").rfind("text GearText ", 0), 0u);
+    s.run("key up up\nkey down down\nseconds 4\n");
+    EXPECT_EQ(s.run("text GearText\n"), "text GearText R\n");
+    auto* button = s.engine().findObjectOfType<game::ReverseGearSR>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->getComponent<engine::Image>()->sprite, button->gearSP[1]);
+    s.run("key up down\nkey down up\nseconds 3\n");
+    EXPECT_EQ(button->getComponent<engine::Image>()->sprite, button->gearSP[0]);
+}
+
+}  // namespace
