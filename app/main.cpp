@@ -1,3 +1,6 @@
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -12,9 +15,14 @@ namespace {
 int runScript(app::GameSession& session, const app::AppOptions& options) {
     app::AutomationDriver driver(session, std::cout, options.frameTime);
     if (options.script == "-") return driver.run(std::cin, std::cerr);
+    std::error_code ignored;
+    if (std::filesystem::is_directory(options.script, ignored)) {
+        std::cerr << "error: the script " << options.script << " is a folder, not a file\n";
+        return 2;
+    }
     std::ifstream file(options.script);
     if (!file) {
-        std::cerr << "error: cannot read script " << options.script << "\n";
+        std::cerr << "error: cannot read script " << options.script << ": " << std::strerror(errno) << "\n";
         return 2;
     }
     return driver.run(file, std::cerr);

@@ -97,7 +97,7 @@ public:
         engine::Engine& engine = driver_.session().engine();
         const double started = engine.clock().time;
         // Counted in frames too, so that a frozen clock cannot keep the drive going for ever.
-        long framesLeft = static_cast<long>(seconds / driver_.frameTime() * 2) + 120;
+        long framesLeft = driver_.framesFor(seconds) * 2 + 120;
         while (true) {
             game::LevelManager* manager = manager_.get();
             if (!manager) return "the level was left";
@@ -147,6 +147,7 @@ std::optional<std::string> cannotStart(game::LevelManager* manager) {
 void autopilot(AutomationDriver& driver, const AutomationDriver::Args& args) {
     float seconds = args.words.empty() ? kDefaultSeconds : floatArg(args, 0, "seconds");
     if (seconds <= 0) throw DriverError("expected seconds above 0");
+    driver.framesFor(seconds);
     game::LevelManager* manager = game::LevelManager::StaticInstance.get();
     std::optional<std::string> problem = cannotStart(manager);
     const int level = game::level::levelIndex();
@@ -165,8 +166,8 @@ void autopilot(AutomationDriver& driver, const AutomationDriver::Args& args) {
 }  // namespace
 
 void addLevelCommands(AutomationDriver& driver) {
-    driver.addCommand("autopilot",
-                      [&driver](const AutomationDriver::Args& args) { autopilot(driver, args); });
+    driver.addCommand("autopilot", [&driver](const AutomationDriver::Args& args) { autopilot(driver, args); },
+                      {0, 1});
 }
 
 }  // namespace app

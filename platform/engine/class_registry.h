@@ -65,24 +65,31 @@ public:
             sizeof...(A) == 1};
         return *this;
     }
-    /// A field read through `get` and written through `set`.
+    /// A field read through `get` and, when it is a bool, number or string, written through `set`.
     template <class V>
     ClassBuilder& field(const std::string& name, V T::*member) {
+        ClassInfo::Set set;
+        if constexpr (isSettable<V>) {
+            set = [member](Component* c, const std::string& text) {
+                return parseValue(text, static_cast<T*>(c)->*member);
+            };
+        }
         info_.fields[name] = {[member](Component* c, std::optional<size_t> index) {
                                   return valueText(static_cast<T*>(c)->*member, index);
                               },
-                              [member](Component* c, const std::string& text) {
-                                  return parseValue(text, static_cast<T*>(c)->*member);
-                              },
-                              false};
+                              std::move(set), false};
         return *this;
     }
-    /// A static field, readable without a live instance.
+    /// A static field, readable without a live instance; written as `field` says.
     template <class V>
     ClassBuilder& staticField(const std::string& name, V* variable) {
+        ClassInfo::Set set;
+        if constexpr (isSettable<V>) {
+            set = [variable](Component*, const std::string& text) { return parseValue(text, *variable); };
+        }
         info_.fields[name] = {
             [variable](Component*, std::optional<size_t> index) { return valueText(*variable, index); },
-            [variable](Component*, const std::string& text) { return parseValue(text, *variable); }, true};
+            std::move(set), true};
         return *this;
     }
     /// A read-only value computed from the instance.
