@@ -34,9 +34,14 @@ int AutomationDriver::run(std::istream& in, std::ostream& err) {
         if (number == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
         try {
             execute(line);
-        } catch (const std::exception& e) {
+        } catch (const DriverError& e) {
             out_.flush();
             err << "error: line " << number << ": " << e.what() << " (" << line << ")\n";
+            return 2;
+        } catch (const std::exception& e) {
+            // Not a refusal of the line: something in the game failed while carrying it out.
+            out_.flush();
+            err << "error: line " << number << ": unexpected failure: " << e.what() << " (" << line << ")\n";
             return 2;
         }
     }
