@@ -118,8 +118,12 @@ TEST_P(DamagedStoreTest, IsKeptBesideAndAFreshStoreStartsWithWhatCouldBeRead) {
     store.reset();
     auto reopened = PreferenceStore::open(dir);
     EXPECT_EQ(reopened->getInt("Extra"), 200);
-    if (GetParam().salvaged == 301) EXPECT_EQ(reopened->getInt("Tcoins"), 5000);
-    if (GetParam().salvaged == 0) EXPECT_FALSE(reopened->hasKey("Tcoins"));
+    if (GetParam().salvaged == 301) {
+        EXPECT_EQ(reopened->getInt("Tcoins"), 5000);
+    }
+    if (GetParam().salvaged == 0) {
+        EXPECT_FALSE(reopened->hasKey("Tcoins"));
+    }
     size_t notes = 0;
     for (int i = 0; i < 300; ++i)
         notes += reopened->getString("Note" + std::to_string(i)) == std::string(100, 'n');
