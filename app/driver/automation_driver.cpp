@@ -21,7 +21,11 @@ AutomationDriver::AutomationDriver(GameSession& session, std::ostream& out, floa
     addLevelCommands(*this);
 }
 
-void AutomationDriver::addCommand(const std::string& name, Handler handler, Words words) {
+void AutomationDriver::addCommand(const std::string& name, Handler handler) {
+    addCommand(name, Words{}, std::move(handler));
+}
+
+void AutomationDriver::addCommand(const std::string& name, Words words, Handler handler) {
     commands_[name] = {std::move(handler), words};
 }
 
@@ -129,51 +133,37 @@ float floatArg(const AutomationDriver::Args& args, size_t index, const char* wha
 }
 
 void AutomationDriver::addBuiltins() {
-    addCommand("scene",
-               [this](const Args& a) {
-                   int index = intArg(a, 0, "a build index");
-                   if (!session_.engine().hasScene(index))
-                       throw DriverError("no scene with build index " + a.words[0]);
-                   // The scene is ready to use when the command returns: its start steps have run, no frame
-                   // has.
-                   session_.engine().loadSceneNow(index);
-                   session_.engine().runStarts();
-               },
-               {1, 1});
-    addCommand("scene?",
-               [this](const Args&) { say("scene " + std::to_string(session_.engine().activeScene())); },
-               {0, 0});
-    addCommand("frames",
-               [this](const Args& a) {
-                   int count = intArg(a, 0, "a frame count");
-                   if (count < 0) throw DriverError("expected a frame count of 0 or more");
-                   stepFrames(count);
-               },
-               {1, 1});
-    addCommand("seconds",
-               [this](const Args& a) {
-                   float seconds = floatArg(a, 0, "seconds");
-                   if (seconds < 0) throw DriverError("expected seconds of 0 or more");
-                   stepSeconds(seconds);
-               },
-               {1, 1});
-    addCommand(
-        "timescale?",
-        [this](const Args&) { say("timescale " + engine::formatFloat(session_.engine().clock().timeScale)); },
-        {0, 0});
-    addCommand("reach",
-               [this](const Args& a) {
-                   auto reach = a.words.empty() ? std::nullopt : reachabilityFromName(a.words[0]);
-                   if (!reach) throw DriverError("expected none, carrier or lan");
-                   session_.engine().device().setReachability(*reach);
-               },
-               {1, 1});
-    addCommand("log",
-               [this](const Args&) {
-                   for (const std::string& line : session_.capture().takeNew()) say("log " + line);
-               },
-               {0, 0});
-    addCommand("quit", [this](const Args&) { quit_ = true; }, {0, 0});
+    addCommand("scene", {1, 1}, [this](const Args& a) {
+        int index = intArg(a, 0, "a build index");
+        if (!session_.engine().hasScene(index)) throw DriverError("no scene with build index " + a.words[0]);
+        // The scene is ready to use when the command returns: its start steps have run, no frame has.
+        session_.engine().loadSceneNow(index);
+        session_.engine().runStarts();
+    });
+    addCommand("scene?", {0, 0},
+               [this](const Args&) { say("scene " + std::to_string(session_.engine().activeScene())); });
+    addCommand("frames", {1, 1}, [this](const Args& a) {
+        int count = intArg(a, 0, "a frame count");
+        if (count < 0) throw DriverError("expected a frame count of 0 or more");
+        stepFrames(count);
+    });
+    addCommand("seconds", {1, 1}, [this](const Args& a) {
+        float seconds = floatArg(a, 0, "seconds");
+        if (seconds < 0) throw DriverError("expected seconds of 0 or more");
+        stepSeconds(seconds);
+    });
+    addCommand("timescale?", {0, 0}, [this](const Args&) {
+        say("timescale " + engine::formatFloat(session_.engine().clock().timeScale));
+    });
+    addCommand("reach", {1, 1}, [this](const Args& a) {
+        auto reach = a.words.empty() ? std::nullopt : reachabilityFromName(a.words[0]);
+        if (!reach) throw DriverError("expected none, carrier or lan");
+        session_.engine().device().setReachability(*reach);
+    });
+    addCommand("log", {0, 0}, [this](const Args&) {
+        for (const std::string& line : session_.capture().takeNew()) say("log " + line);
+    });
+    addCommand("quit", {0, 0}, [this](const Args&) { quit_ = true; });
 }
 
 }  // namespace app

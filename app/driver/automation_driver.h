@@ -38,9 +38,11 @@ public:
 
     AutomationDriver(GameSession& session, std::ostream& out, float frameTime);
 
-    /// Adds a command (later layers add their own, e.g. `autopilot`); a line with more or fewer words than
-    /// `words` allows is refused before the handler runs.
-    void addCommand(const std::string& name, Handler handler, Words words = {});
+    /// Adds a command (later layers add their own, e.g. `autopilot`) that takes any words.
+    void addCommand(const std::string& name, Handler handler);
+    /// Adds a command; a line with more or fewer words than `words` allows is refused before the handler
+    /// runs.
+    void addCommand(const std::string& name, Words words, Handler handler);
     /// Runs every line; returns the exit code (0, or 2 after an error, reported on `err`).
     int run(std::istream& in, std::ostream& err);
     /// Carries out one line; throws DriverError.

@@ -166,8 +166,8 @@ void autopilot(AutomationDriver& driver, const AutomationDriver::Args& args) {
 }  // namespace
 
 void addLevelCommands(AutomationDriver& driver) {
-    driver.addCommand("autopilot", [&driver](const AutomationDriver::Args& args) { autopilot(driver, args); },
-                      {0, 1});
+    driver.addCommand("autopilot", {0, 1},
+                      [&driver](const AutomationDriver::Args& args) { autopilot(driver, args); });
 }
 
 }  // namespace app

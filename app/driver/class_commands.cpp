@@ -77,16 +77,14 @@ void AutomationDriver::addClassCommands() {
         }
         if (result) say("call " + target + " " + *result);
     });
-    addCommand("get",
-               [this](const Args& a) {
-                   if (a.words.size() != 1) throw DriverError("expected get TYPE.FIELD");
-                   Member m = parseMember(a.words[0]);
-                   const auto& field = fieldOf(m);
-                   auto value = field.get(field.isStatic ? nullptr : liveInstance(m), m.index);
-                   if (!value) throw DriverError("no element " + a.words[0]);
-                   say("get " + a.words[0] + " " + *value);
-               },
-               {1, 1});
+    addCommand("get", {1, 1}, [this](const Args& a) {
+        if (a.words.size() != 1) throw DriverError("expected get TYPE.FIELD");
+        Member m = parseMember(a.words[0]);
+        const auto& field = fieldOf(m);
+        auto value = field.get(field.isStatic ? nullptr : liveInstance(m), m.index);
+        if (!value) throw DriverError("no element " + a.words[0]);
+        say("get " + a.words[0] + " " + *value);
+    });
     addCommand("set", [this](const Args& a) {
         std::string value;
         std::string target = firstWordAndRest(a.rest, value);

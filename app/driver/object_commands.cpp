@@ -24,38 +24,32 @@ void AutomationDriver::addObjectCommands() {
     });
     addCommand("press", [this](const Args& a) { engine::ui::pointerDown(requireObject(nameArg(a), true)); });
     addCommand("release", [this](const Args& a) { engine::ui::pointerUp(requireObject(nameArg(a), true)); });
-    addCommand("key",
-               [this](const Args& a) {
-                   if (a.words.size() != 2 || (a.words[0] != "down" && a.words[0] != "up"))
-                       throw DriverError("expected key down|up KEY");
-                   auto key = engine::Input::keyFromName(a.words[1]);
-                   if (!key) throw DriverError("unknown key '" + a.words[1] + "'");
-                   engine::Input& input = session_.engine().input();
-                   a.words[0] == "down" ? input.pressKey(*key) : input.releaseKey(*key);
-               },
-               {2, 2});
-    addCommand("touch",
-               [this](const Args& a) {
-                   if (a.words.size() != (a.words[0] == "up" ? 2u : 4u))
-                       throw DriverError("expected touch down|move FINGER X Y or touch up FINGER");
-                   int finger = intArg(a, 1, "a finger number");
-                   engine::Input& input = session_.engine().input();
-                   if (a.words[0] == "down")
-                       input.touchBegin(finger, pointArg(a, 2));
-                   else if (a.words[0] == "move")
-                       input.touchMove(finger, pointArg(a, 2));
-                   else if (a.words[0] == "up")
-                       input.touchEnd(finger);
-                   else
-                       throw DriverError("expected touch down|move|up");
-               },
-               {2, 4});
-    addCommand("tilt",
-               [this](const Args& a) {
-                   session_.engine().input().setAcceleration(
-                       {floatArg(a, 0, "x"), floatArg(a, 1, "y"), floatArg(a, 2, "z")});
-               },
-               {3, 3});
+    addCommand("key", {2, 2}, [this](const Args& a) {
+        if (a.words.size() != 2 || (a.words[0] != "down" && a.words[0] != "up"))
+            throw DriverError("expected key down|up KEY");
+        auto key = engine::Input::keyFromName(a.words[1]);
+        if (!key) throw DriverError("unknown key '" + a.words[1] + "'");
+        engine::Input& input = session_.engine().input();
+        a.words[0] == "down" ? input.pressKey(*key) : input.releaseKey(*key);
+    });
+    addCommand("touch", {2, 4}, [this](const Args& a) {
+        if (a.words.size() != (a.words[0] == "up" ? 2u : 4u))
+            throw DriverError("expected touch down|move FINGER X Y or touch up FINGER");
+        int finger = intArg(a, 1, "a finger number");
+        engine::Input& input = session_.engine().input();
+        if (a.words[0] == "down")
+            input.touchBegin(finger, pointArg(a, 2));
+        else if (a.words[0] == "move")
+            input.touchMove(finger, pointArg(a, 2));
+        else if (a.words[0] == "up")
+            input.touchEnd(finger);
+        else
+            throw DriverError("expected touch down|move|up");
+    });
+    addCommand("tilt", {3, 3}, [this](const Args& a) {
+        session_.engine().input().setAcceleration(
+            {floatArg(a, 0, "x"), floatArg(a, 1, "y"), floatArg(a, 2, "z")});
+    });
     addCommand("text", [this](const Args& a) {
         engine::GameObject& object = requireObject(nameArg(a), false);
         auto* text = object.getComponent<engine::Text>();
