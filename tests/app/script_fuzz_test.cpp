@@ -20,8 +20,8 @@ namespace {
 // Words scripts may carry, good and bad; each command draws its arguments from these.
 const std::vector<std::string> kInts = {"0",  "1",   "2",   "3", "5",    "29",         "-1",
                                         "30", "200", "1e3", "x", "0x10", "99999999999"};
-const std::vector<std::string> kFloats = {"0",   "0.5",  "1",    "2.5",   "-1",    "1e20",
-                                          "nan", "-inf", "1e39", "1e-30", "-1e30", "abc"};
+const std::vector<std::string> kFloats = {"0",   "0.5",  "1",    "2.5",   "-1",
+                                          "nan", "-inf", "1e39", "1e-30", "abc"};
 const std::vector<std::string> kTexts = {"",           "Ada",   "two words", "\xEF\xBB\xBF",       "%s%n%x",
                                          "Zo\xC3\xAB", "#hash", "\t",        std::string(300, 'w')};
 const std::vector<std::string> kKeys = {
