@@ -8,6 +8,7 @@ packages=(
   libsqlite3-dev libstb-dev libcpp-httplib-dev libglm-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth mesa-utils libgl1-mesa-dri fonts-dejavu-core
+  dpkg-dev file desktop-file-utils systemd
 )
 
 missing=()

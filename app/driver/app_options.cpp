@@ -9,7 +9,8 @@ namespace app {
 
 std::string usage() {
     return "usage: parking [--headless] [--data-dir DIR] [--frame-time S] [--script FILE|-]\n"
-           "               [--screenshot FILE.png] [--reach none|carrier|lan] [--verbose]\n";
+           "               [--screenshot FILE.png] [--reach none|carrier|lan] [--verbose]\n"
+           "       parking --version | --help | -h\n";
 }
 
 std::optional<std::string> parseOptions(int argc, char** argv, AppOptions& out) {
@@ -27,6 +28,8 @@ std::optional<std::string> parseOptions(int argc, char** argv, AppOptions& out) 
             out.verbose = true;
         } else if (arg == "--help" || arg == "-h") {
             out.help = true;
+        } else if (arg == "--version") {
+            out.version = true;
         } else if (arg == "--data-dir") {
             // An empty name would quietly mean the player's own store.
             if (!value(out.dataDir) || out.dataDir.empty()) return "--data-dir needs a folder";

@@ -19,6 +19,7 @@ struct AppOptions {
     std::optional<std::string> reach;
     bool verbose = false;
     bool help = false;
+    bool version = false;
 };
 
 /// Parses argv; an error message when the command line is wrong.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/device.h"
 #include "tests/testkit/temp_dir.h"
 
 namespace {
@@ -38,6 +39,20 @@ Outcome runGame(const std::filesystem::path& dataDir, const std::string& script)
     std::filesystem::path scriptFile = dataDir.parent_path() / (dataDir.filename().string() + "-script.txt");
     std::ofstream(scriptFile) << script;
     return runParking({"--headless", "--data-dir", dataDir.string(), "--script", "-"}, scriptFile.string());
+}
+
+TEST(ProcessTest, VersionIsTheOneTheInfoPageShows) {
+    Outcome run = runParking({"--version"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.output, "parking " + std::string(engine::Device::kAppVersion) + "\n");
+}
+
+TEST(ProcessTest, HelpListsEveryOption) {
+    Outcome run = runParking({"--help"});
+    EXPECT_EQ(run.exitCode, 0);
+    for (const char* option : {"--headless", "--data-dir", "--frame-time", "--script", "--screenshot",
+                               "--reach", "--verbose", "--version", "--help"})
+        EXPECT_NE(run.output.find(option), std::string::npos) << option << " is missing from\n" << run.output;
 }
 
 TEST(ProcessTest, AWriteInOneRunIsReadInTheNext) {
