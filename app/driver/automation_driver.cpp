@@ -155,14 +155,10 @@ void AutomationDriver::addBuiltins() {
     addCommand("timescale?", {0, 0}, [this](const Args&) {
         say("timescale " + engine::formatFloat(session_.engine().clock().timeScale));
     });
-<<<<<<< HEAD
-    addCommand("reach", {1, 1}, [this](const Args& a) {
-=======
-    addCommand("quality?", [this](const Args&) {
+    addCommand("quality?", {0, 0}, [this](const Args&) {
         say("quality " + std::to_string(session_.engine().device().qualityLevel()));
     });
-    addCommand("reach", [this](const Args& a) {
->>>>>>> main
+    addCommand("reach", {1, 1}, [this](const Args& a) {
         auto reach = a.words.empty() ? std::nullopt : reachabilityFromName(a.words[0]);
         if (!reach) throw DriverError("expected none, carrier or lan");
         session_.engine().device().setReachability(*reach);
