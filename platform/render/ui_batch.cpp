@@ -75,15 +75,14 @@ void UiBatch::add(const UiQuad& quad) {
     // Corners bottom left, bottom right, top right, top left; atlas rows run top down.
     const engine::Vec2 corners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     const engine::Vec2 uvs[4] = {{c.u0, c.v1}, {c.u1, c.v1}, {c.u1, c.v0}, {c.u0, c.v0}};
+    const float turn = glm::radians(quad.rotation);
+    const float cosTurn = std::cos(turn), sinTurn = std::sin(turn);
     for (int i = 0; i < 4; ++i) {
         engine::Vec2 f = corners[i];
-        vertices_.push_back({{r.x + f.x * r.width, r.y + f.y * r.height},
-                             uvs[i],
-                             (f - 0.5f) * 2.0f * half,
-                             f,
-                             color,
-                             shape,
-                             extra});
+        const engine::Vec2 d = engine::Vec2(r.x + f.x * r.width, r.y + f.y * r.height) - quad.pivot;
+        vertices_.push_back(
+            {quad.pivot + engine::Vec2(d.x * cosTurn - d.y * sinTurn, d.x * sinTurn + d.y * cosTurn), uvs[i],
+             (f - 0.5f) * 2.0f * half, f, color, shape, extra});
     }
 }
 

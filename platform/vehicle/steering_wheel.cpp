@@ -68,6 +68,8 @@ void SteeringWheel::update() {
         float now = pointerAngle(finger->position, wheelCentre(*this));
         angle_ = std::clamp(angle_ + engine::deltaAngle(lastPointerAngle_, now), -maxAngle, maxAngle);
         lastPointerAngle_ = now;
+    } else if (!touched_ && shown_ != 0.0f) {
+        angle_ = std::clamp(shown_, -1.0f, 1.0f) * maxAngle;
     } else if (!touched_) {
         angle_ = engine::moveTowards(angle_, 0.0f,
                                      returnSpeed * engine::Engine::current().clock().unscaledDeltaTime);

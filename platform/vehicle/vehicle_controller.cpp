@@ -58,6 +58,13 @@ engine::Rigidbody* VehicleController::body() const {
     return body_.get();
 }
 
+std::array<engine::Vec3, 4> VehicleController::footprint() const {
+    const float x = tuning.bodySize.x / 2, z = tuning.bodySize.z / 2;
+    const engine::Transform& t = transform();
+    return {t.transformPoint({-x, 0, z}), t.transformPoint({x, 0, z}), t.transformPoint({x, 0, -z}),
+            t.transformPoint({-x, 0, -z})};
+}
+
 float VehicleController::forwardSpeed() const {
     engine::Rigidbody* rb = body();
     return rb ? glm::dot(rb->velocity(), transform().forward()) : 0.0f;
@@ -128,6 +135,7 @@ void VehicleController::readControls() {
     engine::Input& input = engine::Engine::current().input();
     DriverControls controls;
     controls.keys = &input;
+    controls.keySteer = keySteering_.value();
     for (size_t i = 0; i < controlButtons.size(); ++i) controls.buttons[i] = controlButtons[i].get();
     controls.wheel = steeringWheel.get();
     controls.steeringWheelInput = steeringWheelInput;
@@ -188,9 +196,18 @@ void VehicleController::applyPedals(const DriverInput& in, float dt) {
 }
 
 void VehicleController::update() {
+    steerByKeys();
     steeringWheelTouched = steeringWheel && steeringWheel->touched();
     updateWheelVisuals();
     updateSound();
+}
+
+// Every frame rather than every physics step, so that a tap shorter than a step still counts.
+void VehicleController::steerByKeys() {
+    const SteerKeys keys =
+        controlEnabled && !externalInput ? readSteerKeys(engine::Engine::current().input()) : SteerKeys{};
+    keySteering_.step(keys.held, keys.pressed, engine::Engine::current().clock().deltaTime);
+    if (SteeringWheel* wheel = steeringWheel.get()) wheel->showSteering(keySteering_.value());
 }
 
 void VehicleController::updateWheelVisuals() {

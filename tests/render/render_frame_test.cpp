@@ -132,4 +132,21 @@ TEST_F(RenderFrameTest, ALetterboxedWindowKeepsTheCanvasShape) {
     EXPECT_NEAR(panelNarrow, panelWide * 0.75 * 0.75, panelWide * 0.1);
 }
 
+// A tall bar in the middle of the canvas, then the same bar turned a quarter round (the steering wheel turns
+// so).
+TEST_F(RenderFrameTest, ATurnedWidgetIsDrawnTurned) {
+    engine::GameObject* canvas = engine::ui::canvas("Turned", 5);
+    engine::Image* bar = engine::ui::image("Bar", canvas, {{0.5f, 0.5f}, {0, 0}, {40, 300}},
+                                           engine::sprites::panel, Color{0.9f, 0.1f, 0.1f, 1});
+    auto red = [](Rgb p) { return p.r > 150 && p.g < 80; };
+    for (float turn : {0.0f, 90.0f, -90.0f}) {
+        bar->transform().setLocalEulerAngles({0, 0, turn});
+        render::Picture picture = draw(2);
+        const bool upright = turn == 0.0f;
+        EXPECT_EQ(red(pixel(picture, 640, 360 - 120)), upright) << turn;
+        EXPECT_EQ(red(pixel(picture, 640 + 120, 360)), !upright) << turn;
+        EXPECT_EQ(red(pixel(picture, 640 - 120, 360)), !upright) << turn;
+    }
+}
+
 }  // namespace

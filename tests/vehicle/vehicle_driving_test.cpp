@@ -233,6 +233,21 @@ TEST_P(EveryKindTest, StandingStillItNeitherCreepsNorJitters) {
     }
 }
 
+// The ground the body covers, wherever the vehicle stands and whichever way it faces.
+TEST_P(EveryKindTest, TheFootprintIsTheBodysCornersOnTheGround) {
+    VehicleController& v = spawn(GetParam(), {12, 0, -30});
+    v.body()->setKinematic(true);
+    v.transform().setEulerAngles({0, 90, 0});
+    const float w = v.tuning.bodySize.x / 2, l = v.tuning.bodySize.z / 2;
+    const Vec3 at = v.transform().position();
+    // Facing +X: the nose is at +X and the driver's left at +Z.
+    const std::array<Vec3, 4> expected{at + Vec3(l, 0, w), at + Vec3(l, 0, -w), at + Vec3(-l, 0, -w),
+                                       at + Vec3(-l, 0, w)};
+    const std::array<Vec3, 4> corners = v.footprint();
+    for (size_t i = 0; i < corners.size(); ++i)
+        EXPECT_LT(glm::distance(corners[i], expected[i]), 1e-4f) << "corner " << i;
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, EveryKindTest,
                          ::testing::Values(VehicleKind::Car, VehicleKind::Bus, VehicleKind::Truck));
 
