@@ -8,7 +8,6 @@
 #include "platform/engine/log.h"
 #include "platform/engine/physics_world.h"
 #include "platform/engine/rigidbody.h"
-#include "platform/store/preference_store.h"
 #include "platform/vehicle/control_button.h"
 #include "platform/vehicle/engine_sound.h"
 #include "platform/vehicle/level_link.h"
@@ -76,19 +75,19 @@ void VehicleController::setEngineSoundMuted(bool muted) {
 }
 
 void VehicleController::applyControlScheme() {
-    switch (store::prefs().getInt("controll")) {
-        case 1:
+    const std::optional<SteeringInput> input = levelLink().steeringInput();
+    if (!input) return;
+    switch (*input) {
+        case SteeringInput::Wheel:
             steeringWheelInput = true;
             break;
-        case 2:
+        case SteeringInput::TouchButtons:
             steeringWheelInput = false;
             tiltInput = false;
             break;
-        case 3:
+        case SteeringInput::Tilt:
             steeringWheelInput = false;
             tiltInput = true;
-            break;
-        default:
             break;
     }
 }
@@ -167,7 +166,6 @@ void VehicleController::drive(float dt) {
     const float wanted = in.steer * steeringLockNow();
     steerAngle_ = engine::moveTowards(steerAngle_, wanted, tuning.steeringSpeed * dt);
     vehicle_->setSteering(steerAngle_);
-    for (size_t w = 0; w < kWheelCount; ++w) wheelSpin_[w] += v * dt / tuning.wheelRadius;
     if (in.throttle > 0.0f || in.brake > 0.0f || steerAngle_ != wanted || wanted != 0.0f) body()->wakeUp();
 }
 
@@ -178,6 +176,7 @@ void VehicleController::applyPedals(const DriverInput& in, float dt) {
     }
     const float drivePedal = reversing_ ? in.brake : in.throttle;
     const float stopPedal = reversing_ ? in.throttle : in.brake;
+    braking_ = stopPedal > kPedalDown;
     gearbox_.update(speed, reversing_ ? 0.0f : drivePedal, dt);
     currentGear = reversing_ ? -1 : gearbox_.gear();
 
@@ -218,7 +217,7 @@ void VehicleController::updateWheelVisuals() {
         WheelPose pose = vehicle_->wheelPose(w);
         wheel->transform().setLocalPosition(pose.center);
         wheel->transform().setLocalRotation(glm::angleAxis(glm::radians(pose.steering), engine::kUp) *
-                                            glm::angleAxis(wheelSpin_[w], engine::kRight));
+                                            glm::angleAxis(pose.spin, engine::kRight));
     }
 }
 

@@ -83,6 +83,8 @@ public:
     float engineRpm() const { return gearbox_.engineRpm(); }
     /// In reverse: the brake pedal drives backwards and the accelerator brakes.
     bool reversing() const { return reversing_; }
+    /// The driver is braking (the pedal that stops the vehicle in its gear is down); the brake lamps show it.
+    bool braking() const { return braking_; }
     /// Degrees of front-wheel turn that full steering gives at the present speed.
     float steeringLockNow() const;
     /// Front-wheel angle now, degrees, positive right.
@@ -120,8 +122,8 @@ private:
     std::unique_ptr<RaycastVehicle> vehicle_;
     float steerAngle_ = 0.0f;
     bool reversing_ = false;
+    bool braking_ = false;
     bool soundMuted_ = false;
-    std::array<float, kWheelCount> wheelSpin_{};
 };
 
 }  // namespace vehicle

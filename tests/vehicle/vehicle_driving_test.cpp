@@ -70,10 +70,9 @@ TEST_F(DrivingTest, SteersTowardsTheKeyAndTheWheelsShowIt) {
         engine.input().releaseKey(key);
         EXPECT_GT(engine::deltaAngle(0.0f, t.eulerAngles().y) * sign, 30.0f);
         EXPECT_GT((t.position().x - sign * 50.0f) * sign, 1.0f);
-        // The front wheel is turned by the steering angle; the hub has turned with the road.
-        engine::Transform& wheel = car.wheelVisuals[vehicle::kFrontLeft]->transform();
-        EXPECT_NEAR(engine::deltaAngle(0.0f, engine::quatToEuler(wheel.localRotation()).y),
-                    car.steeringAngle(), 0.5f);
+        // The front wheel is turned by the steering angle (its axle, whatever it has rolled, shows it).
+        Vec3 axle = car.wheelVisuals[vehicle::kFrontLeft]->transform().localRotation() * engine::kRight;
+        EXPECT_NEAR(glm::degrees(std::atan2(-axle.z, axle.x)), car.steeringAngle(), 0.5f);
         EXPECT_GT(std::abs(car.steeringAngle()), 10.0f);
         engine.destroy(&car.gameObject());
     }
