@@ -8,6 +8,7 @@
 #include "app/driver/asset_folder.h"
 #include "app/driver/automation_driver.h"
 #include "app/driver/game_session.h"
+#include "game/scenes/asset_dir.h"
 #include "platform/engine/device.h"
 #ifdef PARKING_WITH_WINDOW
 #include "app/window/window_main.h"
@@ -52,8 +53,7 @@ int main(int argc, char** argv) {
         std::cerr << "error: " << assets.error << "\n";
         return 1;
     }
-    // The level loader reads its folder from PARKING_ASSETS: pin it to the one found.
-    setenv("PARKING_ASSETS", assets.dir->c_str(), 1);
+    game::setAssetDir(*assets.dir);
     try {
         app::GameSession session(options);
         if (options.headless) return runScript(session, options);
