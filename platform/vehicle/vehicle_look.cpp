@@ -71,8 +71,9 @@ GameObject* wheel(GameObject* root, size_t index, const VehicleTuning& t, const 
     Vec3 rest = RaycastVehicle::connectionPoint(t, index);
     w->transform().setLocalPosition({rest.x, t.wheelRadius, rest.z});
     const Vec3 size{t.wheelWidth, 2 * t.wheelRadius, 2 * t.wheelRadius};
-    part(w, "Tyre", Shape::Tyre, {0, 0, 0}, size, tyre);
-    part(w, "Rim", Shape::Rim, {0, 0, 0}, size, rim);
+    // The body's shadow covers the wheels' own.
+    part(w, "Tyre", Shape::Tyre, {0, 0, 0}, size, tyre, false);
+    part(w, "Rim", Shape::Rim, {0, 0, 0}, size, rim, false);
     return w;
 }
 
