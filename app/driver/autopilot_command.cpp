@@ -104,9 +104,9 @@ private:
 };
 
 /// Why the autopilot cannot start here, or empty.
-std::optional<std::string> cannotStart(game::LevelManager* manager) {
+std::optional<std::string> cannotStart(game::LevelManager* manager, const game::Preferences& prefs) {
     if (!manager) return "not in a level scene";
-    if (game::level::mode() == game::FreeMode) return "free mode has no goal";
+    if (game::level::mode(prefs) == game::FreeMode) return "free mode has no goal";
     if (!manager->PlayerSrObj) return "no vehicle";
     if (!manager->isReadytoGo) return "the engine is not started";
     return std::nullopt;
@@ -115,9 +115,11 @@ std::optional<std::string> cannotStart(game::LevelManager* manager) {
 void autopilot(AutomationDriver& driver, const AutomationDriver::Args& args) {
     float seconds = args.words.empty() ? kDefaultSeconds : floatArg(args, 0, "seconds");
     if (seconds <= 0) throw DriverError("expected seconds above 0");
-    game::LevelManager* manager = game::LevelManager::StaticInstance.get();
-    std::optional<std::string> problem = cannotStart(manager);
-    const int level = game::level::levelIndex();
+    engine::Engine& engine = driver.session().engine();
+    const game::Preferences prefs = game::context(engine).prefs();
+    game::LevelManager* manager = game::LevelManager::StaticInstance(engine).get();
+    std::optional<std::string> problem = cannotStart(manager, prefs);
+    const int level = game::level::levelIndex(prefs);
     engine::GameObject* goal = nullptr;
     if (!problem) {
         goal = game::level::entry(manager->EndPos, level, "EndPos");

@@ -51,7 +51,6 @@ ShaderProgram& UiBatch::program(int key) {
                                                defines);
         slot->use();
         slot->set("uImage", mode == static_cast<int>(QuadMode::Glyph) ? 1 : 0);
-        slot->set("uCanvas", engine::Vec2(engine::kCanvasWidth, engine::kCanvasHeight));
     }
     return *slot;
 }
@@ -86,7 +85,7 @@ void UiBatch::add(const UiQuad& quad) {
     }
 }
 
-void UiBatch::draw() {
+void UiBatch::draw(engine::Vec2 canvas) {
     if (vertices_.empty()) return;
     const size_t quads = vertices_.size() / 4;
     for (size_t q = indices_.size() / 6; q < quads; ++q) {
@@ -114,7 +113,9 @@ void UiBatch::draw() {
     for (size_t first = 0; first < quads;) {
         size_t end = first + 1;
         while (end < quads && keys_[end] == keys_[first]) ++end;
-        program(keys_[first]).use();
+        ShaderProgram& shader = program(keys_[first]);
+        shader.use();
+        shader.set("uCanvas", canvas);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - first) * 6), GL_UNSIGNED_INT,
                        offset(first * 6 * sizeof(uint32_t)));
         first = end;

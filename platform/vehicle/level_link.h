@@ -11,6 +11,9 @@ class GameObject;
 
 namespace vehicle {
 
+/// How the player steers: the on-screen wheel, the on-screen buttons, or tilting the device.
+enum class SteeringInput { Wheel, TouchButtons, Tilt };
+
 /// What the vehicle package needs to know of the level it drives in. The game installs its own; platform
 /// code never sees the game's classes.
 class LevelLink {
@@ -26,6 +29,8 @@ public:
     virtual engine::Transform* chosenVehicle() = 0;
     /// Spawn point of the current level of the current mode, or none.
     virtual std::optional<engine::Vec3> spawnPoint() = 0;
+    /// The player's chosen steering input, applied when a vehicle starts; none leaves the vehicle as built.
+    virtual std::optional<SteeringInput> steeringInput() { return std::nullopt; }
 };
 
 /// Installs the game's link; null brings back the default. The caller keeps it alive.

@@ -12,7 +12,7 @@ namespace vehicle {
 namespace {
 engine::Vec2 wheelCentre(const engine::Component& wheel) {
     if (auto* rect = wheel.getComponent<engine::RectTransform>()) return rect->canvasRect().center();
-    return {engine::kCanvasWidth / 2, engine::kCanvasHeight / 2};
+    return engine::ui::canvasSize() / 2.0f;
 }
 
 const engine::Touch* findFinger(int id) {

@@ -8,7 +8,6 @@
 #include "platform/engine/log.h"
 #include "platform/engine/physics_world.h"
 #include "platform/engine/rigidbody.h"
-#include "platform/store/preference_store.h"
 #include "platform/vehicle/control_button.h"
 #include "platform/vehicle/engine_sound.h"
 #include "platform/vehicle/level_link.h"
@@ -76,19 +75,19 @@ void VehicleController::setEngineSoundMuted(bool muted) {
 }
 
 void VehicleController::applyControlScheme() {
-    switch (store::prefs().getInt("controll")) {
-        case 1:
+    const std::optional<SteeringInput> input = levelLink().steeringInput();
+    if (!input) return;
+    switch (*input) {
+        case SteeringInput::Wheel:
             steeringWheelInput = true;
             break;
-        case 2:
+        case SteeringInput::TouchButtons:
             steeringWheelInput = false;
             tiltInput = false;
             break;
-        case 3:
+        case SteeringInput::Tilt:
             steeringWheelInput = false;
             tiltInput = true;
-            break;
-        default:
             break;
     }
 }

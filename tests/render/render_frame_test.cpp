@@ -142,11 +142,13 @@ TEST_F(RenderFrameTest, ScreenshotsAreWrittenAsPng) {
     EXPECT_TRUE(log.contains("Screenshot could not be written"));
 }
 
-TEST_F(RenderFrameTest, ALetterboxedWindowKeepsTheCanvasShape) {
+TEST_F(RenderFrameTest, ANarrowerWindowGrowsTheCanvasAndKeepsWidgetsInTheirCorner) {
     engine.device().setQualityLevel(2);
     renderer->renderFrame(engine, 1280, 720);
     render::Picture wide = render::readFramebuffer(1280, 720);
-    // Drawn into 1280x720 of a framebuffer reported as 960 wide: the canvas shrinks and centres.
+    // A 4:3 window: the canvas becomes 1280x960 drawn into 960x720, the top-left panel stays in its corner at
+    // three quarters of its size.
+    engine.device().setScreenSize(960, 720);
     renderer->renderFrame(engine, 960, 720);
     render::Picture narrow = render::readFramebuffer(960, 720);
     int panelWide =
