@@ -226,6 +226,13 @@ vec3 paint(vec3 base, inout float glow) {
     return base * (0.86 + 0.14 * noise(f.uv * 0.9) + 0.12 * noise(f.uv * 0.07 + 5.0));
 #elif PATTERN == 13
     return base * (0.93 + 0.06 * noise(f.uv * 0.6)) + vec3(-0.05, -0.02, 0.03) * noise(f.uv * 0.08 + 9.0);
+#elif PATTERN == 14
+    // Kerb stones of 1 m with dark joints; the rounded top edge catches the light, the foot is in shade.
+    vec2 joints = mod(f.uv + 0.5, 1.0) - 0.5;
+    if (f.top) return base * (1.08 - 0.3 * max(band(joints.x, 0.02), band(joints.y, 0.02)));
+    float height = f.uv.y + f.halfSize.y;
+    float edge = smoothstep(2.0 * f.halfSize.y - 0.06, 2.0 * f.halfSize.y - 0.01, height);
+    return base * (0.78 + 0.3 * edge) * (1.0 - 0.3 * band(joints.x, 0.02)) * (0.8 + 0.2 * smoothstep(0.0, 0.1, height));
 #else
     return base;
 #endif
