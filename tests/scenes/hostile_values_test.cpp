@@ -29,8 +29,9 @@ void PrintTo(const HostileCase& c, std::ostream* out) {
 const HostileCase kHostileCases[] = {
     {"CoinsNearTheLimitPlusAReward", [](store::PreferenceStore& s) { s.setInt(keys::Tcoins, kMax - 1420); },
      true, "Tcoins", kMax},
+    // A normal-mode level starts with no damage: only the open seat belt is charged.
     {"DamageAtTheLimitPlusTheSeatBelt", [](store::PreferenceStore& s) { s.setInt(keys::Damage, kMax); },
-     false, "Damage", kMax},
+     false, "Damage", 100},
     {"TravelledDistanceNearTheLimit",
      [](store::PreferenceStore& s) { s.setInt(keys::TravelledDistance, kMax - 5); }, true,
      "TravelledDistance", kMax},
