@@ -53,6 +53,7 @@ int serve(const ServeOptions& options) {
     http.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
     http.set_payload_max_length(kMaxRequestBody);
     http.set_keep_alive_max_count(100000);
+    http.set_tcp_nodelay(true);
     http.set_logger(logRequest);
     http.set_exception_handler(
         [](const httplib::Request& req, httplib::Response& res, std::exception_ptr error) {
