@@ -1,6 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "platform/engine/device.h"
@@ -50,8 +53,9 @@ void BM_FrameWithFivePicturesWaiting(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithFivePicturesWaiting)->Unit(benchmark::kMicrosecond);
 
-// Five picture downloads from the real server, each started again as soon as it ends: every frame moves
-// bytes, and the cost of receiving and decoding the 512x256 pictures is spread over the frames it takes.
+// Five picture downloads from the real server, each started again as soon as it ends. A millisecond passes
+// between frames (untimed) so bytes arrive as they would between real frames; only the frame is timed.
+// Receiving is on the main thread, decoding on a worker.
 void BM_FrameWithFivePicturesDownloading(benchmark::State& state) {
     OnlineEngine online;
     testkit::ServerProcess server;
@@ -64,8 +68,14 @@ void BM_FrameWithFivePicturesDownloading(benchmark::State& state) {
     for (int i = 0; i < kPictures; ++i) pictures.push_back(web::WebRequest::get(""));
     for (int i = 0; i < kPictures; ++i) start(i);
     long finished = 0;
+    double slowest = 0;
     for (auto _ : state) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        auto begin = std::chrono::steady_clock::now();
         online.world.step(1.0f / 60.0f);
+        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        state.SetIterationTime(seconds);
+        slowest = std::max(slowest, seconds);
         for (int i = 0; i < kPictures; ++i)
             if (pictures[static_cast<size_t>(i)].isDone()) {
                 ++finished;
@@ -73,8 +83,9 @@ void BM_FrameWithFivePicturesDownloading(benchmark::State& state) {
             }
     }
     state.counters["pictures_done"] = static_cast<double>(finished);
+    state.counters["slowest_frame_us"] = slowest * 1e6;
 }
-BENCHMARK(BM_FrameWithFivePicturesDownloading)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWithFivePicturesDownloading)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

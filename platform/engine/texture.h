@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -9,6 +10,12 @@
 #include "platform/engine/ui.h"
 
 namespace engine {
+
+/// Decoded RGBA pixels, 8 bits a channel, rows from the top.
+struct PixelPicture {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> pixels;
+};
 
 /// An RGBA picture in memory, 8 bits a channel, rows from the top.
 class Texture {
@@ -25,6 +32,10 @@ public:
     /// Decodes a PNG or JPEG file's bytes into this texture, which takes the picture's size. A file that does
     /// not decode, or is larger than kMaxSide on a side, leaves the texture as it was and returns false.
     bool loadImage(std::span<const std::uint8_t> encoded);
+    /// Decodes a PNG or JPEG file's bytes under the same rules; safe on any thread.
+    static std::optional<PixelPicture> decode(std::span<const std::uint8_t> encoded);
+    /// Takes decoded pixels as the new content.
+    void setPixels(PixelPicture picture);
 
     static constexpr int kMaxSide = 4096;
 

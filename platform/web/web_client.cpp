@@ -18,6 +18,15 @@ struct WebClient::Active {
     char errorText[CURL_ERROR_SIZE] = {};
 };
 
+namespace {
+
+void markAnswered(Transfer& t) {
+    t.result = t.status >= 400 ? Result::ProtocolError : Result::Success;
+    if (t.result == Result::ProtocolError) t.error = "HTTP error " + std::to_string(t.status);
+}
+
+}  // namespace
+
 std::size_t WebClient::appendBody(char* data, std::size_t size, std::size_t count, void* user) {
     auto& active = *static_cast<Active*>(user);
     std::size_t bytes = size * count;
@@ -38,6 +47,8 @@ WebClient::WebClient() {
 
 WebClient::~WebClient() {
     while (!active_.empty()) drop(active_.size() - 1);
+    decoding_.clear();
+    decoder_.reset();  // waits for the decode under way
     curl_multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
@@ -78,6 +89,7 @@ void WebClient::start(std::shared_ptr<Transfer> transfer) {
 }
 
 void WebClient::poll() {
+    finishDecodes();
     // A transfer only the client still holds belongs to a routine that has gone: end it unanswered.
     for (std::size_t i = active_.size(); i-- > 0;)
         if (active_[i]->transfer.use_count() == 1) drop(i);
@@ -107,14 +119,26 @@ void WebClient::finish(Active& active, int curlCode) {
         t.fail(active.errorText[0] ? active.errorText : curl_easy_strerror(code));
     } else {
         curl_easy_getinfo(active.easy, CURLINFO_RESPONSE_CODE, &t.status);
-        t.result = t.status >= 400 ? Result::ProtocolError : Result::Success;
-        if (t.result == Result::ProtocolError) t.error = "HTTP error " + std::to_string(t.status);
-        if (t.kind == Transfer::Kind::Picture) {
-            const auto* bytes = reinterpret_cast<const std::uint8_t*>(t.body.data());
-            t.texture->loadImage({bytes, t.body.size()});
+        if (t.kind == Transfer::Kind::Picture && !t.body.empty()) {
+            // The result is set once the pixels are in the texture.
+            if (!decoder_) decoder_ = std::make_unique<PictureDecoder>();
+            decoding_.push_back({active.transfer, decoder_->decode(std::move(t.body))});
+            t.body.clear();
+            return;
         }
+        markAnswered(t);
     }
     if (t.result == Result::ConnectionError) engine::log("Web request failed: " + t.url + ": " + t.error);
+}
+
+void WebClient::finishDecodes() {
+    for (std::size_t i = decoding_.size(); i-- > 0;) {
+        Decoding& decoding = decoding_[i];
+        if (!decoder_->ready(*decoding.job)) continue;
+        if (decoding.job->pixels) decoding.transfer->texture->setPixels(std::move(*decoding.job->pixels));
+        markAnswered(*decoding.transfer);
+        decoding_.erase(decoding_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
 }
 
 void WebClient::drop(std::size_t index) {
@@ -126,6 +150,10 @@ void WebClient::drop(std::size_t index) {
 }
 
 void WebClient::waitForActivity(int milliseconds) {
+    if (!decoding_.empty()) {
+        decoder_->waitForAny(milliseconds);
+        return;
+    }
     if (active_.empty()) return;
     curl_multi_poll(static_cast<CURLM*>(multi_), nullptr, 0, milliseconds, nullptr);
 }
