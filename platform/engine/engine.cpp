@@ -188,6 +188,7 @@ void Engine::switchScene(int buildIndex) {
 GameObject* Engine::createObject(std::string name, GameObject* parent) {
     objects_.push_back(std::unique_ptr<GameObject>(new GameObject(std::move(name))));
     GameObject* object = objects_.back().get();
+    object->engine_ = this;
     object->scene_ = activeScene_;
     if (parent) {
         object->scene_ = parent->scene_;

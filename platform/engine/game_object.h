@@ -75,6 +75,8 @@ public:
 
     /// Which scene holds the object: a build index, or kPersistentScene.
     int sceneHandle() const { return scene_; }
+    /// The engine the object lives in.
+    Engine& engine() const { return *engine_; }
 
 private:
     friend class Engine;
@@ -83,6 +85,7 @@ private:
     void refreshActive(bool parentActive);
     void setSceneRecursive(int scene);
 
+    Engine* engine_ = nullptr;
     std::string name_;
     std::string tag_ = "Untagged";
     Transform transform_{*this};
@@ -91,6 +94,10 @@ private:
     bool activeInHierarchy_ = true;
     int scene_ = 0;
 };
+
+inline Engine& Component::engine() const {
+    return owner_->engine();
+}
 
 template <class T>
 T* Component::getComponent() const {
