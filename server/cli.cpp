@@ -31,6 +31,7 @@ constexpr const char* kUsage = R"(usage:
   parking-server campaign creative GAME_ID SLOT CREATIVE_ID TITLE LINK [--picture FILE]
   parking-server campaign remove GAME_ID
   parking-server stats
+  parking-server version | help
 Every command takes --db FILE (default $PARKING_SERVER_DB, else the user's data folder).
 )";
 
@@ -63,6 +64,10 @@ Parsed parse(const std::vector<std::string>& args) {
     Parsed parsed;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
+        if (arg == "--version" || arg == "--help") {
+            parsed.words.push_back(arg.substr(2));
+            continue;
+        }
         if (arg.rfind("--", 0) != 0) {
             parsed.words.push_back(arg);
             continue;
@@ -194,6 +199,10 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     try {
         Parsed p = parse(args);
         std::string command = p.words.empty() ? "serve" : p.words[0];
+        if (command == "version") {
+            out << "parking-server " << PARKING_VERSION << "\n";
+            return 0;
+        }
         if (command == "help") {
             out << kUsage;
             return 0;
