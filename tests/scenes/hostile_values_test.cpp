@@ -29,9 +29,9 @@ void PrintTo(const HostileCase& c, std::ostream* out) {
 const HostileCase kHostileCases[] = {
     {"CoinsNearTheLimitPlusAReward", [](store::PreferenceStore& s) { s.setInt(keys::Tcoins, kMax - 1420); },
      true, "Tcoins", kMax},
-    // A normal-mode level starts with no damage: only the open seat belt is charged.
+    // A normal-mode level starts with no damage, the next one too: nothing is left after the exit.
     {"DamageAtTheLimitPlusTheSeatBelt", [](store::PreferenceStore& s) { s.setInt(keys::Damage, kMax); },
-     false, "Damage", 100},
+     false, "Damage", 0},
     {"TravelledDistanceNearTheLimit",
      [](store::PreferenceStore& s) { s.setInt(keys::TravelledDistance, kMax - 5); }, true,
      "TravelledDistance", kMax},
