@@ -5,6 +5,10 @@
 #include "platform/engine/math.h"
 #include "platform/engine/transform.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace vehicle {
 
 /// How the player steers: the on-screen wheel, the on-screen buttons, or tilting the device.
@@ -33,5 +37,8 @@ public:
 void setLevelLink(LevelLink* link);
 /// The installed link, or the default: engine started, no panel open, drive gear, no vehicle, no spawn point.
 LevelLink& levelLink();
+/// The vehicle the cameras follow: the link's chosen one, else the first active vehicle, else null. An
+/// inactive vehicle is never it: a level holds every vehicle and shows only the chosen one.
+engine::GameObject* levelVehicle();
 
 }  // namespace vehicle

@@ -48,7 +48,7 @@ TEST(ProcessTest, HelpListsEveryOption) {
     Outcome run = runCommand("--help");
     EXPECT_EQ(run.exitCode, 0);
     for (const char* option : {"--headless", "--data-dir", "--frame-time", "--script", "--screenshot",
-                               "--reach", "--verbose", "--version", "--help"})
+                               "--window", "--reach", "--verbose", "--version", "--help"})
         EXPECT_NE(run.output.find(option), std::string::npos) << option << " is missing from\n" << run.output;
 }
 
@@ -58,6 +58,14 @@ TEST(ProcessTest, AWriteInOneRunIsReadInTheNext) {
     Outcome next = runGame(dir.path(), "pref get int Tcoins\npref has Zero\npref has Never\n");
     EXPECT_EQ(next.exitCode, 0);
     EXPECT_EQ(next.output, "pref Tcoins 4242\npref Zero yes\npref Never no\n");
+}
+
+TEST(ProcessTest, TheGameStartsAtTheQualityChosenInAnEarlierRun) {
+    testkit::TempDir dir;
+    Outcome first = runGame(dir.path(), "quality?\nscene 0\ncall SoundManager.SetQualityLevel 5\nquality?\n");
+    EXPECT_EQ(first.output, "quality 2\nquality 5\n");
+    Outcome next = runGame(dir.path(), "quality?\n");
+    EXPECT_EQ(next.output, "quality 5\n") << "applied before any scene is built";
 }
 
 TEST(ProcessTest, ADamagedStoreIsKeptAsideAndTheGameStartsClean) {
