@@ -53,8 +53,8 @@ GameObject* vehicleButton(GameManager& menu, GameObject* garage, VehicleType veh
         &ui::image(name + "Sel", object, at(0, 1, -10, 10, 40, 40), sprites::check)->gameObject();
     mark->setActive(vehicle == VehicleType::Car);
     if (tags) {
-        *tags = {&ui::text(name + "Price", object, at(0.5f, 1, 0, 34, 240, 34), std::to_string(price), 28,
-                           menu_ui::palette::gold)
+        *tags = {&ui::text(name + "Price", object, at(0.5f, 1, 0, 34, 240, 34), "$ " + std::to_string(price),
+                           28, menu_ui::palette::gold)
                       ->gameObject(),
                  &ui::image(name + "Lock", object, at(1, 1, 10, 10, 40, 40), sprites::lock)->gameObject()};
     }
