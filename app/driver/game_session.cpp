@@ -26,7 +26,7 @@ GameSession::GameSession(const AppOptions& options) {
     if (options.reach)
         if (auto reach = reachabilityFromName(*options.reach)) engine_->device().setReachability(*reach);
     // The quality chosen on the settings page holds from the first frame of the next run.
-    if (int quality = store_->getInt(game::keys::Quality); quality > 0)
+    if (const int quality = game::Preferences(*store_).get(game::keys::Quality); quality > 0)
         engine_->device().setQualityLevel(quality);
     game::registerGameScenes(*engine_);
     game::installVehicleHooks(*engine_);

@@ -60,21 +60,16 @@ void GameManager::update() {
 
 void GameManager::answerBackKey() {
     using Op = void (GameManager::*)();
-    // The first open panel in this order is the one the back key closes.
-    const std::pair<const ObjectRef*, Op> order[] = {
-        {&cashStoreObj, &GameManager::CashStoreHide},
-        {&soundMenuObj, &GameManager::OptionMenu},
-        {&exitMenuObj, &GameManager::cancelMenu},
-        {&InfomenuObj, &GameManager::InfoMenu},
+    // The first open panel in this order is the one the back key closes: the overlays, then the pages.
+    const std::pair<const ObjectRef*, Op> overlays[] = {
+        {&cashStoreObj, &GameManager::CashStoreHide}, {&soundMenuObj, &GameManager::OptionMenu},
+        {&exitMenuObj, &GameManager::cancelMenu},     {&InfomenuObj, &GameManager::InfoMenu},
         {&GarageObj, &GameManager::GaragetoBackMenu},
-        {&SelectionMenuObj, &GameManager::SeltoHomeMenu},
-        {&ModeObj, &GameManager::ModetoSelMenu},
-        {&LevelPageObj, &GameManager::LeveltoSelMenu},
-        {&LevelPageObjTIME, &GameManager::LevelTIMEtoSelMenu},
     };
-    for (const auto& [panel, op] : order) {
+    for (const auto& [panel, op] : overlays)
         if (panels::isActive(*panel)) return (this->*op)();
-    }
+    for (MenuPage id : {MenuPage::Selection, MenuPage::Mode, MenuPage::NormalLevels, MenuPage::TimeLevels})
+        if (const Page& shown = page(id); panels::isActive(this->*shown.panel)) return (this->*shown.back)();
     panels::setActive(exitMenuObj, true);
     // One background, as the button shows: the one drawn last, or the first before any draw.
     showExitBackground(rang >= 1 && rang <= kExitBackgrounds ? rang : 1);

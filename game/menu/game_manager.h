@@ -7,6 +7,7 @@
 #include "game/ads/exit_ads.h"
 #include "game/data/run_context.h"
 #include "game/menu/menu_mode.h"
+#include "game/menu/menu_page.h"
 #include "game/menu/vehicle_type.h"
 #include "platform/engine/class_registry.h"
 #include "platform/engine/tween_animation.h"
@@ -160,11 +161,26 @@ public:
     /// The achievements screen, or a sign-in while signed out.
     void ShowMyAchievment();
 
+    /// Leaves one page for another: every page operation above is one of these.
+    void switchPage(const PageSwitch& change);
+
     void awake() override;
     void start() override;
     void update() override;
 
 private:
+    /// One page: its panel and entry animations, the page it records, whether its entry replays its last
+    /// animation, and the operation the back key calls on it.
+    struct Page {
+        ObjectRef GameManager::*panel;
+        AnimList GameManager::*anims;
+        MenuMode records;
+        bool replaysLastAnim;
+        void (GameManager::*back)();
+    };
+    static const Page& page(MenuPage id);
+    void openLevelPage(GameMode mode);
+    void closeLevelPage(GameMode mode);
     Preferences prefs() const { return context(engine()).prefs(); }
     static void describeOperations(engine::ClassBuilder<GameManager>& c);
     static void describeFields(engine::ClassBuilder<GameManager>& c);

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "game/ads/ad_mob_manager.h"
 #include "game/ads/chart_ads.h"
 #include "game/ads/facebook_ad_manager_int.h"
@@ -20,7 +22,26 @@ void backSound(engine::Engine& engine) {
     callInstance(engine, &SoundController::playBackSound);
 }
 
+using Sound = PageSwitch::Sound;
+using Ad = PageSwitch::Ad;
+
 }  // namespace
+
+const GameManager::Page& GameManager::page(MenuPage id) {
+    // In MenuPage order. The mode page does not replay its last animation on entry.
+    static const std::array<Page, kMenuPageCount> pages{{
+        {&GameManager::MainMenuObj, &GameManager::homeAnim, MenuMode::MainMenu, true, nullptr},
+        {&GameManager::SelectionMenuObj, &GameManager::carSelAnim, MenuMode::CarSelection, true,
+         &GameManager::SeltoHomeMenu},
+        {&GameManager::ModeObj, &GameManager::modeAnim, MenuMode::ModeSelection, false,
+         &GameManager::ModetoSelMenu},
+        {&GameManager::LevelPageObj, &GameManager::levelAnim, MenuMode::LevelSelection, true,
+         &GameManager::LeveltoSelMenu},
+        {&GameManager::LevelPageObjTIME, &GameManager::levelAnimTIME, MenuMode::LevelSelection, true,
+         &GameManager::LevelTIMEtoSelMenu},
+    }};
+    return pages[static_cast<size_t>(id)];
+}
 
 void GameManager::leave(const AnimList& anims, const ObjectRef& panel) {
     panels::playBackwards(anims);
@@ -32,66 +53,58 @@ void GameManager::enter(const ObjectRef& panel, const AnimList& anims) {
     panels::restart(anims);
 }
 
+void GameManager::switchPage(const PageSwitch& change) {
+    if (change.interstitialFirst) interstitial(engine());
+    const Page& from = page(change.from);
+    const Page& to = page(change.to);
+    leave(this->*from.anims, this->*from.panel);
+    const AnimList& anims = this->*to.anims;
+    enter(this->*to.panel,
+          to.replaysLastAnim || anims.empty() ? anims : AnimList(anims.begin(), anims.end() - 1));
+    HomeMode = to.records;
+    change.sound == Sound::Back ? backSound(engine()) : clickSound(engine());
+    if (change.adAfter == Ad::Play) callInstance(engine(), &adMobManager::ShowInterAdPlay);
+    if (change.adAfter == Ad::Chartboost) callInstance(engine(), &chart_Ads::ShowAds);
+}
+
+void GameManager::openLevelPage(GameMode mode) {
+    switchPage({MenuPage::Selection, levelPage(mode)});
+}
+
+void GameManager::closeLevelPage(GameMode mode) {
+    switchPage({levelPage(mode), MenuPage::Selection, false, Sound::Back, Ad::Chartboost});
+}
+
 void GameManager::HometoSelMenu() {
-    interstitial(engine());
-    leave(homeAnim, MainMenuObj);
-    enter(SelectionMenuObj, carSelAnim);
-    HomeMode = MenuMode::CarSelection;
-    clickSound(engine());
-    callInstance(engine(), &adMobManager::ShowInterAdPlay);
+    switchPage({MenuPage::Home, MenuPage::Selection, true, Sound::Click, Ad::Play});
 }
 
 void GameManager::SeltoHomeMenu() {
-    interstitial(engine());
-    leave(carSelAnim, SelectionMenuObj);
-    enter(MainMenuObj, homeAnim);
-    HomeMode = MenuMode::MainMenu;
-    backSound(engine());
+    switchPage({MenuPage::Selection, MenuPage::Home, true, Sound::Back});
 }
 
 void GameManager::SeltoLevelMenu() {
-    leave(carSelAnim, SelectionMenuObj);
-    enter(LevelPageObj, levelAnim);
-    HomeMode = MenuMode::LevelSelection;
-    clickSound(engine());
+    openLevelPage(NormalMode);
 }
 
 void GameManager::SeltoLevelMenuTIME() {
-    leave(carSelAnim, SelectionMenuObj);
-    enter(LevelPageObjTIME, levelAnimTIME);
-    HomeMode = MenuMode::LevelSelection;
-    clickSound(engine());
+    openLevelPage(TimeMode);
 }
 
 void GameManager::SeltoModelMenu() {
-    leave(carSelAnim, SelectionMenuObj);
-    // The last mode animation is not replayed on entry.
-    enter(ModeObj, modeAnim.empty() ? AnimList{} : AnimList(modeAnim.begin(), modeAnim.end() - 1));
-    HomeMode = MenuMode::ModeSelection;
-    clickSound(engine());
+    switchPage({MenuPage::Selection, MenuPage::Mode});
 }
 
 void GameManager::ModetoSelMenu() {
-    leave(modeAnim, ModeObj);
-    enter(SelectionMenuObj, carSelAnim);
-    HomeMode = MenuMode::CarSelection;
-    clickSound(engine());
+    switchPage({MenuPage::Mode, MenuPage::Selection});
 }
 
 void GameManager::LeveltoSelMenu() {
-    leave(levelAnim, LevelPageObj);
-    enter(SelectionMenuObj, carSelAnim);
-    backSound(engine());
-    callInstance(engine(), &chart_Ads::ShowAds);
-    HomeMode = MenuMode::CarSelection;
+    closeLevelPage(NormalMode);
 }
 
 void GameManager::LevelTIMEtoSelMenu() {
-    leave(levelAnimTIME, LevelPageObjTIME);
-    enter(SelectionMenuObj, carSelAnim);
-    backSound(engine());
-    callInstance(engine(), &chart_Ads::ShowAds);
-    HomeMode = MenuMode::CarSelection;
+    closeLevelPage(TimeMode);
 }
 
 void GameManager::GotoGarageMenu() {
