@@ -49,3 +49,22 @@ frames 5
 click PlayButton
 seconds 2
 SCRIPT
+
+take garage <<'SCRIPT'
+scene 0
+frames 5
+click GarageButton
+seconds 2
+SCRIPT
+
+take level-complete <<'SCRIPT'
+pref set int Mode 1
+pref set int LevelID 0
+pref set int CarID 0
+scene 1
+seconds 8
+call LevelManager.startEngineButton
+call LevelManager.SeatBeltButton
+autopilot
+seconds 1
+SCRIPT

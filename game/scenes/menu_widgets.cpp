@@ -54,8 +54,9 @@ engine::Text* title(std::string name, engine::GameObject* parent, Place place, s
 engine::Text* coinCounter(std::string name, engine::GameObject* parent, Place place) {
     engine::GameObject* group = ui::widget(name + "Box", parent, place);
     // The counter names its balance: the cash ("Tcoins") that levels pay and the garage spends.
-    ui::text(name + "Caption", group, at(0, 0.5f, -74, 0, 70, place.size.y), "CASH $", 18, palette::dim,
-             engine::TextAlign::Right);
+    ui::text(name + "Caption", group, at(0, 0.5f, -74, 0, 70, place.size.y), "CASH $", 18,
+             engine::colors::white, engine::TextAlign::Right)
+        ->bold = true;
     ui::image(name + "Icon", group, at(0, 0.5f, 0, 0, place.size.y, place.size.y), engine::sprites::coin);
     engine::Text* text =
         ui::text(std::move(name), group, at(1, 0.5f, 0, 0, place.size.x - place.size.y - 8, place.size.y),
