@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/level/level_manager.h"
+#include "game/rules/saturation.h"
 #include "platform/engine/log.h"
 
 namespace game::level {
@@ -17,7 +18,7 @@ int levelIndex(const Preferences& prefs) {
 }
 
 int wholeMetres(float metres) {
-    return static_cast<int>(metres);
+    return rules::toInt(metres);
 }
 
 bool readyToGo(engine::Engine& engine) {

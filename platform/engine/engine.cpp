@@ -77,6 +77,7 @@ void Engine::step(float unscaledDt) {
     forEachActive([](Component* c) { c->lateUpdate(); });
     for (System* system : systems_) system->frameEnd(unscaledDt);
     audio_->advance(unscaledDt);
+    device_->reapOpeners();
     resumeRoutines(true);
     input_->endFrame();
     flushDestroyed();
