@@ -1,8 +1,11 @@
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
+#include "app/driver/asset_folder.h"
 #include "app/driver/automation_driver.h"
 #include "app/driver/game_session.h"
+#include "platform/engine/device.h"
 #ifdef PARKING_WITH_WINDOW
 #include "app/window/window_main.h"
 #endif
@@ -32,6 +35,17 @@ int main(int argc, char** argv) {
         std::cout << app::usage();
         return 0;
     }
+    if (options.version) {
+        std::cout << "parking " << engine::Device::kAppVersion << "\n";
+        return 0;
+    }
+    app::AssetLookup assets = app::findAssetDir(app::programFile(argv[0]), std::getenv("PARKING_ASSETS"));
+    if (!assets.dir) {
+        std::cerr << "error: " << assets.error << "\n";
+        return 1;
+    }
+    // The level loader reads its folder from PARKING_ASSETS: pin it to the one found.
+    setenv("PARKING_ASSETS", assets.dir->c_str(), 1);
     try {
         app::GameSession session(options);
         if (options.headless) return runScript(session, options);

@@ -23,7 +23,7 @@ constexpr int kLongestLevel = 24;
 struct LevelWorld {
     explicit LevelWorld(int level) {
         store::install(prefs.get());
-        game::installVehicleHooks();
+        game::installVehicleHooks(engine);
         prefs->setInt(game::keys::Mode, game::NormalMode);
         prefs->setInt(game::keys::LevelID, level);
         game::registerLevelScenes(engine);
@@ -90,13 +90,13 @@ public:
         world_.engine.step(kFrame);
     }
     bool finished() const {
-        game::LevelManager& m = *game::LevelManager::StaticInstance;
+        game::LevelManager& m = *game::LevelManager::StaticInstance(world_.engine);
         return pilot_->parked() || pilot_->failed() || m.levcomptObj->activeInHierarchy();
     }
     void restart() {
         pilot_.reset();
         world_.buildAndStep(1);
-        game::LevelManager& m = *game::LevelManager::StaticInstance;
+        game::LevelManager& m = *game::LevelManager::StaticInstance(world_.engine);
         m.startEngineButton();
         engine::GameObject& goal = *m.EndPos[kLongestLevel];
         vehicle::TargetBox box{goal.transform().position(),

@@ -8,8 +8,25 @@ namespace app {
 
 std::string usage() {
     return "usage: parking [--headless] [--data-dir DIR] [--frame-time S] [--script FILE|-]\n"
-           "               [--screenshot FILE.png] [--reach none|carrier|lan] [--verbose]\n";
+           "               [--screenshot FILE.png] [--window WIDTHxHEIGHT] [--reach none|carrier|lan]\n"
+           "               [--verbose]\n"
+           "       parking --version | --help | -h\n";
 }
+
+namespace {
+// "WIDTHxHEIGHT", each from 64 to 8192 pixels.
+bool parseWindowSize(std::string_view text, AppOptions& out) {
+    size_t x = text.find('x');
+    int width = 0, height = 0;
+    if (x == std::string_view::npos || !engine::parseValue(std::string(text.substr(0, x)), width) ||
+        !engine::parseValue(std::string(text.substr(x + 1)), height))
+        return false;
+    if (width < 64 || height < 64 || width > 8192 || height > 8192) return false;
+    out.windowWidth = width;
+    out.windowHeight = height;
+    return true;
+}
+}  // namespace
 
 std::optional<std::string> parseOptions(int argc, char** argv, AppOptions& out) {
     for (int i = 1; i < argc; ++i) {
@@ -26,6 +43,8 @@ std::optional<std::string> parseOptions(int argc, char** argv, AppOptions& out) 
             out.verbose = true;
         } else if (arg == "--help" || arg == "-h") {
             out.help = true;
+        } else if (arg == "--version") {
+            out.version = true;
         } else if (arg == "--data-dir") {
             if (!value(out.dataDir)) return "--data-dir needs a folder";
         } else if (arg == "--script") {
@@ -35,6 +54,8 @@ std::optional<std::string> parseOptions(int argc, char** argv, AppOptions& out) 
         } else if (arg == "--reach") {
             if (!value(text)) return "--reach needs none, carrier or lan";
             out.reach = text;
+        } else if (arg == "--window") {
+            if (!value(text) || !parseWindowSize(text, out)) return "--window needs a size like 1280x720";
         } else if (arg == "--frame-time") {
             if (!value(text) || !engine::parseValue(text, out.frameTime) || out.frameTime <= 0 ||
                 out.frameTime > 1)

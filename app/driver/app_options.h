@@ -14,8 +14,11 @@ struct AppOptions {
     std::string script;
     std::string screenshot;
     std::optional<std::string> reach;
+    /// Size of the window in pixels (its shape is the screen's the UI is laid out for).
+    int windowWidth = 1280, windowHeight = 720;
     bool verbose = false;
     bool help = false;
+    bool version = false;
 };
 
 /// Parses argv; an error message when the command line is wrong.

@@ -120,6 +120,9 @@ void AutomationDriver::addBuiltins() {
     addCommand("timescale?", [this](const Args&) {
         say("timescale " + engine::formatFloat(session_.engine().clock().timeScale));
     });
+    addCommand("quality?", [this](const Args&) {
+        say("quality " + std::to_string(session_.engine().device().qualityLevel()));
+    });
     addCommand("reach", [this](const Args& a) {
         auto reach = a.words.empty() ? std::nullopt : reachabilityFromName(a.words[0]);
         if (!reach) throw DriverError("expected none, carrier or lan");

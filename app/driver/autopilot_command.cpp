@@ -11,6 +11,7 @@
 #include "game/scenes/level_data.h"
 #include "platform/engine/collider.h"
 #include "platform/vehicle/autopilot.h"
+#include "platform/vehicle/reverser.h"
 
 namespace app {
 namespace {
@@ -19,51 +20,8 @@ using engine::Vec3;
 using vehicle::VehicleController;
 
 constexpr float kDefaultSeconds = 120.0f;
-// Backing speeds, km/h: on the way and over the last metres.
-constexpr float kReverseSpeed = 5.0f;
-constexpr float kReverseFinalSpeed = 3.0f;
-
-/// Backs a vehicle along way-points on its brake pedal (which drives backwards once it stands), the tail
-/// steered towards each point in turn. Holds the vehicle's external-input flag while it lives.
-class Reverser {
-public:
-    Reverser(VehicleController& car, std::vector<Vec3> points) : car_(&car), points_(std::move(points)) {
-        car.externalInput = true;
-    }
-    ~Reverser() {
-        if (VehicleController* car = car_.get()) {
-            car->externalInput = false;
-            car->throttleInput = car->brakeInput = car->steerInput = car->handbrakeInput = 0.0f;
-        }
-    }
-    Reverser(const Reverser&) = delete;
-    Reverser& operator=(const Reverser&) = delete;
-
-    void step() {
-        VehicleController* car = car_.get();
-        if (!car || points_.empty()) return;
-        Vec3 position = car->transform().position();
-        if (next_ + 1 < points_.size() && flatDistance(position, points_[next_]) < 1.5f) ++next_;
-        Vec3 local = glm::inverse(car->transform().rotation()) * (points_[next_] - position);
-        // The tail leads: the angle is taken from straight back, and a wheel turned right swings it right.
-        float alpha = std::atan2(local.x, -local.z);
-        float distance = std::max(std::hypot(local.x, local.z), 1.0f);
-        float wheel = glm::degrees(std::atan(2.0f * car->tuning.wheelbase * std::sin(alpha) / distance));
-        car->steerInput = std::clamp(wheel / car->tuning.steeringLock, -1.0f, 1.0f);
-        float wanted = next_ + 1 == points_.size() ? kReverseFinalSpeed : kReverseSpeed;
-        float backwards = -car->forwardSpeed() * 3.6f;
-        car->throttleInput = car->handbrakeInput = 0.0f;
-        car->brakeInput =
-            backwards < wanted ? std::clamp(0.3f + (wanted - backwards) * 0.15f, 0.0f, 1.0f) : 0.0f;
-    }
-
-private:
-    static float flatDistance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
-
-    engine::Ref<VehicleController> car_;
-    std::vector<Vec3> points_;
-    size_t next_ = 0;
-};
+// Standing in the goal this long without the level completing means it does not count as parked.
+constexpr float kSettleSeconds = 2.0f;
 
 vehicle::TargetBox boxOf(const engine::GameObject& goal) {
     vehicle::TargetBox box;
@@ -74,9 +32,11 @@ vehicle::TargetBox boxOf(const engine::GameObject& goal) {
     return box;
 }
 
-vehicle::TargetBox stageBox(const game::levels::Pose& stage) {
-    // Room for the whole vehicle to stand in the bay it backs out of.
-    return {stage.position, {2.0f, 2.0f, 3.6f}, stage.euler.y};
+vehicle::TargetBox stageBox(const game::levels::Pose& stage, const VehicleController& car) {
+    // Room for the whole vehicle to stand in the bay it backs out of, however long it is.
+    const Vec3 half = car.tuning.bodySize * 0.5f;
+    return {
+        stage.position, {std::max(2.0f, half.x + 0.75f), 2.0f, std::max(3.6f, half.z + 1.0f)}, stage.euler.y};
 }
 
 bool showing(const engine::Ref<engine::GameObject>& panel) {
@@ -88,8 +48,8 @@ class Drive {
 public:
     Drive(AutomationDriver& driver, game::LevelManager& manager, VehicleController& car,
           const game::levels::AutopilotRoute& route, const engine::GameObject& goal)
-        : driver_(driver), manager_(&manager), car_(&car), route_(route) {
-        forward_.emplace(car, route.route, route.stage ? stageBox(*route.stage) : boxOf(goal));
+        : driver_(driver), manager_(&manager), car_(&car), route_(route), goal_(boxOf(goal)) {
+        forward_.emplace(car, route.route, route.stage ? stageBox(*route.stage, car) : goal_);
     }
 
     /// Drives frame by frame; empty when parked, else why not.
@@ -115,15 +75,21 @@ private:
     std::optional<std::string> steer() {
         if (reverse_) {
             reverse_->step();
-            return std::nullopt;
+            return settled(reverse_->parked());
         }
         forward_->step();
         if (forward_->failed()) return "stuck on the way";
-        if (!forward_->parked()) return std::nullopt;
-        if (route_.reverse.empty()) return "stopped outside the goal";
+        if (!forward_->parked() || route_.reverse.empty()) return settled(forward_->parked());
         forward_.reset();
-        reverse_.emplace(*car_, route_.reverse);
+        reverse_.emplace(*car_, route_.reverse, goal_);
         reverse_->step();
+        return std::nullopt;
+    }
+
+    // The level completes a moment after the vehicle stands in the goal; standing there longer, it is not in.
+    std::optional<std::string> settled(bool parked) {
+        parkedFor_ = parked ? parkedFor_ + driver_.frameTime() : 0.0f;
+        if (parkedFor_ > kSettleSeconds) return "stopped outside the goal";
         return std::nullopt;
     }
 
@@ -131,14 +97,16 @@ private:
     engine::Ref<game::LevelManager> manager_;
     engine::Ref<VehicleController> car_;
     const game::levels::AutopilotRoute& route_;
+    vehicle::TargetBox goal_;
     std::optional<vehicle::Autopilot> forward_;
-    std::optional<Reverser> reverse_;
+    std::optional<vehicle::Reverser> reverse_;
+    float parkedFor_ = 0.0f;
 };
 
 /// Why the autopilot cannot start here, or empty.
-std::optional<std::string> cannotStart(game::LevelManager* manager) {
+std::optional<std::string> cannotStart(game::LevelManager* manager, const game::Preferences& prefs) {
     if (!manager) return "not in a level scene";
-    if (game::level::mode() == game::FreeMode) return "free mode has no goal";
+    if (game::level::mode(prefs) == game::FreeMode) return "free mode has no goal";
     if (!manager->PlayerSrObj) return "no vehicle";
     if (!manager->isReadytoGo) return "the engine is not started";
     return std::nullopt;
@@ -147,9 +115,11 @@ std::optional<std::string> cannotStart(game::LevelManager* manager) {
 void autopilot(AutomationDriver& driver, const AutomationDriver::Args& args) {
     float seconds = args.words.empty() ? kDefaultSeconds : floatArg(args, 0, "seconds");
     if (seconds <= 0) throw DriverError("expected seconds above 0");
-    game::LevelManager* manager = game::LevelManager::StaticInstance.get();
-    std::optional<std::string> problem = cannotStart(manager);
-    const int level = game::level::levelIndex();
+    engine::Engine& engine = driver.session().engine();
+    const game::Preferences prefs = game::context(engine).prefs();
+    game::LevelManager* manager = game::LevelManager::StaticInstance(engine).get();
+    std::optional<std::string> problem = cannotStart(manager, prefs);
+    const int level = game::level::levelIndex(prefs);
     engine::GameObject* goal = nullptr;
     if (!problem) {
         goal = game::level::entry(manager->EndPos, level, "EndPos");

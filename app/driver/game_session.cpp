@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "game/data/preference_keys.h"
 #include "game/level/vehicle_hooks.h"
 #include "game/scenes/scene_registry.h"
 
@@ -24,8 +25,11 @@ GameSession::GameSession(const AppOptions& options) {
     engine_ = std::make_unique<engine::Engine>();
     if (options.reach)
         if (auto reach = reachabilityFromName(*options.reach)) engine_->device().setReachability(*reach);
+    // The quality chosen on the settings page holds from the first frame of the next run.
+    if (const int quality = game::Preferences(*store_).get(game::keys::Quality); quality > 0)
+        engine_->device().setQualityLevel(quality);
     game::registerGameScenes(*engine_);
-    game::installVehicleHooks();
+    game::installVehicleHooks(*engine_);
 }
 
 GameSession::~GameSession() {

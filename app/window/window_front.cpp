@@ -25,7 +25,8 @@ void WindowFront::draw() {
 }
 
 bool WindowFront::readInput() {
-    feed_.setFramebufferSize(window_.framebufferWidth(), window_.framebufferHeight());
+    // The canvas's shape follows the window's, so widgets are laid out for the size pointers arrive in.
+    session_.engine().device().setScreenSize(window_.framebufferWidth(), window_.framebufferHeight());
     return sdlInput_.poll(feed_);
 }
 

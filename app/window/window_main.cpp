@@ -68,7 +68,10 @@ void play(WindowFront& front) {
 
 int runWindow(GameSession& session, const AppOptions& options) {
     try {
-        WindowFront front(session, {});
+        render::WindowOptions window;
+        window.width = options.windowWidth;
+        window.height = options.windowHeight;
+        WindowFront front(session, window);
         if (!options.script.empty()) {
             int code = playScript(front, session, options);
             if (code != 0 || session.engine().quitRequested()) return code;

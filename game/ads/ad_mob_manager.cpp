@@ -10,11 +10,11 @@ void adMobManager::describe(engine::ClassBuilder<adMobManager>& c) {
 PARKING_REGISTER_CLASS(adMobManager);
 
 void adMobManager::ShowInterAdNext() {
-    requestShow(typeName, "ShowInterAdNext");
+    requestShow(engine(), typeName, "ShowInterAdNext");
 }
 
 void adMobManager::ShowInterAdPlay() {
-    requestShow(typeName, "ShowInterAdPlay");
+    requestShow(engine(), typeName, "ShowInterAdPlay");
 }
 
 }  // namespace game

@@ -13,23 +13,24 @@ namespace game {
 
 namespace {
 template <class T>
-void ensure() {
-    if (T::Instance) return;
+void ensure(engine::Engine& engine) {
+    engine::Ref<T>& instance = T::Instance(engine);
+    if (instance) return;
     engine::GameObject* object = engine::GameObject::create(std::string(T::typeName));
     T* component = object->addComponent<T>();
     // Outside a scene build the creation step has run already; inside one it runs when the build ends, so
     // claim the instance now and a second call in the same build makes no copy.
-    if (!T::Instance) T::Instance = component;
+    if (!instance) instance = component;
 }
 }  // namespace
 
-void ensureAdObjects() {
-    ensure<FacebookAdManagerInt>();
-    ensure<FacebookadManagervideo>();
-    ensure<adMobManager>();
-    ensure<chart_Ads>();
-    ensure<UnityVideoAds>();
-    ensure<Exit_Ads>();
+void ensureAdObjects(engine::Engine& engine) {
+    ensure<FacebookAdManagerInt>(engine);
+    ensure<FacebookadManagervideo>(engine);
+    ensure<adMobManager>(engine);
+    ensure<chart_Ads>(engine);
+    ensure<UnityVideoAds>(engine);
+    ensure<Exit_Ads>(engine);
 }
 
 }  // namespace game

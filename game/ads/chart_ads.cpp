@@ -2,7 +2,6 @@
 
 #include "game/data/preference_keys.h"
 #include "platform/engine/log.h"
-#include "platform/store/preference_store.h"
 
 namespace game {
 
@@ -12,7 +11,7 @@ void chart_Ads::describe(engine::ClassBuilder<chart_Ads>& c) {
 PARKING_REGISTER_CLASS(chart_Ads);
 
 void chart_Ads::ShowAds() {
-    if (store::prefs().getInt(keys::NoAds) == 1) return;
+    if (context(engine()).prefs().get(keys::NoAds) == 1) return;
     engine::log("chartboost");
 }
 

@@ -8,7 +8,7 @@ void FacebookAdManagerInt::describe(engine::ClassBuilder<FacebookAdManagerInt>& 
 PARKING_REGISTER_CLASS(FacebookAdManagerInt);
 
 void FacebookAdManagerInt::ShowInterstitial() {
-    requestShow(typeName, "ShowInterstitial");
+    requestShow(engine(), typeName, "ShowInterstitial");
 }
 
 }  // namespace game

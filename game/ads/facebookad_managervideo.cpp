@@ -8,7 +8,7 @@ void FacebookadManagervideo::describe(engine::ClassBuilder<FacebookadManagervide
 PARKING_REGISTER_CLASS(FacebookadManagervideo);
 
 void FacebookadManagervideo::ShowRewardedVideo() {
-    requestShow(typeName, "ShowRewardedVideo");
+    requestShow(engine(), typeName, "ShowRewardedVideo");
 }
 
 }  // namespace game

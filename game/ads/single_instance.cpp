@@ -3,14 +3,12 @@
 #include "game/data/preference_keys.h"
 #include "platform/engine/device.h"
 #include "platform/engine/log.h"
-#include "platform/store/preference_store.h"
 
 namespace game {
 
-bool adsAllowed() {
-    const bool online =
-        engine::Engine::current().device().reachability() != engine::Reachability::NotReachable;
-    return online && store::prefs().getInt(keys::isads) == 1;
+bool adsAllowed(engine::Engine& engine) {
+    const bool online = engine.device().reachability() != engine::Reachability::NotReachable;
+    return online && context(engine).prefs().get(keys::isads) == 1;
 }
 
 void logNoAdNetwork(std::string_view wrapper, std::string_view operation) {
@@ -18,8 +16,8 @@ void logNoAdNetwork(std::string_view wrapper, std::string_view operation) {
                 ": no ad network is set up; nothing shown");
 }
 
-void requestShow(std::string_view wrapper, std::string_view operation) {
-    if (adsAllowed()) logNoAdNetwork(wrapper, operation);
+void requestShow(engine::Engine& engine, std::string_view wrapper, std::string_view operation) {
+    if (adsAllowed(engine)) logNoAdNetwork(wrapper, operation);
 }
 
 }  // namespace game

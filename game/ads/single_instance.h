@@ -2,7 +2,9 @@
 
 #include <string_view>
 
+#include "game/data/run_context.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
 
 namespace game {
 
@@ -11,29 +13,25 @@ namespace game {
 template <class Self>
 class SingleInstance : public engine::Component {
 public:
-    /// The instance of this class, kept across scene loads.
-    static inline engine::Ref<Self> Instance;
+    /// The instance of this class, kept across scene loads (held by the run context).
+    static engine::Ref<Self>& Instance(engine::Engine& engine) { return context(engine).instance<Self>(); }
 
     void awake() override {
-        if (Instance && Instance.get() != this) {
-            engine::Engine::current().destroy(&gameObject());
+        engine::Ref<Self>& instance = Instance(engine());
+        if (instance && instance.get() != this) {
+            engine().destroy(&gameObject());
             return;
         }
-        engine::Engine::current().dontDestroyOnLoad(&gameObject());
-        Instance = static_cast<Self*>(this);
-    }
-
-    /// Calls an operation on the instance, if there is one (callers carry on either way).
-    static void call(void (Self::*op)()) {
-        if (Self* self = Instance.get()) (self->*op)();
+        engine().dontDestroyOnLoad(&gameObject());
+        instance = static_cast<Self*>(this);
     }
 };
 
 /// The show gate: internet reachable and "isads" is 1.
-bool adsAllowed();
+bool adsAllowed(engine::Engine& engine);
 /// Logs that a show was asked while no ad network is set up.
 void logNoAdNetwork(std::string_view wrapper, std::string_view operation);
 /// The show gate, then the log line; every show of the entry points goes through it.
-void requestShow(std::string_view wrapper, std::string_view operation);
+void requestShow(engine::Engine& engine, std::string_view wrapper, std::string_view operation);
 
 }  // namespace game

@@ -8,7 +8,7 @@ void UnityVideoAds::describe(engine::ClassBuilder<UnityVideoAds>& c) {
 PARKING_REGISTER_CLASS(UnityVideoAds);
 
 void UnityVideoAds::ShowRewardedVideo() {
-    requestShow(typeName, "ShowRewardedVideo");
+    requestShow(engine(), typeName, "ShowRewardedVideo");
 }
 
 }  // namespace game

@@ -4,10 +4,9 @@
 
 namespace game {
 
-engine::Ref<SoundController> SoundController::Static;
-
 void SoundController::describe(engine::ClassBuilder<SoundController>& c) {
-    c.op("PlayButtonClickSound", &SoundController::PlayButtonClickSound)
+    c.staticField("Static", &SoundController::Static)
+        .op("PlayButtonClickSound", &SoundController::PlayButtonClickSound)
         .op("playBackSound", &SoundController::playBackSound)
         .op("PlayStartEngineSound", &SoundController::PlayStartEngineSound)
         .op("PlayLevlComptSound", &SoundController::PlayLevlComptSound)
@@ -35,7 +34,7 @@ bool SoundController::isPlaying() const {
 }
 
 void SoundController::swithAudioSources(const engine::ClipRef& clip) {
-    if (engine::Engine::current().audio().paused()) return;
+    if (engine().audio().paused()) return;
     engine::AudioSource* src = source();
     if (!src) return;
     if (src->isPlaying()) src->stop();
@@ -69,7 +68,7 @@ void SoundController::PlayStarsSound() {
 }
 
 void SoundController::start() {
-    Static = this;
+    Static(engine()) = this;
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/data/run_context.h"
 #include "platform/engine/audio.h"
 #include "platform/engine/class_registry.h"
 
@@ -20,7 +21,9 @@ public:
     engine::ClipRef LevComptSound;
     engine::ClipRef HornSound;
     /// The instance of the current scene.
-    static engine::Ref<SoundController> Static;
+    static engine::Ref<SoundController>& Static(engine::Engine& engine) {
+        return context(engine).instance<SoundController>();
+    }
     /// Only the first element is used.
     std::vector<engine::Ref<engine::AudioSource>> audioSources;
 
@@ -36,12 +39,6 @@ public:
     bool isPlaying() const;
 
     void start() override;
-
-    /// Calls an operation on the current scene's instance, if there is one.
-    template <class Op>
-    static void play(Op op) {
-        if (SoundController* sc = Static.get()) (sc->*op)();
-    }
 
 private:
     engine::AudioSource* source() const;

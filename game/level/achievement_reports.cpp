@@ -3,15 +3,14 @@
 #include "game/data/preference_keys.h"
 #include "game/level/leader_bd_manger.h"
 #include "platform/services/game_services.h"
-#include "platform/store/preference_store.h"
 
 namespace game::achievements {
 
 namespace {
 constexpr double kComplete = 100.0;
 
-void reportIf(bool condition, const std::string& id) {
-    if (condition) services::reportProgress(id, kComplete, [](bool) {});
+void reportIf(services::GameServices& client, bool condition, const std::string& id) {
+    if (condition) client.reportProgress(id, kComplete, [](bool) {});
 }
 }  // namespace
 
@@ -32,33 +31,38 @@ void registerAll() {
 // The achievements screen lists them from the first frame on.
 [[maybe_unused]] const bool registeredAtStart = (registerAll(), true);
 
-void report(std::string_view id) {
-    if (services::authenticated()) services::reportProgress(id, kComplete, [](bool) {});
+void report(RunContext& run, std::string_view id) {
+    services::GameServices& client = run.services();
+    if (client.authenticated()) client.reportProgress(id, kComplete, [](bool) {});
 }
 
-void reportDaring() {
-    report(LeaderBdManger::achievement_daring);
+void reportDaring(RunContext& run) {
+    report(run, LeaderBdManger::achievement_daring);
 }
 
-void reportDistanceAndTime() {
-    if (!services::authenticated()) return;
-    const int distance = store::prefs().getInt(keys::TravelledDistance);
-    const int seconds = static_cast<int>(store::prefs().getFloat(keys::TimeSpend));
-    reportIf(distance >= 1000, LeaderBdManger::achievement_smooth_rider);
-    reportIf(distance >= 10000, LeaderBdManger::achievement_keen_rider);
-    reportIf(distance >= 100000, LeaderBdManger::achievement_champion);
-    reportIf(seconds > 7199, LeaderBdManger::achievement_bus_love);
-    reportIf(seconds > 17999, LeaderBdManger::achievement_bus_manic);
+void reportDistanceAndTime(RunContext& run) {
+    services::GameServices& client = run.services();
+    if (!client.authenticated()) return;
+    const Preferences prefs = run.prefs();
+    const int distance = prefs.get(keys::TravelledDistance);
+    const int seconds = static_cast<int>(prefs.get(keys::TimeSpend));
+    reportIf(client, distance >= 1000, LeaderBdManger::achievement_smooth_rider);
+    reportIf(client, distance >= 10000, LeaderBdManger::achievement_keen_rider);
+    reportIf(client, distance >= 100000, LeaderBdManger::achievement_champion);
+    reportIf(client, seconds > 7199, LeaderBdManger::achievement_bus_love);
+    reportIf(client, seconds > 17999, LeaderBdManger::achievement_bus_manic);
 }
 
-void reportLevelCompletion() {
-    if (!services::authenticated()) return;
-    const int level = store::prefs().getInt(keys::LevelID);
-    const int timeLevel = store::prefs().getInt(keys::LevelIDTIME);
-    reportIf(level > 3 || timeLevel > 3, LeaderBdManger::achievement_licensed);
-    reportIf(level > 13 || timeLevel > 13, LeaderBdManger::achievement_on_the_go);
-    reportIf(level > 28 || timeLevel > 28, LeaderBdManger::achievement_expert_rider);
-    reportIf(timeLevel > 8, LeaderBdManger::achievement_thriller);
+void reportLevelCompletion(RunContext& run) {
+    services::GameServices& client = run.services();
+    if (!client.authenticated()) return;
+    const Preferences prefs = run.prefs();
+    const int level = prefs.get(keys::LevelID);
+    const int timeLevel = prefs.get(keys::LevelIDTIME);
+    reportIf(client, level > 3 || timeLevel > 3, LeaderBdManger::achievement_licensed);
+    reportIf(client, level > 13 || timeLevel > 13, LeaderBdManger::achievement_on_the_go);
+    reportIf(client, level > 28 || timeLevel > 28, LeaderBdManger::achievement_expert_rider);
+    reportIf(client, timeLevel > 8, LeaderBdManger::achievement_thriller);
 }
 
 }  // namespace game::achievements

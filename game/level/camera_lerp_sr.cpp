@@ -20,7 +20,7 @@ void CameraLerpSR::describe(engine::ClassBuilder<CameraLerpSR>& c) {
 PARKING_REGISTER_CLASS(CameraLerpSR);
 
 void CameraLerpSR::awake() {
-    const int level = level::levelIndex();
+    const int level = level::levelIndex(context(engine()).prefs());
     engine::GameObject* driverPose = level::entry(playerCamPos, level, "playerCamPos");
     engine::GameObject* parkPose = level::entry(ParkCamPos, level, "ParkCamPos");
     engine::GameObject* driverView = target.get();
@@ -49,7 +49,7 @@ engine::Camera* CameraLerpSR::mainCamera() const {
 void CameraLerpSR::update() {
     engine::Camera* camera = mainCamera();
     if (!camera) return;
-    const float dt = engine::Engine::current().clock().deltaTime;
+    const float dt = engine().clock().deltaTime;
     if (zoomOut(*camera, dt)) return;
     if (vehicle::ChaseCamera* chase = cameraSR.get(); chase && chase->enabled()) return;
     returnToDriver(*camera, dt);
@@ -83,7 +83,7 @@ void CameraLerpSR::finish() {
     if (vehicle::ChaseCamera* chase = cameraSR.get()) switchCamera(this, chase);
     if (CameraLerpSR* intro = lerpSR.get()) intro->setEnabled(false);
     setEnabled(false);
-    if (LevelManager* manager = LevelManager::StaticInstance.get()) manager->ControllAnimMenu();
+    if (LevelManager* manager = LevelManager::StaticInstance(engine()).get()) manager->ControllAnimMenu();
 }
 
 }  // namespace game

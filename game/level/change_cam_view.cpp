@@ -20,7 +20,7 @@ void switchCamera(engine::Component* from, engine::Component* to) {
 }
 
 void ChangeCamView::start() {
-    engine::Engine& engine = engine::Engine::current();
+    engine::Engine& engine = this->engine();
     PlayerOrbitCam = engine.findObjectOfType<vehicle::OrbitCamera>(true);
     playerCameraObj = engine.findObjectOfType<vehicle::ChaseCamera>(true);
     vehicle::OrbitCamera* orbit = PlayerOrbitCam.get();
@@ -32,7 +32,7 @@ void ChangeCamView::start() {
 }
 
 void ChangeCamView::CameraViewChange() {
-    const LevelManager* manager = LevelManager::StaticInstance.get();
+    const LevelManager* manager = LevelManager::StaticInstance(engine()).get();
     if (!manager || manager->isPauseMenu || manager->isLevelComplete || manager->isLevelFailed) return;
     vehicle::ChaseCamera* chase = playerCameraObj.get();
     vehicle::OrbitCamera* orbit = PlayerOrbitCam.get();

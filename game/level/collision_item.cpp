@@ -25,7 +25,7 @@ void CollisionItem::start() {
 
 engine::Routine CollisionItem::findGoal() {
     co_await engine::waitSeconds(2.0f);
-    if (engine::GameObject* manager = engine::Engine::current().findWithTag("Manager"))
+    if (engine::GameObject* manager = engine().findWithTag("Manager"))
         triggerManager = manager->getComponent<ParkingDestination>();
 }
 
@@ -43,12 +43,12 @@ void CollisionItem::onCollisionEnter(const engine::Collision& collision) {
 void CollisionItem::failLevel(ParkingDestination& goal) {
     if (engine::GameObject* panel = goal.FailedMenu.get()) panel->setActive(true);
     if (engine::GameObject* controls = goal.Controller.get()) controls->setActive(false);
-    if (engine::GameObject* player = engine::Engine::current().findWithTag("Player"))
+    if (engine::GameObject* player = engine().findWithTag("Player"))
         if (auto* body = player->getComponent<engine::Rigidbody>()) body->setKinematic(true);
     goal.CollisionCount = 0;
     showCount(goal);
     // Without its goal the level can no longer be completed.
-    engine::Engine::current().destroy(&goal);
+    engine().destroy(&goal);
 }
 
 void CollisionItem::CanCollids() {

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "game/data/run_context.h"
 #include "platform/engine/class_registry.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/ui.h"
@@ -32,12 +33,8 @@ public:
     /// Ends the cool-down 3 seconds later.
     void CanCollids();
 
-    /// Energy lost per counted collision by vehicle index.
-    static float energyLoss(int vehicleIndex);
-    /// Damage cost by remaining energy and level index; negative when nothing is written.
-    static int damageCost(float fill, int levelIndex);
-
 private:
+    Preferences prefs() const;
     engine::Routine failLater();
     engine::Routine coolDown();
 };

@@ -1,26 +1,24 @@
 #include "game/level/level_context.h"
 
-#include "game/data/preference_keys.h"
 #include "game/level/level_manager.h"
 #include "platform/engine/log.h"
-#include "platform/store/preference_store.h"
 
 namespace game::level {
 
-int mode() {
-    return store::prefs().getInt(keys::Mode);
+GameMode mode(const Preferences& prefs) {
+    return prefs.get(keys::Mode);
 }
 
-int levelIndex() {
-    return store::prefs().getInt(mode() == TimeMode ? keys::LevelIDTIME : keys::LevelID);
+int levelIndex(const Preferences& prefs) {
+    return prefs.get(mode(prefs) == TimeMode ? keys::LevelIDTIME : keys::LevelID);
 }
 
 int wholeMetres(float metres) {
     return static_cast<int>(metres);
 }
 
-bool readyToGo() {
-    LevelManager* manager = LevelManager::StaticInstance.get();
+bool readyToGo(engine::Engine& engine) {
+    LevelManager* manager = LevelManager::StaticInstance(engine).get();
     return manager && manager->isReadytoGo;
 }
 

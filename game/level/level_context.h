@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/data/preference_keys.h"
+#include "game/rules/level_rules.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/math.h"
 
@@ -15,16 +17,16 @@ inline constexpr engine::Color kBarGreen{0, 1, 0, 1};
 inline constexpr engine::Color kBarYellow{1, 0.92156863f, 0.015686275f, 1};
 inline constexpr engine::Color kBarRed{1, 0, 0, 1};
 /// Levels per mode.
-inline constexpr int kLevelCount = 30;
+inline constexpr int kLevelCount = rules::kLevelCount;
 
 /// "Mode" as stored.
-int mode();
+GameMode mode(const Preferences& prefs);
 /// The level index of the current mode: "LevelIDTIME" in time mode, "LevelID" otherwise.
-int levelIndex();
+int levelIndex(const Preferences& prefs);
 /// Whole metres of a distance, truncated toward zero.
 int wholeMetres(float metres);
 /// The level controller's engine-start flag; false without a level controller.
-bool readyToGo();
+bool readyToGo(engine::Engine& engine);
 /// A number with a "0" in front when it is below 10 ("07", "12").
 std::string twoDigits(int value);
 

@@ -1,8 +1,8 @@
 #include "game/level/level_crashed.h"
 
 #include "game/data/preference_keys.h"
+#include "game/data/run_context.h"
 #include "platform/engine/log.h"
-#include "platform/store/preference_store.h"
 
 namespace game {
 
@@ -15,7 +15,7 @@ void LevelCrashed::describe(engine::ClassBuilder<LevelCrashed>& c) {
 PARKING_REGISTER_CLASS(LevelCrashed);
 
 void LevelCrashed::start() {
-    mycarController = engine::Engine::current().findObjectOfType<vehicle::VehicleController>();
+    mycarController = engine().findObjectOfType<vehicle::VehicleController>();
 }
 
 void LevelCrashed::onTriggerEnter(engine::Collider& other) {
@@ -23,7 +23,8 @@ void LevelCrashed::onTriggerEnter(engine::Collider& other) {
     if (engine::GameObject* panel = levelFailed.get()) panel->setActive(true);
     if (engine::GameObject* controls = controllObj.get()) controls->setActive(false);
     if (vehicle::VehicleController* car = mycarController.get())
-        if (store::prefs().getInt(keys::controll) == SteeringWheelControl) car->steeringWheelInput = false;
+        if (context(engine()).prefs().get(keys::controll) == SteeringWheelControl)
+            car->steeringWheelInput = false;
     startRoutine(promptLater());
     engine::log("Crashed : " + gameObject().name());
 }
@@ -34,9 +35,8 @@ engine::Routine LevelCrashed::promptLater() {
 }
 
 void LevelCrashed::showPromptDelay() {
-    engine::Engine::current().clock().timeScale = 0.0f;
-    if (vehicle::VehicleController* car = mycarController.get())
-        engine::Engine::current().destroy(&car->gameObject());
+    engine().clock().timeScale = 0.0f;
+    if (vehicle::VehicleController* car = mycarController.get()) engine().destroy(&car->gameObject());
 }
 
 }  // namespace game

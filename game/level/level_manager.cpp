@@ -4,24 +4,18 @@
 #include "game/ads/chart_ads.h"
 #include "game/ads/facebook_ad_manager_int.h"
 #include "game/ads/facebookad_managervideo.h"
+#include "game/data/control_scheme.h"
 #include "game/data/preference_keys.h"
 #include "game/data/sound_controller.h"
 #include "game/level/achievement_reports.h"
 #include "game/level/level_context.h"
 #include "game/level/reverse_gear_sr.h"
+#include "game/rules/level_rules.h"
 #include "platform/engine/input.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
-#include "platform/store/preference_store.h"
 
 namespace game {
-
-engine::Ref<LevelManager> LevelManager::StaticInstance;
-int LevelManager::counter = 0;
-int LevelManager::counter1 = 0;
-bool LevelManager::isFromLevelComptNext = false;
-bool LevelManager::isFromLevelComptRetry = false;
-bool LevelManager::isFromLevelComptHome = false;
 
 void LevelManager::describe(engine::ClassBuilder<LevelManager>& c) {
     c.field("PlayerPos", &LevelManager::PlayerPos)
@@ -61,12 +55,12 @@ void LevelManager::describe(engine::ClassBuilder<LevelManager>& c) {
         .field("finishedObj", &LevelManager::finishedObj)
         .field("energytext", &LevelManager::energytext)
         .field("levelMusic", &LevelManager::levelMusic)
-        .staticField("StaticInstance", &StaticInstance)
-        .staticField("counter", &counter)
-        .staticField("counter1", &counter1)
-        .staticField("isFromLevelComptNext", &isFromLevelComptNext)
-        .staticField("isFromLevelComptRetry", &isFromLevelComptRetry)
-        .staticField("isFromLevelComptHome", &isFromLevelComptHome)
+        .staticField("StaticInstance", &LevelManager::StaticInstance)
+        .staticField("counter", &LevelManager::counter)
+        .staticField("counter1", &LevelManager::counter1)
+        .staticField("isFromLevelComptNext", &LevelManager::isFromLevelComptNext)
+        .staticField("isFromLevelComptRetry", &LevelManager::isFromLevelComptRetry)
+        .staticField("isFromLevelComptHome", &LevelManager::isFromLevelComptHome)
         .op("OptionMenu", &LevelManager::OptionMenu)
         .op("ResumeMenu", &LevelManager::ResumeMenu)
         .op("PauseMenu1", &LevelManager::PauseMenu1)
@@ -91,13 +85,6 @@ namespace {
 using engine::GameObject;
 using ObjectRef = engine::Ref<GameObject>;
 
-store::PreferenceStore& prefs() {
-    return store::prefs();
-}
-engine::Engine& engineNow() {
-    return engine::Engine::current();
-}
-
 void setActive(const ObjectRef& object, bool on) {
     if (GameObject* o = object.get()) o->setActive(on);
 }
@@ -107,29 +94,24 @@ bool isActive(const ObjectRef& object) {
     return o && o->activeInHierarchy();
 }
 
-void setTimeScale(float scale) {
-    engineNow().clock().timeScale = scale;
+void setTimeScale(engine::Engine& engine, float scale) {
+    engine.clock().timeScale = scale;
 }
 
-void showInterstitial() {
-    FacebookAdManagerInt::call(&FacebookAdManagerInt::ShowInterstitial);
+void showInterstitial(engine::Engine& engine) {
+    callInstance(engine, &FacebookAdManagerInt::ShowInterstitial);
 }
 
-void clickSound() {
-    SoundController::play(&SoundController::PlayButtonClickSound);
+void clickSound(engine::Engine& engine) {
+    callInstance(engine, &SoundController::PlayButtonClickSound);
 }
 
-void backSound() {
-    SoundController::play(&SoundController::playBackSound);
+void backSound(engine::Engine& engine) {
+    callInstance(engine, &SoundController::playBackSound);
 }
 
 bool playsLevels(int mode) {
     return mode == NormalMode || mode == TimeMode;
-}
-
-// First scene of the pair the current scene belongs to, or 0 outside the level scenes.
-int pairStart(int scene) {
-    return scene >= 1 && scene <= 6 ? scene - (scene + 1) % 2 : 0;
 }
 
 vehicle::VehicleController* controllerOf(GameObject* car) {
@@ -138,29 +120,31 @@ vehicle::VehicleController* controllerOf(GameObject* car) {
 }  // namespace
 
 void LevelManager::awake() {
-    if (!StaticInstance) StaticInstance = this;
-    const int mode = level::mode();
-    const int level = level::levelIndex();
+    engine::Ref<LevelManager>& instance = StaticInstance(engine());
+    if (!instance) instance = this;
+    const Preferences prefs = this->prefs();
+    const int mode = level::mode(prefs);
+    const int level = level::levelIndex(prefs);
     chooseTrack(level);
     if (mode == FreeMode) setActive(healthObj, false);
     for (const ObjectRef& object : AllLevels) setActive(object, false);
     for (size_t i = 0; i < AllLevels.size(); ++i)
         if (GameObject* end = level::entry(EndPos, static_cast<int>(i), "EndPos")) end->setActive(false);
     if (playsLevels(mode)) activateLevel(level);
-    setHelp(prefs().getInt(keys::LevelID) <= 2 && prefs().getInt(keys::LevelIDTIME) <= 2, false);
-    if (GameObject* car = level::entry(AllCars, prefs().getInt(keys::CarID), "AllCars")) car->setActive(true);
-    ReverseGearSR::isReverseGear = false;
-    engine::Audio& audio = engineNow().audio();
-    audio.setVolume(prefs().getFloat(keys::SoundVol));
+    setHelp(prefs.get(keys::LevelID) <= 2 && prefs.get(keys::LevelIDTIME) <= 2, false);
+    if (GameObject* car = level::entry(AllCars, prefs.get(keys::CarID), "AllCars")) car->setActive(true);
+    flags().isReverseGear = false;
+    engine::Audio& audio = engine().audio();
+    audio.setVolume(prefs.get(keys::SoundVol));
     audio.setPaused(false);
     audio.setPaused(true);
     applyControlScheme(true);
-    startTime = static_cast<float>(engineNow().clock().time);
+    startTime = static_cast<float>(engine().clock().time);
 }
 
 void LevelManager::chooseTrack(int level) {
-    if (!playsLevels(level::mode())) return;
-    const bool second = (level >= 5 && level <= 9) || (level >= 15 && level <= 19) || level >= 25;
+    if (!playsLevels(level::mode(prefs()))) return;
+    const bool second = rules::trackFor(level) == rules::Track::Second;
     setActive(track1, !second);
     setActive(track2, second);
     setActive(obstacles, second);
@@ -172,62 +156,54 @@ void LevelManager::activateLevel(int level) {
 }
 
 void LevelManager::applyControlScheme(bool repairMissing) {
-    int scheme = prefs().getInt(keys::controll);
-    if (repairMissing && scheme == 0) {
-        prefs().setInt(keys::controll, SteeringWheelControl);
+    const Preferences prefs = this->prefs();
+    ControlScheme scheme = prefs.get(keys::controll);
+    if (repairMissing && scheme == ControlScheme{}) {
         scheme = SteeringWheelControl;
+        prefs.set(keys::controll, scheme);
     }
     vehicle::VehicleController* car =
         PlayerSrObj ? PlayerSrObj.get()
-                    : controllerOf(level::entry(AllCars, prefs().getInt(keys::CarID), "AllCars"));
+                    : controllerOf(level::entry(AllCars, prefs.get(keys::CarID), "AllCars"));
     if (!car) return;
-    switch (scheme) {
-        case SteeringWheelControl:
-            car->steeringWheelInput = true;
-            car->tiltInput = false;
-            break;
-        case TouchButtonControl:
-            car->steeringWheelInput = false;
-            car->tiltInput = false;
-            break;
-        case TiltControl:
-            car->steeringWheelInput = false;
-            car->tiltInput = true;
-            break;
-        default:
-            break;
+    // Unlike the vehicle's own start step, the level also switches tilt off for the wheel.
+    if (const std::optional<vehicle::SteeringInput> input = steeringInputOf(scheme)) {
+        car->steeringWheelInput = *input == vehicle::SteeringInput::Wheel;
+        car->tiltInput = *input == vehicle::SteeringInput::Tilt;
     }
 }
 
 void LevelManager::applySoundSettings() {
-    if (engine::AudioSource* music = levelMusic.get()) music->mute = prefs().getInt(keys::GMusic) == 1;
+    if (engine::AudioSource* music = levelMusic.get()) music->mute = prefs().get(keys::GMusic);
     if (vehicle::VehicleController* car = PlayerSrObj.get())
-        car->setEngineSoundMuted(prefs().getInt(keys::VSound) == 1);
+        car->setEngineSoundMuted(prefs().get(keys::VSound));
 }
 
 void LevelManager::start() {
-    GameObject* car = level::entry(AllCars, prefs().getInt(keys::CarID), "AllCars");
+    const Preferences prefs = this->prefs();
+    GameObject* car = level::entry(AllCars, prefs.get(keys::CarID), "AllCars");
     playerCar = car;
     PlayerSrObj = controllerOf(car);
     applySoundSettings();
-    isFromLevelComptHome = false;
-    if (isFromLevelComptNext) {
-        adMobManager::call(&adMobManager::ShowInterAdNext);
-        isFromLevelComptNext = false;
+    SessionFlags& session = flags();
+    session.isFromLevelComptHome = false;
+    if (session.isFromLevelComptNext) {
+        callInstance(engine(), &adMobManager::ShowInterAdNext);
+        session.isFromLevelComptNext = false;
     }
-    if (isFromLevelComptRetry) {
-        chart_Ads::call(&chart_Ads::ShowAds);
-        isFromLevelComptRetry = false;
+    if (session.isFromLevelComptRetry) {
+        callInstance(engine(), &chart_Ads::ShowAds);
+        session.isFromLevelComptRetry = false;
     }
-    const int mode = level::mode();
-    const int level = level::levelIndex();
+    const int mode = level::mode(prefs);
+    const int level = level::levelIndex(prefs);
     if (playsLevels(mode)) {
         placeVehicle(level);
         if (GameObject* marker = level::childEntry(finishedObj.get(), level, "finishedObj"))
             marker->setActive(true);
         labelStage(level);
     }
-    achievements::reportDistanceAndTime();
+    achievements::reportDistanceAndTime(context(engine()));
 }
 
 void LevelManager::placeVehicle(int level) {
@@ -237,9 +213,9 @@ void LevelManager::placeVehicle(int level) {
         car->transform().setEulerAngles(spawn->transform().eulerAngles());
     }
     setActive(FreemodeStand, false);
-    if (level::mode() == TimeMode) achievements::reportDaring();
-    if (engine::Text* caption = energytext.get())
-        caption->text = level::mode() == TimeMode ? "FUEL" : "ENERGY";
+    const bool timeMode = level::mode(prefs()) == TimeMode;
+    if (timeMode) achievements::reportDaring(context(engine()));
+    if (engine::Text* caption = energytext.get()) caption->text = timeMode ? "FUEL" : "ENERGY";
 }
 
 void LevelManager::labelStage(int level) {
@@ -251,7 +227,7 @@ void LevelManager::labelStage(int level) {
 
 void LevelManager::update() {
     syncPanelFlags();
-    if (engineNow().input().getKeyUp(engine::Key::Escape)) {
+    if (engine().input().getKeyUp(engine::Key::Escape)) {
         if (isActive(soundMenuObj))
             OptionMenu();
         else if (isActive(pauseMenuObj))
@@ -260,7 +236,7 @@ void LevelManager::update() {
             PauseMenu1();
     }
     ShowDisGear();
-    if (prefs().getInt(keys::ads) > 1) prefs().setInt(keys::ads, 0);
+    if (prefs().get(keys::ads) > 1) prefs().set(keys::ads, 0);
     if (isActive(levcomptObj) || isActive(levFailedObj)) setActive(help2, false);
 }
 
@@ -300,13 +276,14 @@ void LevelManager::startEngineButton() {
         anim->kill();
         anim->transform().setLocalScale({1, 1, 1});
     }
-    backSound();
-    setTimeScale(1.0f);
-    engineNow().audio().setPaused(false);
-    SoundController::play(&SoundController::PlayStartEngineSound);
-    const int mode = level::mode();
-    const bool early = (mode == NormalMode && prefs().getInt(keys::LevelID) <= 2) ||
-                       (mode == TimeMode && prefs().getInt(keys::LevelIDTIME) <= 2);
+    backSound(engine());
+    setTimeScale(engine(), 1.0f);
+    engine().audio().setPaused(false);
+    callInstance(engine(), &SoundController::PlayStartEngineSound);
+    const Preferences prefs = this->prefs();
+    const int mode = level::mode(prefs);
+    const bool early = (mode == NormalMode && prefs.get(keys::LevelID) <= 2) ||
+                       (mode == TimeMode && prefs.get(keys::LevelIDTIME) <= 2);
     setHelp(false, early);
 }
 
@@ -316,33 +293,33 @@ void LevelManager::SeatBeltButton() {
         anim->kill();
         anim->transform().setLocalScale({1, 1, 1});
     }
-    backSound();
+    backSound(engine());
     setActive(help2, false);
 }
 
 void LevelManager::PauseMenu1() {
-    showInterstitial();
+    showInterstitial(engine());
     setActive(pauseMenuObj, true);
     setActive(Controller, false);
     if (engine::TweenAnimation* anim = pauseAnim.get()) anim->restart();
     if (vehicle::VehicleController* car = PlayerSrObj.get()) car->steeringWheelInput = false;
-    clickSound();
-    setTimeScale(0.0f);
-    engineNow().audio().setPaused(true);
+    clickSound(engine());
+    setTimeScale(engine(), 0.0f);
+    engine().audio().setPaused(true);
     if (!isReadytoGo || !isSeatBeltON) setHelp(false, false);
     syncPanelFlags();
 }
 
 void LevelManager::ResumeMenu() {
-    showInterstitial();
-    setTimeScale(1.0f);
+    showInterstitial(engine());
+    setTimeScale(engine(), 1.0f);
     setActive(pauseMenuObj, false);
     setActive(Controller, true);
     applyControlScheme(false);
-    engineNow().audio().setVolume(prefs().getFloat(keys::SoundVol));
+    engine().audio().setVolume(prefs().get(keys::SoundVol));
     if (engine::TweenAnimation* anim = pauseAnim.get()) anim->playBackwards();
-    engineNow().audio().setPaused(false);
-    clickSound();
+    engine().audio().setPaused(false);
+    clickSound(engine());
     if (!isReadytoGo)
         setHelp(true, false);
     else if (!isSeatBeltON)
@@ -351,142 +328,140 @@ void LevelManager::ResumeMenu() {
 }
 
 void LevelManager::OptionMenu() {
-    showInterstitial();
+    showInterstitial(engine());
     if (GameObject* menu = soundMenuObj.get()) {
         const bool open = menu->activeInHierarchy();
         menu->setActive(!open);
         if (engine::TweenAnimation* anim = soundAnim.get()) open ? anim->playBackwards() : anim->restart();
     }
-    clickSound();
+    clickSound(engine());
+}
+
+void LevelManager::switchSound(const Pref<bool>& off, bool value) {
+    prefs().set(off, value);
+    applySoundSettings();
+    clickSound(engine());
 }
 
 void LevelManager::gameSoundToOFF() {
-    prefs().setInt(keys::GMusic, 1);
-    applySoundSettings();
-    clickSound();
+    switchSound(keys::GMusic, true);
 }
 
 void LevelManager::gameSoundToON() {
-    prefs().setInt(keys::GMusic, 0);
-    applySoundSettings();
-    clickSound();
+    switchSound(keys::GMusic, false);
 }
 
 void LevelManager::vehicleSoundToOFF() {
-    prefs().setInt(keys::VSound, 1);
-    applySoundSettings();
-    clickSound();
+    switchSound(keys::VSound, true);
 }
 
 void LevelManager::vehicleSoundToON() {
-    prefs().setInt(keys::VSound, 0);
-    applySoundSettings();
-    clickSound();
+    switchSound(keys::VSound, false);
 }
 
 void LevelManager::ControllMenu() {
-    const int scheme = prefs().getInt(keys::controll);
+    const Preferences prefs = this->prefs();
+    const ControlScheme scheme = prefs.get(keys::controll);
     if (scheme == SteeringWheelControl)
-        prefs().setInt(keys::controll, TouchButtonControl);
+        prefs.set(keys::controll, TouchButtonControl);
     else if (scheme == TouchButtonControl)
-        prefs().setInt(keys::controll, SteeringWheelControl);
-    clickSound();
+        prefs.set(keys::controll, SteeringWheelControl);
+    clickSound(engine());
 }
 
 void LevelManager::ControllAnimMenu() {
     vehicle::VehicleController* car = PlayerSrObj.get();
     if (!car) return;
-    const int scheme = prefs().getInt(keys::controll);
+    const ControlScheme scheme = prefs().get(keys::controll);
     if (scheme == SteeringWheelControl) car->steeringWheelInput = true;
     if (scheme == TouchButtonControl) car->steeringWheelInput = false;
 }
 
 void LevelManager::addStatistics() {
     const vehicle::VehicleController* car = PlayerSrObj.get();
-    const int metres = car ? level::wholeMetres(car->distanceTravelled) : 0;
-    prefs().setInt(keys::TravelledDistance, prefs().getInt(keys::TravelledDistance) + metres);
-    const float played = static_cast<float>(engineNow().clock().time) - startTime;
-    prefs().setFloat(keys::TimeSpend, prefs().getFloat(keys::TimeSpend) + played);
+    const Preferences prefs = this->prefs();
+    prefs.add(keys::TravelledDistance, car ? level::wholeMetres(car->distanceTravelled) : 0);
+    prefs.add(keys::TimeSpend, static_cast<float>(engine().clock().time) - startTime);
 }
 
 void LevelManager::chooseScene(bool retry) {
-    const int first = pairStart(engineNow().activeScene());
+    const int first = rules::pairStart(engine().activeScene());
     if (first == 0) {
-        engine::log("Scene " + std::to_string(engineNow().activeScene()) + " is not a level scene; staying");
+        engine::log("Scene " + std::to_string(engine().activeScene()) + " is not a level scene; staying");
         return;
     }
     if (!retry) {
-        engineNow().loadSceneAsync(first);
+        engine().loadSceneAsync(first);
         return;
     }
     const int chosen = first + engine::random::range(0, 2);
     engine::log("Scene : " + std::to_string(chosen));
-    engineNow().loadSceneAsync(chosen);
+    engine().loadSceneAsync(chosen);
 }
 
 void LevelManager::NextLev() {
-    showInterstitial();
-    const int mode = level::mode();
+    showInterstitial(engine());
+    const Preferences prefs = this->prefs();
+    const int mode = level::mode(prefs);
     if (playsLevels(mode)) {
-        const std::string_view key = mode == TimeMode ? keys::LevelIDTIME : keys::LevelID;
-        const int index = prefs().getInt(key);
-        prefs().setInt(key, index < level::kLevelCount - 1 ? index + 1 : 0);
+        const Pref<int>& key = mode == TimeMode ? keys::LevelIDTIME : keys::LevelID;
+        prefs.set(key, rules::nextLevel(prefs.get(key)));
     }
     addStatistics();
-    setTimeScale(1.0f);
-    if (isActive(levcomptObj)) isFromLevelComptNext = true;
+    setTimeScale(engine(), 1.0f);
+    if (isActive(levcomptObj)) flags().isFromLevelComptNext = true;
     setActive(levcomptObj, false);
     setActive(loadingObj, true);
-    backSound();
+    backSound(engine());
     chooseScene(false);
 }
 
+void LevelManager::chartboostEverySecond(int& retries) {
+    if (++retries < 2) return;
+    prefs().set(keys::ads, 2);
+    callInstance(engine(), &chart_Ads::ShowAds);
+    retries = 0;
+}
+
 void LevelManager::RetryLev() {
-    FacebookadManagervideo::call(&FacebookadManagervideo::ShowRewardedVideo);
-    setTimeScale(1.0f);
-    if (isActive(levcomptObj)) {
-        isFromLevelComptRetry = true;
-    } else if (++counter >= 2) {
-        prefs().setInt(keys::ads, 2);
-        chart_Ads::call(&chart_Ads::ShowAds);
-        counter = 0;
-    }
+    callInstance(engine(), &FacebookadManagervideo::ShowRewardedVideo);
+    setTimeScale(engine(), 1.0f);
+    if (isActive(levcomptObj))
+        flags().isFromLevelComptRetry = true;
+    else
+        chartboostEverySecond(flags().counter);
     setActive(levcomptObj, false);
     setActive(loadingObj, true);
-    backSound();
+    backSound(engine());
     addStatistics();
-    engineNow().audio().setPaused(false);
+    engine().audio().setPaused(false);
     chooseScene(true);
 }
 
 void LevelManager::PauseRetryLev() {
-    showInterstitial();
-    setTimeScale(1.0f);
+    showInterstitial(engine());
+    setTimeScale(engine(), 1.0f);
     setActive(levcomptObj, false);
-    if (++counter1 >= 2) {
-        prefs().setInt(keys::ads, 2);
-        chart_Ads::call(&chart_Ads::ShowAds);
-        counter1 = 0;
-    }
+    chartboostEverySecond(flags().counter1);
     setActive(loadingObj, true);
-    backSound();
+    backSound(engine());
     addStatistics();
-    engineNow().audio().setPaused(false);
+    engine().audio().setPaused(false);
     chooseScene(true);
 }
 
 void LevelManager::leaveToMenu(bool pauseExit) {
-    showInterstitial();
-    setTimeScale(1.0f);
+    showInterstitial(engine());
+    setTimeScale(engine(), 1.0f);
     if (pauseExit)
-        chart_Ads::call(&chart_Ads::ShowAds);
+        callInstance(engine(), &chart_Ads::ShowAds);
     else
-        isFromLevelComptHome = true;
-    backSound();
+        flags().isFromLevelComptHome = true;
+    backSound(engine());
     setActive(loadingObj, true);
     if (isActive(levcomptObj)) addStatistics();
     if (isActive(levFailedObj)) addStatistics();
-    engineNow().loadScene(0);
+    engine().loadScene(0);
 }
 
 void LevelManager::BacktoHome() {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/data/run_context.h"
 #include "platform/engine/audio.h"
 #include "platform/engine/class_registry.h"
 #include "platform/engine/tween_animation.h"
@@ -75,14 +76,15 @@ public:
     engine::Ref<engine::AudioSource> levelMusic;
 
     /// The controller of the current level scene.
-    static engine::Ref<LevelManager> StaticInstance;
-    /// Retries without the level-complete panel since the last Chartboost placement.
-    static int counter;
-    /// Retries from the pause panel since the last Chartboost placement.
-    static int counter1;
-    static bool isFromLevelComptNext;
-    static bool isFromLevelComptRetry;
-    static bool isFromLevelComptHome;
+    static engine::Ref<LevelManager>& StaticInstance(engine::Engine& e) {
+        return context(e).instance<LevelManager>();
+    }
+    /// The session's messages to the next scene (SessionFlags), by the names scripts know.
+    static int& counter(engine::Engine& e) { return context(e).flags.counter; }
+    static int& counter1(engine::Engine& e) { return context(e).flags.counter1; }
+    static bool& isFromLevelComptNext(engine::Engine& e) { return context(e).flags.isFromLevelComptNext; }
+    static bool& isFromLevelComptRetry(engine::Engine& e) { return context(e).flags.isFromLevelComptRetry; }
+    static bool& isFromLevelComptHome(engine::Engine& e) { return context(e).flags.isFromLevelComptHome; }
 
     void awake() override;
     void start() override;
@@ -113,6 +115,8 @@ public:
     bool panelOpen() const;
 
 private:
+    Preferences prefs() const { return context(engine()).prefs(); }
+    SessionFlags& flags() const { return context(engine()).flags; }
     void chooseTrack(int level);
     void activateLevel(int level);
     void applyControlScheme(bool repairMissing);
@@ -124,6 +128,9 @@ private:
     void chooseScene(bool retry);
     void setHelp(bool help1On, bool help2On);
     void leaveToMenu(bool pauseExit);
+    void switchSound(const Pref<bool>& off, bool value);
+    /// Every second retry of its kind also asks for the Chartboost placement.
+    void chartboostEverySecond(int& retries);
 };
 
 }  // namespace game

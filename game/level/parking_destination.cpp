@@ -7,8 +7,9 @@
 #include "game/level/achievement_reports.h"
 #include "game/level/level_context.h"
 #include "game/level/level_manager.h"
+#include "game/rules/hazards.h"
+#include "game/rules/level_rules.h"
 #include "platform/engine/log.h"
-#include "platform/store/preference_store.h"
 
 namespace game {
 
@@ -55,13 +56,6 @@ PARKING_REGISTER_CLASS(ParkingDestination);
 namespace {
 using engine::GameObject;
 
-store::PreferenceStore& prefs() {
-    return store::prefs();
-}
-engine::Engine& engineNow() {
-    return engine::Engine::current();
-}
-
 bool isActive(const engine::Ref<GameObject>& object) {
     GameObject* o = object.get();
     return o && o->activeInHierarchy();
@@ -88,32 +82,11 @@ std::string minuteMark(float minutes, float seconds) {
     return std::to_string(static_cast<int>(minutes)) + ":" + level::twoDigits(static_cast<int>(seconds));
 }
 
-int collisionAllowance(int vehicleIndex) {
-    switch (vehicleIndex) {
-        case 0:
-            return 10;
-        case 1:
-            return 2;
-        case 2:
-            return 3;
-        case 3:
-            return 5;
-        case 5:
-            return 7;
-        default:
-            return 3;
-    }
-}
-
-// Free-mode cycle of the level scenes: 1 -> 5 -> 2 -> 4 -> 3 -> 6 -> 1.
-int nextFreeModeScene(int scene) {
-    static constexpr int next[] = {0, 5, 4, 6, 3, 2, 1};
-    return scene >= 1 && scene <= 6 ? next[scene] : 0;
-}
 }  // namespace
 
 void ParkingDestination::start() {
-    if (level::mode() == TimeMode) {
+    const Preferences prefs = this->prefs();
+    if (level::mode(prefs) == TimeMode) {
         min1 = minutes;
         sec1 = seconds;
         MaxTime = minutes * 60.0f + seconds;
@@ -121,12 +94,12 @@ void ParkingDestination::start() {
         seconds = 0.0f;
         minutes = 0.0f;
     }
-    CollisionCount = collisionAllowance(prefs().getInt(keys::CarID));
-    mycarController = engineNow().findObjectOfType<vehicle::VehicleController>();
+    CollisionCount = rules::collisionAllowance(prefs.get(keys::CarID));
+    mycarController = engine().findObjectOfType<vehicle::VehicleController>();
 }
 
 void ParkingDestination::update() {
-    if (level::mode() == TimeMode) {
+    if (level::mode(prefs()) == TimeMode) {
         TimeDown();
         timeOutCheck();
     } else {
@@ -142,20 +115,20 @@ std::string ParkingDestination::clockText() const {
 }
 
 void ParkingDestination::TimeUp() {
-    if (!level::readyToGo()) return;
+    if (!level::readyToGo(engine())) return;
     // The level clock's minute is 59 seconds long.
     if (seconds >= 59.0f) {
         seconds = 0.0f;
         minutes += 1.0f;
         setText(_text, minuteMark(minutes, seconds));
     } else {
-        seconds += engineNow().clock().deltaTime;
+        seconds += engine().clock().deltaTime;
         setText(_text, clockText());
     }
 }
 
 void ParkingDestination::TimeDown() {
-    if (!level::readyToGo()) return;
+    if (!level::readyToGo(engine())) return;
     if (seconds <= 0.0f) {
         if (minutes > 0.0f) {
             minutes -= 1.0f;
@@ -166,7 +139,7 @@ void ParkingDestination::TimeDown() {
         }
         setText(_text, minuteMark(minutes, seconds));
     } else {
-        seconds -= engineNow().clock().deltaTime;
+        seconds -= engine().clock().deltaTime;
         setText(_text, clockText());
     }
 }
@@ -176,24 +149,24 @@ void ParkingDestination::timeOutCheck() {
     setActive(FailedMenu, true);
     setActive(Controller, false);
     if (vehicle::VehicleController* car = mycarController.get()) car->steeringWheelInput = false;
-    engineNow().clock().timeScale = 0.0f;
-    engineNow().audio().setPaused(true);
+    engine().clock().timeScale = 0.0f;
+    engine().audio().setPaused(true);
     tcounter = 1;
 }
 
 void ParkingDestination::silenceAfterJingle() {
     if (!isActive(LevComptMenu)) return;
-    SoundController* sounds = SoundController::Static.get();
-    if (!sounds || !sounds->isPlaying()) engineNow().audio().setPaused(true);
+    SoundController* sounds = SoundController::Static(engine()).get();
+    if (!sounds || !sounds->isPlaying()) engine().audio().setPaused(true);
 }
 
 void ParkingDestination::updateTimeGauge() {
-    if (level::mode() != TimeMode || !level::readyToGo()) return;
-    if (LevelManager* manager = LevelManager::StaticInstance.get())
+    if (level::mode(prefs()) != TimeMode || !level::readyToGo(engine())) return;
+    if (LevelManager* manager = LevelManager::StaticInstance(engine()).get())
         if (isActive(manager->pauseMenuObj) || isActive(manager->levcomptObj) ||
             isActive(manager->levFailedObj))
             return;
-    ActiveTime += engineNow().clock().deltaTime;
+    ActiveTime += engine().clock().deltaTime;
     engine::Image* gauge = slowDownFillImg.get();
     if (!gauge) return;
     // A limit of 0:00 is a scene fault; show an empty gauge rather than divide by zero.
@@ -206,7 +179,7 @@ void ParkingDestination::updateTimeGauge() {
 }
 
 void ParkingDestination::onTriggerEnter(engine::Collider& other) {
-    const int mode = level::mode();
+    const int mode = level::mode(prefs());
     if (mode == FreeMode) return freeModeGateway();
     if (!LevComptMenu || !other.gameObject().compareTag("Player") || isActive(LevComptMenu)) return;
     completeLevel();
@@ -219,9 +192,9 @@ void ParkingDestination::onTriggerEnter(engine::Collider& other) {
 }
 
 void ParkingDestination::freeModeGateway() {
-    if (const int next = nextFreeModeScene(engineNow().activeScene())) engineNow().loadScene(next);
+    if (const int next = rules::nextFreeModeScene(engine().activeScene())) engine().loadScene(next);
     const vehicle::VehicleController* car = mycarController.get();
-    prefs().setInt(keys::Distance, car ? level::wholeMetres(car->distanceTravelled) : 0);
+    prefs().set(keys::Distance, car ? level::wholeMetres(car->distanceTravelled) : 0);
     showBonus();
 }
 
@@ -231,139 +204,109 @@ void ParkingDestination::completeLevel() {
     setActive(Controller, false);
     if (vehicle::VehicleController* car = mycarController.get()) car->steeringWheelInput = false;
     unlockNextLevel();
-    achievements::reportLevelCompletion();
-    engineNow().clock().timeScale = 0.0f;
+    achievements::reportLevelCompletion(context(engine()));
+    engine().clock().timeScale = 0.0f;
     const vehicle::VehicleController* car = mycarController.get();
-    prefs().setInt(keys::Distance, car ? level::wholeMetres(car->distanceTravelled) : 0);
+    const Preferences prefs = this->prefs();
+    prefs.set(keys::Distance, car ? level::wholeMetres(car->distanceTravelled) : 0);
     engine::log("Level Completed");
-    SoundController::play(&SoundController::PlayLevlComptSound);
-    const int level = prefs().getInt(level::mode() == TimeMode ? keys::LevelIDTIME : keys::LevelID);
+    callInstance(engine(), &SoundController::PlayLevlComptSound);
+    const int level = level::levelIndex(prefs);
     if (GameObject* marker = level::childEntry(finishedObj.get(), level, "finishedObj"))
         marker->setActive(false);
 }
 
 void ParkingDestination::unlockNextLevel() {
-    if (level::mode() == NormalMode) {
-        const int counter = prefs().getInt(keys::LevelNum);
-        if (prefs().getInt(keys::LevelID) + 1 == counter) prefs().setInt(keys::LevelNum, counter + 1);
-        return;
-    }
-    const int level = prefs().getInt(keys::LevelIDTIME);
-    const int counter = prefs().getInt(keys::LevelNumTM);
-    if (level + 1 != counter) return;
-    prefs().setInt(keys::LevelNumTM, counter + 1);
-    engine::log(" Compt TimeLev" + std::to_string(level) + "lev" + std::to_string(counter + 1));
+    const Preferences prefs = this->prefs();
+    const bool timeMode = level::mode(prefs) == TimeMode;
+    const Pref<int>& counterKey = timeMode ? keys::LevelNumTM : keys::LevelNum;
+    const int level = prefs.get(timeMode ? keys::LevelIDTIME : keys::LevelID);
+    const int counter = prefs.get(counterKey);
+    const int unlocked = rules::unlockedAfter(level, counter);
+    if (unlocked == counter) return;
+    prefs.set(counterKey, unlocked);
+    if (timeMode) engine::log(" Compt TimeLev" + std::to_string(level) + "lev" + std::to_string(unlocked));
 }
 
 void ParkingDestination::showBonus() {
     const vehicle::VehicleController* car = mycarController.get();
     const int distance = car ? level::wholeMetres(car->distanceTravelled) : 0;
-    prefs().setInt(keys::Distance, distance);
-    const int mode = level::mode();
+    const Preferences prefs = this->prefs();
+    prefs.set(keys::Distance, distance);
+    const int mode = level::mode(prefs);
     if (mode == NormalMode) {
         setText(distTravelTxt, std::to_string(distance) + " M");
         showCaption(TravellTimeMsg, false);
         showCaption(distancetextMsg, true);
     } else if (mode == TimeMode) {
-        float usedMinutes = min1 - minutes;
-        float usedSeconds = sec1 - seconds;
-        if (usedSeconds < 0.0f) {
-            usedSeconds += 60.0f;
-            usedMinutes -= 1.0f;
-        }
-        min1 = usedMinutes;
-        sec1 = usedSeconds;
+        const rules::ClockTime used = rules::timeUsed({min1, sec1}, clock());
+        min1 = used.minutes;
+        sec1 = used.seconds;
         setText(distTravelTxt,
-                std::to_string(std::lround(usedMinutes)) + ":" + std::to_string(std::lround(usedSeconds)));
+                std::to_string(std::lround(used.minutes)) + ":" + std::to_string(std::lround(used.seconds)));
         showCaption(TravellTimeMsg, true);
         showCaption(distancetextMsg, false);
     }
-    const LevelManager* manager = LevelManager::StaticInstance.get();
-    if (!manager || !manager->isSeatBeltON) prefs().setInt(keys::Damage, prefs().getInt(keys::Damage) + 100);
-    bonusCash = 1000 * (prefs().getInt(keys::LevelID) + 1);
+    const LevelManager* manager = LevelManager::StaticInstance(engine()).get();
+    if (!manager || !manager->isSeatBeltON) prefs.add(keys::Damage, rules::kSeatBeltPenalty);
+    bonusCash = rules::levelReward(prefs.get(keys::LevelID));
     setText(rewardsTxt, money(bonusCash));
     if (mode == NormalMode) {
-        const int damage = prefs().getInt(keys::Damage);
+        const int damage = prefs.get(keys::Damage);
         setText(damageTxt, money(damage));
         if (engine::Text* t = damageTxt.get()) t->color = engine::colors::red;
-        totalBonus = bonusCash - damage;
+        totalBonus = rules::normalModeTotal(bonusCash, damage);
         showCaption(TimeBonusMsg, false);
         showCaption(damagetextMsg, true);
     } else if (mode == TimeMode) {
-        const int timeBonus = static_cast<int>((minutes * 60.0f + seconds) * 10.0f);
-        totalBonus = bonusCash + timeBonus;
-        setText(damageTxt, std::to_string(timeBonus));
+        totalBonus = rules::timeModeTotal(bonusCash, clock());
+        setText(damageTxt, std::to_string(rules::timeBonus(clock())));
         if (engine::Text* t = damageTxt.get()) t->color = engine::colors::green;
         showCaption(damagetextMsg, false);
         showCaption(TimeBonusMsg, true);
     }
     setText(totalBonusTxt, money(totalBonus));
-    prefs().setInt(keys::Tcoins, prefs().getInt(keys::Tcoins) + totalBonus);
+    prefs.add(keys::Tcoins, totalBonus);
 }
 
 void ParkingDestination::StarBonus() {
-    const float m = minutes;
-    const float s = seconds;
-    int earned = -1;
-    if ((m == 1 && s == 0) || (m == 0 && s <= 59))
-        earned = 3;
-    else if (m == 1 && s <= 30)
-        earned = 2;
-    else if ((m == 1 && s <= 59) || (m == 2 && s == 0))
-        earned = 1;
-    else if (m >= 2 && s > 0)
-        earned = 0;
-    if (earned >= 0) prefs().setInt(keys::Level(prefs().getInt(keys::LevelID)), earned);
+    const Preferences prefs = this->prefs();
+    if (const std::optional<int> earned = rules::stars(clock()))
+        prefs.set(keys::Level(prefs.get(keys::LevelID)), *earned);
 }
 
 void ParkingDestination::LevelComptBonus() {
-    const int level = prefs().getInt(keys::LevelID);
-    const float m = minutes;
-    const float s = seconds;
-    const std::string minutesKey = keys::CarMinutes(level);
-    const std::string secondsKey = keys::CarSeconds(level);
-    if (!prefs().hasKey(minutesKey)) prefs().setFloat(minutesKey, m);
-    if (prefs().hasKey(secondsKey)) {
-        const float bestMinutes = prefs().getFloat(minutesKey);
-        if (bestMinutes == m && prefs().getFloat(secondsKey) > s) prefs().setFloat(secondsKey, s);
-        if (bestMinutes > m) {
-            prefs().setFloat(minutesKey, m);
-            prefs().setFloat(secondsKey, s);
-        }
-    } else {
-        prefs().setFloat(secondsKey, s);
-    }
-    if (prefs().getInt(keys::Level(level)) >= 2) bonusCash += 10;
-    if ((m == 1 && s == 0) || (m == 0 && s <= 59)) bonusCash += 10;
-    if (level <= 9)
-        bonusCash += 50;
-    else if (level <= 14)
-        bonusCash += 75;
-    else if (level <= 19)
-        bonusCash += 100;
-    prefs().setInt(keys::Tcoins, prefs().getInt(keys::Tcoins) + bonusCash);
+    const Preferences prefs = this->prefs();
+    const int level = prefs.get(keys::LevelID);
+    const Pref<float> minutesKey = keys::CarMinutes(level);
+    const Pref<float> secondsKey = keys::CarSeconds(level);
+    const auto stored = [&](const Pref<float>& key) {
+        return prefs.has(key) ? std::optional<float>(prefs.get(key)) : std::nullopt;
+    };
+    const rules::ClockTime best = rules::bestTimeAfter(stored(minutesKey), stored(secondsKey), clock());
+    prefs.set(minutesKey, best.minutes);
+    prefs.set(secondsKey, best.seconds);
+    bonusCash += rules::completionExtras(level, prefs.get(keys::Level(level)), clock());
+    prefs.add(keys::Tcoins, bonusCash);
 }
 
 void ParkingDestination::showLevelComptAchievment() {
-    const int level = prefs().getInt(keys::LevelID);
-    const int earned = prefs().getInt(keys::Level(level));
+    const Preferences prefs = this->prefs();
+    const int level = prefs.get(keys::LevelID);
+    const int earned = prefs.get(keys::Level(level));
     if (earned >= 1 && earned <= 3) setActive(stars[static_cast<size_t>(3 - earned)], true);
     if (earned == 0) setActive(stars[3], false);
     setText(levcp[0], earned >= 2 ? "$ 10" : "$ 0");
     setText(levcp[1], earned == 3 ? "$ 10" : "$ 0");
-    if (level <= 9)
-        setText(levcp[2], "$ 50");
-    else if (level <= 14)
-        setText(levcp[2], "$ 75");
-    else if (level <= 19)
-        setText(levcp[2], "$ 100");
+    if (const int groupBonus = rules::levelGroupBonus(level)) setText(levcp[2], money(groupBonus));
     setText(levcp[3], money(bonusCash));
 }
 
 std::string ParkingDestination::ReadBestTime() {
-    const int level = prefs().getInt(keys::LevelID);
-    const int bestMinutes = static_cast<int>(prefs().getFloat(keys::CarMinutes(level)));
-    const int bestSeconds = static_cast<int>(std::floor(prefs().getFloat(keys::CarSeconds(level))));
+    const Preferences prefs = this->prefs();
+    const int level = prefs.get(keys::LevelID);
+    const int bestMinutes = static_cast<int>(prefs.get(keys::CarMinutes(level)));
+    const int bestSeconds = static_cast<int>(std::floor(prefs.get(keys::CarSeconds(level))));
     return "Best Time       : " + level::twoDigits(bestMinutes) + ":" + level::twoDigits(bestSeconds);
 }
 

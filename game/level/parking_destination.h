@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/data/run_context.h"
+#include "game/rules/scoring.h"
 #include "platform/engine/class_registry.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/ui.h"
@@ -84,6 +86,8 @@ public:
     std::string clockText() const;
 
 private:
+    Preferences prefs() const { return context(engine()).prefs(); }
+    rules::ClockTime clock() const { return {minutes, seconds}; }
     void timeOutCheck();
     void silenceAfterJingle();
     void updateTimeGauge();

@@ -10,7 +10,7 @@ void ParkingSuccess::describe(engine::ClassBuilder<ParkingSuccess>& c) {
 PARKING_REGISTER_CLASS(ParkingSuccess);
 
 void ParkingSuccess::start() {
-    parkDestObj = engine::Engine::current().findObjectOfType<ParkingDestination>();
+    parkDestObj = engine().findObjectOfType<ParkingDestination>();
 }
 
 }  // namespace game

@@ -5,10 +5,8 @@
 
 namespace game {
 
-bool ReverseGearSR::isReverseGear = false;
-
 void ReverseGearSR::describe(engine::ClassBuilder<ReverseGearSR>& c) {
-    c.staticField("isReverseGear", &isReverseGear)
+    c.staticField("isReverseGear", &ReverseGearSR::isReverseGear)
         .field("gearSP", &ReverseGearSR::gearSP)
         .op("showReverse", &ReverseGearSR::showReverse)
         .op("showReverseButton", &ReverseGearSR::showReverseButton);
@@ -16,10 +14,11 @@ void ReverseGearSR::describe(engine::ClassBuilder<ReverseGearSR>& c) {
 PARKING_REGISTER_CLASS(ReverseGearSR);
 
 void ReverseGearSR::showReverse() {
-    if (const LevelManager* manager = LevelManager::StaticInstance.get())
+    if (const LevelManager* manager = LevelManager::StaticInstance(engine()).get())
         if (manager->isPauseMenu || manager->isLevelComplete || manager->isLevelFailed) return;
-    isReverseGear = !isReverseGear;
-    if (auto* image = getComponent<engine::Image>()) image->sprite = gearSP[isReverseGear ? 1 : 0];
+    bool& reverse = isReverseGear(engine());
+    reverse = !reverse;
+    if (auto* image = getComponent<engine::Image>()) image->sprite = gearSP[reverse ? 1 : 0];
 }
 
 void ReverseGearSR::showReverseButton() {

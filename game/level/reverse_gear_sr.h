@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/data/run_context.h"
 #include "platform/engine/class_registry.h"
 
 namespace game {
@@ -15,7 +16,7 @@ public:
     static void describe(engine::ClassBuilder<ReverseGearSR>& c);
 
     /// True while reverse is selected; every level starts in drive.
-    static bool isReverseGear;
+    static bool& isReverseGear(engine::Engine& engine) { return context(engine).flags.isReverseGear; }
     /// Picture while in drive [0] and while in reverse [1].
     std::array<std::string, 2> gearSP;
 

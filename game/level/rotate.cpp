@@ -14,7 +14,7 @@ void Rotate::start() {
 }
 
 void Rotate::update() {
-    angle.y += kRate * engine::Engine::current().clock().deltaTime;
+    angle.y += kRate * engine().clock().deltaTime;
     transform().setEulerAngles(angle);
 }
 

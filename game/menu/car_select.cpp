@@ -2,10 +2,11 @@
 
 #include "game/data/first_run.h"
 #include "game/data/preference_keys.h"
+#include "game/data/run_context.h"
 #include "game/menu/model_copy.h"
 #include "game/menu/panel_steps.h"
+#include "game/rules/prices.h"
 #include "platform/engine/log.h"
-#include "platform/store/preference_store.h"
 
 namespace game {
 
@@ -33,15 +34,16 @@ void CarSelect::describe(engine::ClassBuilder<CarSelect>& c) {
 PARKING_REGISTER_CLASS(CarSelect);
 
 void CarSelect::start() {
-    runVehicleListFirstRunCheck();
-    ID = store::prefs().getInt(keys::CarID);
+    const Preferences prefs = context(engine()).prefs();
+    runVehicleListFirstRunCheck(prefs);
+    ID = prefs.get(keys::CarID);
     if (ID < 0 || static_cast<size_t>(ID) >= cars.size()) {
         // "CarID" from a damaged store, or a garage vehicle this list does not have.
         engine::log("CarSelect: vehicle " + std::to_string(ID) + " is not in the list; showing vehicle 0");
         ID = 0;
     }
     showModel();
-    panels::setText(TotalScore, std::to_string(store::prefs().getInt(keys::Coins)));
+    panels::setText(TotalScore, std::to_string(prefs.get(keys::Coins)));
     panels::setText(CarValue, std::to_string(price()));
     panels::setActive(Lock, !owned());
     panels::setActive(Buy, !owned());
@@ -57,8 +59,8 @@ void CarSelect::PrevCar() {
 
 void CarSelect::browseTo(int id) {
     ID = id;
-    store::prefs().setInt(keys::CarID, ID);
-    engine::Engine& engine = engine::Engine::current();
+    context(engine()).prefs().set(keys::CarID, ID);
+    engine::Engine& engine = this->engine();
     // Every tagged copy goes, so two presses in one frame still leave a single model.
     for (engine::GameObject* shown : engine.findAllWithTag(kShownTag)) engine.destroy(shown);
     showModel();
@@ -93,33 +95,33 @@ void CarSelect::showPowerOnStart() {
 }
 
 void CarSelect::BuyCar() {
-    store::PreferenceStore& prefs = store::prefs();
-    const int coins = prefs.getInt(keys::Coins);
-    if (coins < price()) {
+    const Preferences prefs = context(engine()).prefs();
+    const int coins = prefs.get(keys::Coins);
+    if (!rules::canAfford(coins, price())) {
         panels::setActive(Shop, true);
         return;
     }
-    prefs.setInt(keys::Car(ID), kVehicleOwned);
-    prefs.setInt(keys::Coins, coins - price());
+    prefs.set(keys::Car(ID), true);
+    prefs.set(keys::Coins, coins - price());
     panels::setActive(Lock, false);
     panels::setActive(Buy, false);
     panels::setActive(Select, true);
-    panels::setText(TotalScore, std::to_string(prefs.getInt(keys::Coins)));
+    panels::setText(TotalScore, std::to_string(prefs.get(keys::Coins)));
 }
 
 void CarSelect::SelectCar() {
     if (!owned()) return;
-    store::prefs().setInt(keys::CarID, ID);
+    context(engine()).prefs().set(keys::CarID, ID);
     panels::setActive(CarSelectObj, false);
     panels::setActive(LevelPgObj, true);
 }
 
 bool CarSelect::owned() const {
-    return store::prefs().getInt(keys::Car(ID)) == kVehicleOwned;
+    return context(engine()).prefs().get(keys::Car(ID));
 }
 
 int CarSelect::price() const {
-    return ID >= 0 && static_cast<size_t>(ID) < Values.size() ? Values[static_cast<size_t>(ID)] : 0;
+    return rules::listPrice(Values, ID);
 }
 
 }  // namespace game

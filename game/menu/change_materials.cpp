@@ -1,8 +1,8 @@
 #include "game/menu/change_materials.h"
 
 #include "game/data/preference_keys.h"
+#include "game/data/run_context.h"
 #include "platform/engine/log.h"
-#include "platform/store/preference_store.h"
 
 namespace game {
 namespace {
@@ -31,7 +31,7 @@ PARKING_REGISTER_CLASS(ChangeMaterials);
 void ChangeMaterials::changeCol() {
     const int colour = colourNumber(gameObject().name());
     if (colour < 0 || static_cast<size_t>(colour) >= newcolor.size()) return;
-    const int vehicle = store::prefs().getInt(keys::CarID);
+    const int vehicle = context(engine()).prefs().get(keys::CarID);
     if (vehicle < 0 || static_cast<size_t>(vehicle) >= materials.size() ||
         !materials[static_cast<size_t>(vehicle)]) {
         engine::log("ChangeMaterials: no material for vehicle " + std::to_string(vehicle));

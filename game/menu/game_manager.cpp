@@ -3,51 +3,51 @@
 #include "game/ads/chart_ads.h"
 #include "game/data/first_run.h"
 #include "game/data/preference_keys.h"
-#include "game/level/level_manager.h"
-#include "game/menu/instance_call.h"
+#include "game/data/run_context.h"
 #include "game/menu/panel_steps.h"
 #include "platform/engine/audio.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/device.h"
 #include "platform/engine/input.h"
 #include "platform/services/game_services.h"
-#include "platform/store/preference_store.h"
 
 namespace game {
 
 PARKING_REGISTER_CLASS(GameManager);
 
 void GameManager::awake() {
-    engine::Engine& engine = engine::Engine::current();
+    engine::Engine& engine = this->engine();
     engine.device().setScreenSize(xx, yy);
     if (engine::Camera* camera = engine::Camera::main()) camera->aspect = 1.7777778f;
-    runFirstRunBlock(startingScore);
+    runFirstRunBlock(prefs(), startingScore);
     engine.audio().setPaused(false);
 }
 
 void GameManager::start() {
     showCoins();
-    exitAdsObj = engine::Engine::current().findObjectOfType<Exit_Ads>(true);
-    LevelManager::isFromLevelComptNext = false;
-    LevelManager::isFromLevelComptRetry = false;
+    exitAdsObj = engine().findObjectOfType<Exit_Ads>(true);
+    SessionFlags& session = context(engine()).flags;
+    session.isFromLevelComptNext = false;
+    session.isFromLevelComptRetry = false;
     panels::setText(infovrTxt, std::string(engine::Device::kAppVersion) + " Version");
-    if (LevelManager::isFromLevelComptHome) {
-        callInstance(&chart_Ads::ShowAds);
-        LevelManager::isFromLevelComptHome = false;
+    if (session.isFromLevelComptHome) {
+        callInstance(engine(), &chart_Ads::ShowAds);
+        session.isFromLevelComptHome = false;
     }
     signIn();
-    const std::string stored = store::prefs().getString(keys::name);
+    const Preferences prefs = this->prefs();
+    const std::string stored = prefs.get(keys::name);
     UserName = stored.empty() ? std::string(kGuestName) : stored;
     showName(UserName);
     showSelectionMarks();
-    if (store::prefs().getInt(keys::BusBuy) == 1) panels::setActive(tohideObjsBus2, false);
-    if (store::prefs().getInt(keys::TruckBuy) == 1) panels::setActive(tohideObjsTruck, false);
+    if (prefs.get(keys::BusBuy)) panels::setActive(tohideObjsBus2, false);
+    if (prefs.get(keys::TruckBuy)) panels::setActive(tohideObjsTruck, false);
 }
 
 void GameManager::update() {
-    if (engine::Engine::current().input().getKeyUp(engine::Key::Escape)) answerBackKey();
+    if (engine().input().getKeyUp(engine::Key::Escape)) answerBackKey();
     showCoins();
-    if (!services::authenticated()) {
+    if (!context(engine()).services().authenticated()) {
         UserName = std::string(kGuestName);
         for (const ImageRef& image : {profileIMG, profileIMG2, profileIMG3})
             if (image) image->sprite = profileSP;
@@ -57,28 +57,23 @@ void GameManager::update() {
 
 void GameManager::answerBackKey() {
     using Op = void (GameManager::*)();
-    // The first open panel in this order is the one the back key closes.
-    const std::pair<const ObjectRef*, Op> order[] = {
-        {&cashStoreObj, &GameManager::CashStoreHide},
-        {&soundMenuObj, &GameManager::OptionMenu},
-        {&exitMenuObj, &GameManager::cancelMenu},
-        {&InfomenuObj, &GameManager::InfoMenu},
+    // The first open panel in this order is the one the back key closes: the overlays, then the pages.
+    const std::pair<const ObjectRef*, Op> overlays[] = {
+        {&cashStoreObj, &GameManager::CashStoreHide}, {&soundMenuObj, &GameManager::OptionMenu},
+        {&exitMenuObj, &GameManager::cancelMenu},     {&InfomenuObj, &GameManager::InfoMenu},
         {&GarageObj, &GameManager::GaragetoBackMenu},
-        {&SelectionMenuObj, &GameManager::SeltoHomeMenu},
-        {&ModeObj, &GameManager::ModetoSelMenu},
-        {&LevelPageObj, &GameManager::LeveltoSelMenu},
-        {&LevelPageObjTIME, &GameManager::LevelTIMEtoSelMenu},
     };
-    for (const auto& [panel, op] : order) {
+    for (const auto& [panel, op] : overlays)
         if (panels::isActive(*panel)) return (this->*op)();
-    }
+    for (MenuPage id : {MenuPage::Selection, MenuPage::Mode, MenuPage::NormalLevels, MenuPage::TimeLevels})
+        if (const Page& shown = page(id); panels::isActive(this->*shown.panel)) return (this->*shown.back)();
     panels::setActive(exitMenuObj, true);
     panels::restart(exitAnim);
     panels::setActive(MainMenuObj, false);
 }
 
 void GameManager::showCoins() {
-    const std::string coins = std::to_string(store::prefs().getInt(keys::Tcoins));
+    const std::string coins = std::to_string(prefs().get(keys::Tcoins));
     for (const TextRef& text : {TotalCoins, ModeCoinsTxt, LevPageTxt, FreeModeCoinsTxt, GarageCoinsTxt})
         panels::setText(text, coins);
 }
@@ -90,16 +85,16 @@ void GameManager::showName(const std::string& name) {
 void GameManager::signIn() {
     // The answer can come after the menu has gone; it then has nobody to tell.
     engine::Ref<GameManager> self(this);
-    services::authenticate([self](bool) {
+    context(engine()).services().authenticate([self](bool) {
         if (GameManager* menu = self.get()) menu->onSignedIn();
     });
 }
 
 void GameManager::onSignedIn() {
-    const std::string name = services::userName();
+    const std::string name = context(engine()).services().userName();
     showName(name);
-    store::prefs().setString(keys::name, name);
-    UserName = store::prefs().getString(keys::name);
+    prefs().set(keys::name, name);
+    UserName = prefs().get(keys::name);
 }
 
 }  // namespace game

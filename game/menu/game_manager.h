@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "game/ads/exit_ads.h"
+#include "game/data/run_context.h"
 #include "game/menu/menu_mode.h"
+#include "game/menu/menu_page.h"
 #include "game/menu/vehicle_type.h"
 #include "platform/engine/class_registry.h"
 #include "platform/engine/tween_animation.h"
@@ -95,10 +97,6 @@ public:
 
     /// What a player's name reads as while nobody is signed in.
     static constexpr std::string_view kGuestName = "Welcome Guest";
-    /// Price of the bus in "Tcoins".
-    static constexpr int kBusPrice = 40000;
-    /// Price of the truck in "Tcoins".
-    static constexpr int kTruckPrice = 80000;
 
     /// Home to the selection page.
     void HometoSelMenu();
@@ -157,11 +155,27 @@ public:
     /// The achievements screen, or a sign-in while signed out.
     void ShowMyAchievment();
 
+    /// Leaves one page for another: every page operation above is one of these.
+    void switchPage(const PageSwitch& change);
+
     void awake() override;
     void start() override;
     void update() override;
 
 private:
+    /// One page: its panel and entry animations, the page it records, whether its entry replays its last
+    /// animation, and the operation the back key calls on it.
+    struct Page {
+        ObjectRef GameManager::*panel;
+        AnimList GameManager::*anims;
+        MenuMode records;
+        bool replaysLastAnim;
+        void (GameManager::*back)();
+    };
+    static const Page& page(MenuPage id);
+    void openLevelPage(GameMode mode);
+    void closeLevelPage(GameMode mode);
+    Preferences prefs() const { return context(engine()).prefs(); }
     static void describeOperations(engine::ClassBuilder<GameManager>& c);
     static void describeFields(engine::ClassBuilder<GameManager>& c);
     static void leave(const AnimList& anims, const ObjectRef& panel);
@@ -172,7 +186,7 @@ private:
     void signIn();
     void onSignedIn();
     void showSelectionMarks();
-    void buyOrChoose(VehicleType vehicle, int price, std::string_view ownedKey, const ObjectList& tags);
+    void buyOrChoose(VehicleType vehicle, int price, const Pref<bool>& owned, const ObjectList& tags);
     void openLink(const std::string& url);
 };
 

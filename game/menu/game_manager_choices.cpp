@@ -1,64 +1,68 @@
 #include "game/data/preference_keys.h"
+#include "game/data/run_context.h"
 #include "game/data/sound_controller.h"
 #include "game/menu/game_manager.h"
 #include "game/menu/panel_steps.h"
-#include "platform/store/preference_store.h"
+#include "game/rules/prices.h"
 
 namespace game {
 
 void GameManager::SetMode(int mode) {
-    store::prefs().setInt(keys::Mode, mode);
-    SoundController::play(&SoundController::PlayButtonClickSound);
+    prefs().set(keys::Mode, static_cast<GameMode>(mode));
+    callInstance(engine(), &SoundController::PlayButtonClickSound);
 }
 
 void GameManager::FreeMode(int weather) {
     // Each environment starts in its own scene of the free-mode round.
     const int scene = weather == 1 ? 1 : weather == 2 ? 3 : weather == 3 ? 2 : 0;
-    if (scene != 0) engine::Engine::current().loadScene(scene);
+    if (scene != 0) engine().loadScene(scene);
 }
 
 void GameManager::LoadLevel(int index) {
-    engine::Engine::current().loadScene(index);
+    engine().loadScene(index);
 }
 
 void GameManager::VehicleSel(int index) {
-    SoundController::play(&SoundController::playBackSound);
+    callInstance(engine(), &SoundController::playBackSound);
     switch (static_cast<VehicleType>(index)) {
         case VehicleType::Truck:
-            buyOrChoose(VehicleType::Truck, kTruckPrice, keys::TruckBuy, tohideObjsTruck);
+            buyOrChoose(VehicleType::Truck, rules::kTruckPrice, keys::TruckBuy, tohideObjsTruck);
             break;
         case VehicleType::Bus:
-            buyOrChoose(VehicleType::Bus, kBusPrice, keys::BusBuy, tohideObjsBus2);
+            buyOrChoose(VehicleType::Bus, rules::kBusPrice, keys::BusBuy, tohideObjsBus2);
             break;
         case VehicleType::Car:
-            store::prefs().setInt(keys::CarID, static_cast<int>(VehicleType::Car));
+            prefs().set(keys::CarID, static_cast<int>(VehicleType::Car));
             GaragetoBackMenu();
             break;
     }
     showSelectionMarks();
 }
 
-void GameManager::buyOrChoose(VehicleType vehicle, int price, std::string_view ownedKey,
+void GameManager::buyOrChoose(VehicleType vehicle, int price, const Pref<bool>& owned,
                               const ObjectList& tags) {
-    store::PreferenceStore& prefs = store::prefs();
-    const int coins = prefs.getInt(keys::Tcoins);
-    const int owned = prefs.getInt(ownedKey);
-    if (coins >= price && owned == 0) {
-        prefs.setInt(keys::CarID, static_cast<int>(vehicle));
-        prefs.setInt(ownedKey, 1);
-        prefs.setInt(keys::Tcoins, coins - price);
-        GaragetoBackMenu();
-    } else if (coins < price && owned == 0) {
-        CashStoreShow();
-    } else if (owned == 1) {
-        prefs.setInt(keys::CarID, static_cast<int>(vehicle));
-        panels::setActive(tags, false);
-        GaragetoBackMenu();
+    const Preferences prefs = this->prefs();
+    const int coins = prefs.get(keys::Tcoins);
+    switch (rules::garageChoice(coins, price, prefs.get(owned))) {
+        case rules::GarageChoice::Buy:
+            prefs.set(keys::CarID, static_cast<int>(vehicle));
+            prefs.set(owned, true);
+            prefs.set(keys::Tcoins, coins - price);
+            GaragetoBackMenu();
+            break;
+        case rules::GarageChoice::TooDear:
+            CashStoreShow();
+            break;
+        case rules::GarageChoice::Choose:
+            prefs.set(keys::CarID, static_cast<int>(vehicle));
+            panels::setActive(tags, false);
+            GaragetoBackMenu();
+            break;
     }
 }
 
 void GameManager::showSelectionMarks() {
-    const int chosen = store::prefs().getInt(keys::CarID);
+    const int chosen = prefs().get(keys::CarID);
     if (chosen < 0 || chosen > static_cast<int>(VehicleType::Truck)) return;
     panels::setActive(Sel1, chosen == static_cast<int>(VehicleType::Car));
     panels::setActive(Sel2, chosen == static_cast<int>(VehicleType::Bus));

@@ -9,9 +9,9 @@
 namespace game {
 
 void GameManager::quietgame() {
-    SoundController::play(&SoundController::playBackSound);
+    callInstance(engine(), &SoundController::playBackSound);
     // Every store write is already committed, so the program may end after this frame.
-    engine::Engine::current().requestQuit();
+    engine().requestQuit();
 }
 
 void GameManager::SetExitAds() {
@@ -22,7 +22,7 @@ void GameManager::SetExitAds() {
 }
 
 void GameManager::openLink(const std::string& url) {
-    engine::Engine::current().device().openUrl(url);
+    engine().device().openUrl(url);
 }
 
 void GameManager::RateClick() {
@@ -30,7 +30,7 @@ void GameManager::RateClick() {
 }
 
 void GameManager::MoreApp() {
-    SoundController::play(&SoundController::playBackSound);
+    callInstance(engine(), &SoundController::playBackSound);
     openLink(moreAppUrl);
 }
 
@@ -39,20 +39,21 @@ void GameManager::showPrivacyMenu() {
 }
 
 void GameManager::GameAds1() {
-    SoundController::play(&SoundController::playBackSound);
+    callInstance(engine(), &SoundController::playBackSound);
     // The downloaded promotion link and its click report come with the promotion cache; until it is there
     // the first fixed promoted app opens.
     openLink(promotedApp1Url);
 }
 
 void GameManager::GameAds2() {
-    SoundController::play(&SoundController::playBackSound);
+    callInstance(engine(), &SoundController::playBackSound);
     openLink(promotedApp2Url);
 }
 
 void GameManager::ShowMyAchievment() {
-    if (services::authenticated())
-        services::showAchievementsUI();
+    services::GameServices& client = context(engine()).services();
+    if (client.authenticated())
+        client.showAchievementsUI();
     else
         signIn();
 }

@@ -1,26 +1,47 @@
+#include <array>
+
 #include "game/ads/ad_mob_manager.h"
 #include "game/ads/chart_ads.h"
 #include "game/ads/facebook_ad_manager_int.h"
 #include "game/ads/unity_video_ads.h"
+#include "game/data/run_context.h"
 #include "game/data/sound_controller.h"
 #include "game/menu/game_manager.h"
-#include "game/menu/instance_call.h"
 #include "game/menu/panel_steps.h"
 
 namespace game {
 namespace {
 
-void interstitial() {
-    callInstance(&FacebookAdManagerInt::ShowInterstitial);
+void interstitial(engine::Engine& engine) {
+    callInstance(engine, &FacebookAdManagerInt::ShowInterstitial);
 }
-void clickSound() {
-    SoundController::play(&SoundController::PlayButtonClickSound);
+void clickSound(engine::Engine& engine) {
+    callInstance(engine, &SoundController::PlayButtonClickSound);
 }
-void backSound() {
-    SoundController::play(&SoundController::playBackSound);
+void backSound(engine::Engine& engine) {
+    callInstance(engine, &SoundController::playBackSound);
 }
 
+using Sound = PageSwitch::Sound;
+using Ad = PageSwitch::Ad;
+
 }  // namespace
+
+const GameManager::Page& GameManager::page(MenuPage id) {
+    // In MenuPage order. The mode page does not replay its last animation on entry.
+    static const std::array<Page, kMenuPageCount> pages{{
+        {&GameManager::MainMenuObj, &GameManager::homeAnim, MenuMode::MainMenu, true, nullptr},
+        {&GameManager::SelectionMenuObj, &GameManager::carSelAnim, MenuMode::CarSelection, true,
+         &GameManager::SeltoHomeMenu},
+        {&GameManager::ModeObj, &GameManager::modeAnim, MenuMode::ModeSelection, false,
+         &GameManager::ModetoSelMenu},
+        {&GameManager::LevelPageObj, &GameManager::levelAnim, MenuMode::LevelSelection, true,
+         &GameManager::LeveltoSelMenu},
+        {&GameManager::LevelPageObjTIME, &GameManager::levelAnimTIME, MenuMode::LevelSelection, true,
+         &GameManager::LevelTIMEtoSelMenu},
+    }};
+    return pages[static_cast<size_t>(id)];
+}
 
 void GameManager::leave(const AnimList& anims, const ObjectRef& panel) {
     panels::playBackwards(anims);
@@ -32,89 +53,81 @@ void GameManager::enter(const ObjectRef& panel, const AnimList& anims) {
     panels::restart(anims);
 }
 
+void GameManager::switchPage(const PageSwitch& change) {
+    if (change.interstitialFirst) interstitial(engine());
+    const Page& from = page(change.from);
+    const Page& to = page(change.to);
+    leave(this->*from.anims, this->*from.panel);
+    const AnimList& anims = this->*to.anims;
+    enter(this->*to.panel,
+          to.replaysLastAnim || anims.empty() ? anims : AnimList(anims.begin(), anims.end() - 1));
+    HomeMode = to.records;
+    change.sound == Sound::Back ? backSound(engine()) : clickSound(engine());
+    if (change.adAfter == Ad::Play) callInstance(engine(), &adMobManager::ShowInterAdPlay);
+    if (change.adAfter == Ad::Chartboost) callInstance(engine(), &chart_Ads::ShowAds);
+}
+
+void GameManager::openLevelPage(GameMode mode) {
+    switchPage({MenuPage::Selection, levelPage(mode)});
+}
+
+void GameManager::closeLevelPage(GameMode mode) {
+    switchPage({levelPage(mode), MenuPage::Selection, false, Sound::Back, Ad::Chartboost});
+}
+
 void GameManager::HometoSelMenu() {
-    interstitial();
-    leave(homeAnim, MainMenuObj);
-    enter(SelectionMenuObj, carSelAnim);
-    HomeMode = MenuMode::CarSelection;
-    clickSound();
-    callInstance(&adMobManager::ShowInterAdPlay);
+    switchPage({MenuPage::Home, MenuPage::Selection, true, Sound::Click, Ad::Play});
 }
 
 void GameManager::SeltoHomeMenu() {
-    interstitial();
-    leave(carSelAnim, SelectionMenuObj);
-    enter(MainMenuObj, homeAnim);
-    HomeMode = MenuMode::MainMenu;
-    backSound();
+    switchPage({MenuPage::Selection, MenuPage::Home, true, Sound::Back});
 }
 
 void GameManager::SeltoLevelMenu() {
-    leave(carSelAnim, SelectionMenuObj);
-    enter(LevelPageObj, levelAnim);
-    HomeMode = MenuMode::LevelSelection;
-    clickSound();
+    openLevelPage(NormalMode);
 }
 
 void GameManager::SeltoLevelMenuTIME() {
-    leave(carSelAnim, SelectionMenuObj);
-    enter(LevelPageObjTIME, levelAnimTIME);
-    HomeMode = MenuMode::LevelSelection;
-    clickSound();
+    openLevelPage(TimeMode);
 }
 
 void GameManager::SeltoModelMenu() {
-    leave(carSelAnim, SelectionMenuObj);
-    // The last mode animation is not replayed on entry.
-    enter(ModeObj, modeAnim.empty() ? AnimList{} : AnimList(modeAnim.begin(), modeAnim.end() - 1));
-    HomeMode = MenuMode::ModeSelection;
-    clickSound();
+    switchPage({MenuPage::Selection, MenuPage::Mode});
 }
 
 void GameManager::ModetoSelMenu() {
-    leave(modeAnim, ModeObj);
-    enter(SelectionMenuObj, carSelAnim);
-    HomeMode = MenuMode::CarSelection;
-    clickSound();
+    switchPage({MenuPage::Mode, MenuPage::Selection});
 }
 
 void GameManager::LeveltoSelMenu() {
-    leave(levelAnim, LevelPageObj);
-    enter(SelectionMenuObj, carSelAnim);
-    backSound();
-    callInstance(&chart_Ads::ShowAds);
-    HomeMode = MenuMode::CarSelection;
+    closeLevelPage(NormalMode);
 }
 
 void GameManager::LevelTIMEtoSelMenu() {
-    leave(levelAnimTIME, LevelPageObjTIME);
-    enter(SelectionMenuObj, carSelAnim);
-    backSound();
-    callInstance(&chart_Ads::ShowAds);
-    HomeMode = MenuMode::CarSelection;
+    closeLevelPage(TimeMode);
 }
 
 void GameManager::GotoGarageMenu() {
-    interstitial();
+    interstitial(engine());
     enter(GarageObj, GarageAnim);
-    clickSound();
+    clickSound(engine());
 }
 
 void GameManager::GaragetoBackMenu() {
-    interstitial();
+    interstitial(engine());
     leave(GarageAnim, GarageObj);
-    backSound();
+    backSound(engine());
 }
 
 void GameManager::OptionMenu() {
-    interstitial();
+    interstitial(engine());
     if (soundMenuObj) {
         if (soundMenuObj->activeSelf())
             leave({soundAnim}, soundMenuObj);
         else
             enter(soundMenuObj, {soundAnim});
     }
-    clickSound();
+    clickSound(engine());
 }
 
 void GameManager::InfoMenu() {
@@ -127,22 +140,22 @@ void GameManager::InfoMenu() {
 
 void GameManager::CashStoreShow() {
     enter(cashStoreObj, {cashStoreAnim});
-    clickSound();
+    clickSound(engine());
 }
 
 void GameManager::CashStoreHide() {
     leave({cashStoreAnim}, cashStoreObj);
-    backSound();
+    backSound(engine());
 }
 
 void GameManager::ExitMenu() {
-    interstitial();
+    interstitial(engine());
     if (exitMenuObj) {
         SetExitAds();
         enter(exitMenuObj, {exitAnim});
         panels::setActive(MainMenuObj, false);
     }
-    clickSound();
+    clickSound(engine());
 }
 
 void GameManager::cancelMenu() {
@@ -150,8 +163,8 @@ void GameManager::cancelMenu() {
         leave({exitAnim}, exitMenuObj);
         panels::setActive(MainMenuObj, true);
     }
-    backSound();
-    callInstance(&UnityVideoAds::ShowRewardedVideo);
+    backSound(engine());
+    callInstance(engine(), &UnityVideoAds::ShowRewardedVideo);
 }
 
 }  // namespace game

@@ -55,7 +55,7 @@ engine::Routine GarageCamera::MoveResource(engine::Transform* resourceTransform,
     const engine::Vec3 startPoint = mover->transform().position();
     float progress = 0.0f;
     while (mover) {
-        progress += engine::Engine::current().clock().deltaTime * speed;
+        progress += engine().clock().deltaTime * speed;
         mover->transform().setPosition(progress >= 1.0f ? endPosition
                                                         : engine::lerp(startPoint, endPosition, progress));
         if (progress >= 1.0f) co_return;
@@ -74,7 +74,7 @@ void GarageCamera::start() {
 
 void GarageCamera::update() {
     if (!target) return;
-    engine::Engine& engine = engine::Engine::current();
+    engine::Engine& engine = this->engine();
     engine::Transform& camera = transform();
     camera.lookAt(target->transform().position());
     const engine::Vec3 from = camera.eulerAngles();

@@ -4,12 +4,11 @@
 
 #include "game/ads/facebook_ad_manager_int.h"
 #include "game/data/preference_keys.h"
-#include "game/menu/instance_call.h"
+#include "game/data/run_context.h"
 #include "game/menu/level_scene_table.h"
 #include "game/menu/panel_steps.h"
 #include "platform/engine/log.h"
 #include "platform/engine/ui.h"
-#include "platform/store/preference_store.h"
 
 namespace game {
 
@@ -24,9 +23,9 @@ void LevelSelect::describe(engine::ClassBuilder<LevelSelect>& c) {
 PARKING_REGISTER_CLASS(LevelSelect);
 
 void LevelSelect::start() {
-    const int mode = store::prefs().getInt(keys::Mode);
+    const int mode = context(engine()).prefs().get(keys::Mode);
     if (mode != NormalMode && mode != TimeMode) return;
-    temp = store::prefs().getInt(mode == NormalMode ? keys::LevelNum : keys::LevelNumTM);
+    temp = context(engine()).prefs().get(mode == NormalMode ? keys::LevelNum : keys::LevelNumTM);
     // Past the last level every lock is open and the last button stays the highlighted one.
     const int unlocked = std::clamp(temp, 0, kLevelsPerPage);
     if (unlocked == 0) engine::log("LevelSelect: unlock counter " + std::to_string(temp) + " opens no level");
@@ -45,21 +44,21 @@ void LevelSelect::showButton(int level, std::string_view sprite, engine::Color n
 }
 
 void LevelSelect::LoadLevel(int id) {
-    callInstance(&FacebookAdManagerInt::ShowInterstitial);
+    callInstance(engine(), &FacebookAdManagerInt::ShowInterstitial);
     if (id < 0 || id >= kLevelsPerPage) {
         engine::log("LevelSelect: there is no level " + std::to_string(id));
         return;
     }
-    const int mode = store::prefs().getInt(keys::Mode);
+    const int mode = context(engine()).prefs().get(keys::Mode);
     if (mode == NormalMode) {
-        store::prefs().setInt(keys::LevelID, id);
+        context(engine()).prefs().set(keys::LevelID, id);
     } else if (mode == TimeMode && id < temp) {
-        store::prefs().setInt(keys::LevelIDTIME, id);
+        context(engine()).prefs().set(keys::LevelIDTIME, id);
     } else {
         return;
     }
     panels::setActive(loadingObj, true);
-    engine::Engine::current().loadSceneAsync(sceneForLevel(id));
+    engine().loadSceneAsync(sceneForLevel(id));
 }
 
 }  // namespace game

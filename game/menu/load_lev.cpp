@@ -10,7 +10,7 @@ void LoadLev::describe(engine::ClassBuilder<LoadLev>& c) {
 PARKING_REGISTER_CLASS(LoadLev);
 
 void LoadLev::LoadLevel(int index) {
-    engine::Engine::current().loadScene(sceneForLevel(index));
+    engine().loadScene(sceneForLevel(index));
 }
 
 }  // namespace game

@@ -1,8 +1,8 @@
 #include "game/menu/show_level_star.h"
 
 #include "game/data/preference_keys.h"
+#include "game/data/run_context.h"
 #include "game/menu/panel_steps.h"
-#include "platform/store/preference_store.h"
 
 namespace game {
 
@@ -14,7 +14,7 @@ PARKING_REGISTER_CLASS(ShowLevelStar);
 void ShowLevelStar::start() {
     // Stars are only kept for the first twenty levels' buttons.
     if (index < 0 || index >= 20) return;
-    const int stars = store::prefs().getInt(keys::Level(index));
+    const int stars = context(engine()).prefs().get(keys::Level(index));
     if (stars < 0 || stars > 3) return;
     const size_t shown = static_cast<size_t>(3 - stars);
     for (size_t i = 0; i < Stars.size(); ++i) panels::setActive(Stars[i], i == shown);

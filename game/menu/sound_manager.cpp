@@ -1,10 +1,10 @@
 #include "game/menu/sound_manager.h"
 
 #include "game/data/preference_keys.h"
+#include "game/data/run_context.h"
 #include "game/menu/panel_steps.h"
 #include "platform/engine/audio.h"
 #include "platform/engine/device.h"
-#include "platform/store/preference_store.h"
 
 namespace game {
 
@@ -29,18 +29,18 @@ void SoundManager::describe(engine::ClassBuilder<SoundManager>& c) {
 PARKING_REGISTER_CLASS(SoundManager);
 
 void SoundManager::start() {
-    store::PreferenceStore& prefs = store::prefs();
-    if (!prefs.hasKey(keys::controll)) prefs.setInt(keys::controll, SteeringWheelControl);
-    if (soundvol) soundvol->setValue(prefs.getFloat(keys::SoundVol));
-    showScheme(prefs.getInt(keys::controll));
-    showQuality(prefs.getInt(keys::Quality));
+    const Preferences prefs = context(engine()).prefs();
+    if (!prefs.has(keys::controll)) prefs.set(keys::controll, SteeringWheelControl);
+    if (soundvol) soundvol->setValue(prefs.get(keys::SoundVol));
+    showScheme(prefs.get(keys::controll));
+    showQuality(prefs.get(keys::Quality));
 }
 
 void SoundManager::setSoundVol() {
     if (!soundvol) return;
     const float volume = soundvol->value();
-    store::prefs().setFloat(keys::SoundVol, volume);
-    engine::Engine::current().audio().setVolume(volume);
+    context(engine()).prefs().set(keys::SoundVol, volume);
+    engine().audio().setVolume(volume);
 }
 
 void SoundManager::ControllMenuWheel() {
@@ -56,7 +56,7 @@ void SoundManager::ControllMenuTilt() {
 }
 
 void SoundManager::chooseScheme(int scheme) {
-    store::prefs().setInt(keys::controll, scheme);
+    context(engine()).prefs().set(keys::controll, static_cast<ControlScheme>(scheme));
     showScheme(scheme);
 }
 
@@ -71,8 +71,8 @@ void SoundManager::showScheme(int scheme) {
 }
 
 void SoundManager::SetQualityLevel(int id) {
-    store::prefs().setInt(keys::Quality, id);
-    engine::Engine::current().device().setQualityLevel(id);
+    context(engine()).prefs().set(keys::Quality, static_cast<QualityLevel>(id));
+    engine().device().setQualityLevel(id);
     showQuality(id);
 }
 

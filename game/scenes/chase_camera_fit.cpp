@@ -13,7 +13,7 @@ void ChaseCameraFit::describe(engine::ClassBuilder<ChaseCameraFit>& c) {
 PARKING_REGISTER_CLASS(ChaseCameraFit);
 
 void ChaseCameraFit::start() {
-    LevelManager* manager = LevelManager::StaticInstance.get();
+    LevelManager* manager = LevelManager::StaticInstance(engine()).get();
     vehicle::ChaseCamera* camera = chase.get();
     if (!manager || !camera || !manager->PlayerSrObj) return;
     // The package's distance and height suit a car of about 4 m; longer and taller vehicles push them out.

@@ -12,7 +12,7 @@ PARKING_REGISTER_CLASS(CollisionLimitLabel);
 
 void CollisionLimitLabel::start() {
     if (!label) label = getComponent<engine::Text>();
-    const auto* goal = engine::Engine::current().findObjectOfType<ParkingDestination>();
+    const auto* goal = engine().findObjectOfType<ParkingDestination>();
     if (label && goal) label->text = "Collision : " + std::to_string(goal->CollisionCount);
 }
 

@@ -1,4 +1,5 @@
 #include "game/data/preference_keys.h"
+#include "game/data/run_context.h"
 #include "game/level/change_cam_view.h"
 #include "game/level/level_manager.h"
 #include "game/level/reverse_gear_sr.h"
@@ -6,7 +7,6 @@
 #include "game/scenes/level_key_bindings.h"
 #include "game/scenes/level_scene_parts.h"
 #include "platform/engine/sprites.h"
-#include "platform/store/preference_store.h"
 
 namespace game::levels {
 namespace {
@@ -29,7 +29,7 @@ Ref<GameObject> objectOf(const Ref<engine::Button>& button) {
 }
 
 void showControlScheme(engine::Text& caption) {
-    switch (store::prefs().getInt(keys::controll)) {
+    switch (context(caption.engine()).prefs().get(keys::controll)) {
         case TouchButtonControl:
             caption.text = "BUTTONS";
             break;

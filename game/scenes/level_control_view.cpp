@@ -9,7 +9,7 @@ void ControlSchemeView::describe(engine::ClassBuilder<ControlSchemeView>& c) {
 PARKING_REGISTER_CLASS(ControlSchemeView);
 
 void ControlSchemeView::start() {
-    if (!driving) driving = engine::Engine::current().findObjectOfType<vehicle::VehicleController>();
+    if (!driving) driving = engine().findObjectOfType<vehicle::VehicleController>();
     update();
 }
 

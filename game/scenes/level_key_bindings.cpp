@@ -17,7 +17,7 @@ bool showing(const engine::Ref<engine::GameObject>& object) {
 }  // namespace
 
 void LevelKeyBindings::update() {
-    const engine::Input& input = engine::Engine::current().input();
+    const engine::Input& input = engine().input();
     for (const Binding& binding : bindings) {
         if (!input.getKeyDown(binding.key)) continue;
         bool blocked = false;

@@ -1,8 +1,8 @@
 #include "game/data/preference_keys.h"
+#include "game/data/run_context.h"
 #include "game/scenes/level_hud.h"
 #include "platform/engine/sprites.h"
 #include "platform/engine/ui_builder.h"
-#include "platform/store/preference_store.h"
 
 namespace game::levels {
 namespace {
@@ -82,15 +82,15 @@ void togglePair(GameObject* box, float y, const char* label, const char* offName
 }
 
 void buildSettings(LevelHud& hud, GameObject* canvas) {
-    const store::PreferenceStore& prefs = store::prefs();
+    const Preferences prefs = context(canvas->engine()).prefs();
     GameObject* box = panel("SettingsPanel", "SettingsBox", canvas, {600, 480}, "SETTINGS");
     SettingsPanel& s = hud.settings;
     s.root = box->parent();
     s.anim = popIn(box);
     togglePair(box, -110, "MUSIC", "MusicOffButton", "MusicOnButton", sprites::musicOn, sprites::musicOff,
-               prefs.getInt(keys::GMusic) == 1, s.musicOff, s.musicOn);
+               prefs.get(keys::GMusic), s.musicOff, s.musicOn);
     togglePair(box, -200, "VEHICLE SOUND", "VehicleSoundOffButton", "VehicleSoundOnButton", sprites::soundOn,
-               sprites::soundOff, prefs.getInt(keys::VSound) == 1, s.vehicleSoundOff, s.vehicleSoundOn);
+               sprites::soundOff, prefs.get(keys::VSound), s.vehicleSoundOff, s.vehicleSoundOn);
     caption("Caption", box, {{0, 1}, {40, -290}, {260, 60}}, "CONTROLS");
     s.controls = ui::button("ControlsButton", box, {{1, 1}, {-60, -290}, {220, 72}}, sprites::button);
     s.controlsCaption = ui::text("Text", &s.controls->gameObject(), {}, "", 26);

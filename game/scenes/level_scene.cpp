@@ -2,6 +2,7 @@
 
 #include "game/ads/ad_objects.h"
 #include "game/data/preference_keys.h"
+#include "game/data/run_context.h"
 #include "game/data/sound_setup.h"
 #include "game/level/level_manager.h"
 #include "game/scenes/level_music.h"
@@ -9,7 +10,6 @@
 #include "game/scenes/level_scenery.h"
 #include "game/scenes/level_vehicles.h"
 #include "platform/engine/scene_builder.h"
-#include "platform/store/preference_store.h"
 
 namespace game {
 namespace {
@@ -41,13 +41,13 @@ void buildWorld(LevelScene& s, const LevelSet& set, const SceneLook& look, Level
 
 }  // namespace
 
-void buildLevelScene(int buildIndex) {
-    ensureAdObjects();
+void buildLevelScene(engine::Engine& engine, int buildIndex) {
+    ensureAdObjects(engine);
     const LevelSet& set = levelSet();
     const SceneLook& look = sceneLook(buildIndex);
     LevelMaterials materials = makeLevelMaterials(look);
     LevelScene scene;
-    scene.mode = store::prefs().getInt(keys::Mode);
+    scene.mode = context(engine).prefs().get(keys::Mode);
     // The controller comes first, so that its creation step runs before any other of the scene: the levels,
     // tracks and vehicles it switches off then never wake up.
     scene.manager = GameObject::create("LevelManager")->addComponent<LevelManager>();
@@ -64,7 +64,8 @@ void buildLevelScene(int buildIndex) {
 
 void registerLevelScenes(engine::Engine& engine) {
     for (int index = kFirstLevelScene; index <= kLastLevelScene; ++index)
-        engine.registerScene(index, "Level " + std::to_string(index), [index] { buildLevelScene(index); });
+        engine.registerScene(index, "Level " + std::to_string(index),
+                             [&engine, index] { buildLevelScene(engine, index); });
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/menu/change_materials.h"
 #include "game/menu/garage_camera.h"
+#include "game/rules/prices.h"
 #include "game/scenes/menu_scene_parts.h"
 #include "game/scenes/menu_widgets.h"
 #include "platform/engine/sprites.h"
@@ -73,8 +74,8 @@ void buildGarageOverlay(GameManager& menu, GameObject* canvas, const World& worl
     menu.GarageCoinsTxt = menu_ui::coinCounter("GarageCoinsTxt", garage, at(1, 1, -24, -24, 220, 48));
     menu.Sel1 = vehicleButton(menu, garage, VehicleType::Car, "Car", -300, 0, nullptr);
     menu.Sel2 =
-        vehicleButton(menu, garage, VehicleType::Bus, "Bus", 0, GameManager::kBusPrice, &menu.tohideObjsBus2);
-    menu.Sel3 = vehicleButton(menu, garage, VehicleType::Truck, "Truck", 300, GameManager::kTruckPrice,
+        vehicleButton(menu, garage, VehicleType::Bus, "Bus", 0, rules::kBusPrice, &menu.tohideObjsBus2);
+    menu.Sel3 = vehicleButton(menu, garage, VehicleType::Truck, "Truck", 300, rules::kTruckPrice,
                               &menu.tohideObjsTruck);
     menu_ui::icon("NextStationButton", garage, at(1, 0.5f, -30, 0, 90, 90), sprites::arrowRight,
                   [camera] { camera->NextTarget(); });

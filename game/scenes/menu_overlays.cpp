@@ -1,6 +1,6 @@
 #include "game/ads/facebook_ad_manager_int.h"
 #include "game/ads/unity_video_ads.h"
-#include "game/menu/instance_call.h"
+#include "game/data/run_context.h"
 #include "game/menu/sound_manager.h"
 #include "game/scenes/menu_scene_parts.h"
 #include "game/scenes/menu_widgets.h"
@@ -23,9 +23,9 @@ void buildCashStore(GameManager& menu, GameObject* canvas) {
     // The offers go to the ad operations; the reward itself is paid by the advertising side.
     menu_ui::action(
         "FreeCoinsButton", store, at(0.5f, 0.35f, -150, 0, 260, 90), "WATCH VIDEO",
-        [] { callInstance(&UnityVideoAds::ShowRewardedVideo); }, menu_ui::palette::gold);
+        [m] { callInstance(m->engine(), &UnityVideoAds::ShowRewardedVideo); }, menu_ui::palette::gold);
     menu_ui::action("OfferAdButton", store, at(0.5f, 0.35f, 150, 0, 260, 90), "SPECIAL OFFER",
-                    [] { callInstance(&FacebookAdManagerInt::ShowInterstitial); });
+                    [m] { callInstance(m->engine(), &FacebookAdManagerInt::ShowInterstitial); });
     menu_ui::icon("CashStoreCloseButton", store, at(1, 1, -12, -12, 60, 60), sprites::close,
                   [m] { m->CashStoreHide(); });
     menu.cashStoreAnim = menu_ui::popIn(store);

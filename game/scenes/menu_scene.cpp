@@ -9,8 +9,8 @@
 
 namespace game {
 
-void buildMenuScene() {
-    ensureAdObjects();
+void buildMenuScene(engine::Engine& engine) {
+    ensureAdObjects(engine);
     createSoundController();
     const menu_scene::World world = menu_scene::buildWorld();
     engine::GameObject* controller = engine::GameObject::create("GameManager");

@@ -6,7 +6,7 @@
 namespace game {
 
 void registerGameScenes(engine::Engine& engine) {
-    engine.registerScene(kMenuScene, "Menu", buildMenuScene);
+    engine.registerScene(kMenuScene, "Menu", [&engine] { buildMenuScene(engine); });
     registerLevelScenes(engine);
 }
 

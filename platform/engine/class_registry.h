@@ -85,6 +85,19 @@ public:
             [variable](Component*, const std::string& text) { return parseValue(text, *variable); }, true};
         return *this;
     }
+    /// A static field whose value lives with the running engine (its run context), reached through `value`;
+    /// readable without a live instance.
+    template <class V>
+    ClassBuilder& staticField(const std::string& name, V& (*value)(Engine&)) {
+        info_.fields[name] = {[value](Component*, std::optional<size_t> index) {
+                                  return valueText(value(Engine::current()), index);
+                              },
+                              [value](Component*, const std::string& text) {
+                                  return parseValue(text, value(Engine::current()));
+                              },
+                              true};
+        return *this;
+    }
     /// A read-only value computed from the instance.
     template <class F>
     ClassBuilder& computed(const std::string& name, F getter) {

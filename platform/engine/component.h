@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class Engine;
 class GameObject;
 class Transform;
 class Collider;
@@ -21,6 +22,8 @@ public:
 
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;
+    /// The engine this component's object lives in.
+    Engine& engine() const;
 
     /// Switched-off components get no per-frame steps (cameras, widgets).
     bool enabled() const { return enabled_; }

@@ -24,7 +24,8 @@ public:
     /// Physical memory in megabytes.
     int memoryMb() const { return memoryMb_; }
 
-    static constexpr std::string_view kAppVersion = "1.0";
+    /// The game's version, defined once by the build (the project's version).
+    static constexpr std::string_view kAppVersion = PARKING_VERSION;
     static constexpr std::string_view kAppIdentifier = "com.parkinglot.drive3d";
 
     /// Opens http, https and store links (market://, itms-apps://) without a shell; anything else is refused

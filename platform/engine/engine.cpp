@@ -201,6 +201,7 @@ GameObject* Engine::createObject(std::string name, GameObject* parent) {
     auto* object = new GameObject(std::move(name));
     object->order_ = created_++;
     objects_.add(*object, object->order_);
+    object->engine_ = this;
     object->scene_ = activeScene_;
     if (parent) {
         object->scene_ = parent->scene_;

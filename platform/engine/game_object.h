@@ -76,6 +76,8 @@ public:
 
     /// Which scene holds the object: a build index, or kPersistentScene.
     int sceneHandle() const { return scene_; }
+    /// The engine the object lives in.
+    Engine& engine() const { return *engine_; }
 
 private:
     friend class Engine;
@@ -84,6 +86,7 @@ private:
     void refreshActive(bool parentActive);
     void setSceneRecursive(int scene);
 
+    Engine* engine_ = nullptr;
     std::string name_;
     std::string tag_ = "Untagged";
     Transform transform_{*this};
@@ -96,6 +99,10 @@ private:
     uint64_t order_ = 0;
     ListSlot slot_ = kNotListed;
 };
+
+inline Engine& Component::engine() const {
+    return owner_->engine();
+}
 
 template <class T>
 T* Component::getComponent() const {

@@ -2,12 +2,21 @@
 
 #include <algorithm>
 
+#include "platform/engine/device.h"
 #include "platform/engine/engine.h"
 
 namespace engine {
 
+Vec2 canvasSizeFor(int screenWidth, int screenHeight) {
+    if (screenWidth <= 0 || screenHeight <= 0) return {kCanvasWidth, kCanvasHeight};
+    float shape = static_cast<float>(screenWidth) / static_cast<float>(screenHeight);
+    if (shape >= kCanvasWidth / kCanvasHeight) return {kCanvasHeight * shape, kCanvasHeight};
+    return {kCanvasWidth, kCanvasWidth / shape};
+}
+
 Rect RectTransform::canvasRect() const {
-    Rect parent{0, 0, kCanvasWidth, kCanvasHeight};
+    const Vec2 canvas = ui::canvasSize();
+    Rect parent{0, 0, canvas.x, canvas.y};
     if (GameObject* up = gameObject().parent())
         if (auto* parentRect = up->getComponent<RectTransform>()) parent = parentRect->canvasRect();
     float minX = parent.x + parent.width * anchorMin.x, maxX = parent.x + parent.width * anchorMax.x;
@@ -57,6 +66,11 @@ bool takesPointer(const GameObject& object) {
     return image && image->raycastTarget;
 }
 }  // namespace
+
+Vec2 canvasSize() {
+    const Device& device = Engine::current().device();
+    return canvasSizeFor(device.screenWidth(), device.screenHeight());
+}
 
 void pointerDown(GameObject& object) {
     notify(object, [](Component* c) { c->onPointerDown(); });

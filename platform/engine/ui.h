@@ -13,6 +13,10 @@ namespace engine {
 inline constexpr float kCanvasWidth = 1280.0f;
 inline constexpr float kCanvasHeight = 720.0f;
 
+/// The canvas a screen of this size shows: the reference canvas grown along one axis to the screen's shape
+/// (21:9 gives 1680x720, 4:3 gives 1280x960), so widgets anchored to an edge keep to that edge of the screen.
+Vec2 canvasSizeFor(int screenWidth, int screenHeight);
+
 /// Axis-aligned rectangle in canvas pixels, origin bottom left.
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
@@ -42,7 +46,7 @@ public:
 
 enum class TextAlign { Left, Center, Right };
 
-/// A line or block of text.
+/// A line or block of text. It is drawn at `fontSize`, or smaller where that would not fit its rectangle.
 class Text : public Component {
 public:
     std::string text;
@@ -103,6 +107,8 @@ private:
 };
 
 namespace ui {
+/// The canvas of the current engine's screen (Device::screenWidth/Height).
+Vec2 canvasSize();
 /// Pointer pressed on / released from an object's widget: every component of the object hears it.
 void pointerDown(GameObject& object);
 void pointerUp(GameObject& object);

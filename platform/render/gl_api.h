@@ -59,6 +59,7 @@ namespace render {
     X(PFNGLUNIFORM2FPROC, glUniform2f)                                           \
     X(PFNGLUNIFORM3FPROC, glUniform3f)                                           \
     X(PFNGLUNIFORM4FPROC, glUniform4f)                                           \
+    X(PFNGLUNIFORM4FVPROC, glUniform4fv)                                         \
     X(PFNGLUNIFORMMATRIX4FVPROC, glUniformMatrix4fv)                             \
     X(PFNGLGENTEXTURESPROC, glGenTextures)                                       \
     X(PFNGLBINDTEXTUREPROC, glBindTexture)                                       \

@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "platform/engine/device.h"
+#include "platform/engine/engine.h"
+
 namespace render {
 namespace {
 constexpr float kKeyTilt = 0.5f;
@@ -13,14 +16,11 @@ constexpr std::array kAllKeys = {engine::Key::Escape, engine::Key::Space, engine
                                  engine::Key::Z};
 }  // namespace
 
-void InputFeed::setFramebufferSize(int width, int height) {
-    width_ = width;
-    height_ = height;
-    viewport_ = canvasViewport(width, height);
-}
-
 void InputFeed::apply(const InputEvent& event) {
-    engine::Vec2 canvas = viewport_.toCanvas(event.windowFraction, width_, height_);
+    // Pointers land on the canvas the engine lays its widgets out on, the screen's shape.
+    const engine::Device& device = engine::Engine::current().device();
+    engine::Vec2 canvas =
+        canvasViewport(device.screenWidth(), device.screenHeight()).toCanvas(event.windowFraction);
     switch (event.kind) {
         case InputEvent::Kind::KeyDown:
             return input_.pressKey(event.key);

@@ -19,16 +19,14 @@ struct InputEvent {
     engine::Vec2 windowFraction{0, 0};
 };
 
-/// Feeds the engine's input from the window: keys, pointers (through the letterboxed canvas) and tilt.
-/// Without an accelerometer the left and right keys lean a virtual one half way (0.5 g), so the tilt control
-/// scheme can be tried on a desktop.
+/// Feeds the engine's input from the window: keys, pointers (through the canvas, which covers the window at the
+/// screen size of the engine's Device) and tilt. Without an accelerometer the left and right keys lean a virtual one half way (0.5 g), so the tilt
+/// control scheme can be tried on a desktop.
 class InputFeed {
 public:
     /// Feeds `input`; pointers reach the widgets of the current engine's canvases.
     explicit InputFeed(engine::Input& input) : input_(input), pointers_(input) {}
 
-    /// The framebuffer the canvas is letterboxed into (pointer positions map through it).
-    void setFramebufferSize(int width, int height);
     /// Hands one event to the engine.
     void apply(const InputEvent& event);
     /// Gravity from a real accelerometer, in g and device axes; none when the device has no sensor.
@@ -39,8 +37,6 @@ public:
 private:
     engine::Input& input_;
     PointerRouter pointers_;
-    CanvasViewport viewport_ = canvasViewport(1280, 720);
-    int width_ = 1280, height_ = 720;
     std::optional<engine::Vec3> sensor_;
 };
 

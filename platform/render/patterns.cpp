@@ -6,7 +6,7 @@
 namespace render {
 
 Pattern patternFromName(std::string_view name) {
-    static constexpr std::array<std::pair<std::string_view, Pattern>, 9> kNames{{
+    static constexpr std::array<std::pair<std::string_view, Pattern>, 13> kNames{{
         {"road", Pattern::Road},
         {"parking", Pattern::Parking},
         {"checker", Pattern::Checker},
@@ -16,6 +16,10 @@ Pattern patternFromName(std::string_view name) {
         {"zebra", Pattern::Zebra},
         {"target", Pattern::Target},
         {"brick", Pattern::Brick},
+        {"windows", Pattern::Windows},
+        {"lit windows", Pattern::LitWindows},
+        {"sand", Pattern::Sand},
+        {"snow", Pattern::Snow},
     }};
     for (const auto& [text, pattern] : kNames)
         if (text == name) return pattern;

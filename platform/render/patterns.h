@@ -15,8 +15,27 @@ namespace render {
 ///   "zebra"     a pedestrian crossing: white bars along the long side
 ///   "target"    a white frame inside the edges (parking spots)
 ///   "brick"     running-bond bricks with light mortar
+///   "windows"   a facade: rows of windows on the sides of 3.1 m storeys above the ground floor, plain roof
+///   "lit windows"  the same facade at night, about half its windows lit from inside
+///   "sand"      the colour in soft drifts
+///   "snow"      the colour with faint blue hollows
 /// An empty or unknown name draws the plain colour.
-enum class Pattern { Plain, Road, Parking, Checker, Grass, Stripes, Concrete, Zebra, Target, Brick };
+enum class Pattern {
+    Plain,
+    Road,
+    Parking,
+    Checker,
+    Grass,
+    Stripes,
+    Concrete,
+    Zebra,
+    Target,
+    Brick,
+    Windows,
+    LitWindows,
+    Sand,
+    Snow
+};
 
 /// The pattern of a material's pattern name.
 Pattern patternFromName(std::string_view name);

@@ -11,6 +11,7 @@ QualitySettings qualitySettings(int level) {
         settings.shadowMapSize = 1024;
         settings.shadowRange = 35.0f;
         settings.drawDistance = 300.0f;
+        settings.pointLights = 4;
     } else {
         // A larger map would cost 12 MB more for little gain once filtering softens the edges.
         settings.shadowMapSize = 1024;
@@ -18,6 +19,7 @@ QualitySettings qualitySettings(int level) {
         settings.shadowRange = 35.0f;
         settings.msaaSamples = 4;
         settings.drawDistance = 600.0f;
+        settings.pointLights = 4;
     }
     return settings;
 }

@@ -17,6 +17,8 @@ struct QualitySettings {
     int msaaSamples = 0;
     /// Nothing further than this is drawn; fog closes in over the last part of it.
     float drawDistance = 150.0f;
+    /// Point lights (street lamps) near the camera that light the scene; 0 leaves them out.
+    int pointLights = 0;
 };
 
 /// The settings of an engine quality level.

@@ -18,11 +18,14 @@ struct Keyed {
     Instance instance;
 };
 
-constexpr int kHorizonOrder = 20;
+// Opaque shapes in the order of their values, then planes, the horizon and everything see-through.
+constexpr int kPlaneOrder = 100;
+constexpr int kHorizonOrder = 101;
+constexpr int kTransparentOrder = 200;
 
 int drawOrder(bool transparent, engine::Shape shape) {
-    if (transparent) return 100 + static_cast<int>(shape);
-    return shape == engine::Shape::Plane ? 10 : static_cast<int>(shape);
+    if (transparent) return kTransparentOrder + static_cast<int>(shape);
+    return shape == engine::Shape::Plane ? kPlaneOrder : static_cast<int>(shape);
 }
 
 Instance instanceOf(const engine::MeshRenderer& renderer, const glm::mat4& model) {
@@ -30,7 +33,7 @@ Instance instanceOf(const engine::MeshRenderer& renderer, const glm::mat4& model
     const engine::Material& material = renderer.material ? *renderer.material : fallback;
     const engine::Color& c = material.color;
     float pattern = static_cast<float>(patternFromName(material.pattern));
-    return {model, {c.r, c.g, c.b, c.a}, {pattern, material.emissive ? 1.0f : 0.0f, 0, 0}};
+    return {model, {c.r, c.g, c.b, c.a}, {pattern, material.emissive ? 1.0f : 0.0f, material.gloss, 0}};
 }
 
 // The sphere around a unit shape under `model`.
@@ -77,7 +80,7 @@ void collectInstances(const engine::Engine& engine, const CameraView& view, floa
     for (size_t i = 0; i < keyed.size(); ++i) {
         const Keyed& entry = keyed[i];
         if (i == 0 || entry.order != keyed[i - 1].order || entry.pattern != keyed[i - 1].pattern) {
-            out.groups.push_back({entry.shape, entry.pattern, entry.order >= 100,
+            out.groups.push_back({entry.shape, entry.pattern, entry.order >= kTransparentOrder,
                                   entry.shape == engine::Shape::Plane || entry.order == kHorizonOrder,
                                   static_cast<int>(out.instances.size()), 0, 0});
         }

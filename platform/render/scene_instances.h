@@ -9,7 +9,7 @@
 
 namespace render {
 
-/// One drawn object as the scene shader reads it: model matrix, colour and (pattern, emissive, 0, 0).
+/// One drawn object as the scene shader reads it: model matrix, colour and (pattern, emissive, gloss, 0).
 struct Instance {
     glm::mat4 model{1.0f};
     engine::Vec4 color{1, 1, 1, 1};

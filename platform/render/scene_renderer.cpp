@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/engine/log.h"
+#include "platform/render/scene_light.h"
 #include "platform/render/scene_shaders.h"
 
 namespace render {
@@ -14,9 +15,9 @@ using engine::Vec3;
 
 // The sun stands behind and to the left of a view down +Z, so fronts are lit and shadows fall forward.
 const Vec3 kSunDirection = glm::normalize(Vec3(0.4f, -1.0f, 0.55f));
-const Vec3 kSunColor{0.72f, 0.69f, 0.62f};
-const Vec3 kSkyAmbient{0.36f, 0.41f, 0.5f};
-const Vec3 kGroundAmbient{0.3f, 0.28f, 0.25f};
+// Lamps light what lies around the spot a little ahead of the camera, where the player looks.
+constexpr float kLampFocusAhead = 10.0f;
+constexpr float kLampReach = 40.0f;
 
 Vec3 rgb(engine::Color c) {
     return {c.r, c.g, c.b};
@@ -98,11 +99,19 @@ void SceneRenderer::render(const engine::Engine& engine, int width, int height,
         target_.bindForDrawing();
     }
     glClear(GL_DEPTH_BUFFER_BIT);
-    FrameLight frame{view, lightViewProj, horizonOf(camera->background), quality.shadowMapSize > 0};
+    FrameLight frame{view,
+                     lightViewProj,
+                     horizonOf(camera->background),
+                     sceneLighting(camera->background),
+                     {},
+                     quality.shadowMapSize > 0};
+    if (quality.pointLights > 0)
+        frame.lamps = nearestLamps(engine, view.position + view.forward * kLampFocusAhead,
+                                   quality.pointLights, kLampReach);
     glActiveTexture(GL_TEXTURE2);
     glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
     drawGroups(frame, false);
-    drawSky(view, camera->background);
+    drawSky(view, camera->background, frame.lighting.daylight);
     drawGroups(frame, true);
     glDisable(GL_DEPTH_TEST);
     glActiveTexture(GL_TEXTURE0);
@@ -127,7 +136,7 @@ void SceneRenderer::drawShadows(const glm::mat4& lightViewProj) {
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void SceneRenderer::drawSky(const CameraView& view, engine::Color background) {
+void SceneRenderer::drawSky(const CameraView& view, engine::Color background, float daylight) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
@@ -138,17 +147,18 @@ void SceneRenderer::drawSky(const CameraView& view, engine::Color background) {
     sky_.set("uZenith", rgb(background) * 0.85f);
     sky_.set("uHorizon", rgb(horizonOf(background)));
     sky_.set("uSunDir", kSunDirection);
-    sky_.set("uSunColor", Vec3(1.0f, 0.95f, 0.8f));
+    sky_.set("uSunColor", Vec3(1.0f, 0.95f, 0.8f) * daylight);
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, shaders::kSkyQuads * 6);
     glBindVertexArray(0);
 }
 
-ShaderProgram& SceneRenderer::sceneProgram(Pattern pattern, bool shadows) {
-    auto& slot = scenePrograms_[{pattern, shadows}];
+ShaderProgram& SceneRenderer::sceneProgram(Pattern pattern, bool shadows, bool lamps) {
+    auto& slot = scenePrograms_[{pattern, shadows, lamps}];
     if (!slot) {
         std::string defines = "#define PATTERN " + std::to_string(static_cast<int>(pattern)) +
-                              "\n#define SHADOWS " + std::string(shadows ? "1" : "0") + "\n";
+                              "\n#define SHADOWS " + std::string(shadows ? "1" : "0") + "\n#define LAMPS " +
+                              std::string(lamps ? "1" : "0") + "\n";
         slot = std::make_unique<ShaderProgram>(dialect_, "scene", shaders::kSceneVertex,
                                                shaders::kSceneFragment, defines);
         slot->use();
@@ -170,14 +180,19 @@ void SceneRenderer::drawGroups(const FrameLight& frame, bool transparent) {
     glDepthMask(transparent ? GL_FALSE : GL_TRUE);
     for (const InstanceGroup& group : batch_.groups) {
         if (group.transparent != transparent) continue;
-        ShaderProgram& program = sceneProgram(group.pattern, frame.shadows);
+        const bool lamps = frame.lamps.count > 0;
+        ShaderProgram& program = sceneProgram(group.pattern, frame.shadows, lamps);
         program.use();
         program.set("uViewProj", frame.view.viewProjection);
         program.set("uLightViewProj", frame.lightViewProj);
         program.set("uSunDir", kSunDirection);
-        program.set("uSunColor", kSunColor);
-        program.set("uSkyAmbient", kSkyAmbient);
-        program.set("uGroundAmbient", kGroundAmbient);
+        program.set("uSunColor", frame.lighting.sunColor);
+        program.set("uSkyAmbient", frame.lighting.skyAmbient);
+        program.set("uGroundAmbient", frame.lighting.groundAmbient);
+        if (lamps) {
+            program.set("uLampPositions", frame.lamps.positions.data(), kMaxLamps);
+            program.set("uLampColors", frame.lamps.colors.data(), kMaxLamps);
+        }
         program.set("uCameraPos", frame.view.position);
         program.set("uCameraForward", frame.view.forward);
         program.set("uFogColor", rgb(frame.horizon));

@@ -3,11 +3,13 @@
 #include <map>
 #include <memory>
 #include <string_view>
+#include <tuple>
 
 #include "platform/engine/engine.h"
 #include "platform/render/offscreen_target.h"
 #include "platform/render/quality.h"
 #include "platform/render/scene_instances.h"
+#include "platform/render/scene_light.h"
 #include "platform/render/shader_program.h"
 #include "platform/render/shape_buffers.h"
 
@@ -16,8 +18,9 @@ namespace render {
 /// True for a GL_RENDERER name of a rasteriser that runs on the CPU.
 bool isSoftwareRasterizer(std::string_view rendererName);
 
-/// Draws the 3D view through the main camera: sky, the horizon ground, every visible mesh lit by the sun
-/// with the quality level's shadows, fog, resolution and anti-aliasing. On a software rasteriser (Mesa's
+/// Draws the 3D view through the main camera: sky, the horizon ground, every visible mesh lit by the sun (the
+/// moon under a dark sky) and, where the quality level allows, by the point lights nearest the camera, with
+/// the quality level's shadows, fog, resolution and anti-aliasing. On a software rasteriser (Mesa's
 /// llvmpipe) multisampling and the resolution scale are left out: there multisampling costs more than the
 /// rest of the frame, and the pass that scales the view up costs more than the pixels it saves.
 class SceneRenderer {
@@ -37,20 +40,22 @@ public:
 
 private:
     void drawShadows(const glm::mat4& lightViewProj);
-    void drawSky(const CameraView& view, engine::Color background);
+    void drawSky(const CameraView& view, engine::Color background, float daylight);
     /// What every scene program is told each frame.
     struct FrameLight {
         CameraView view;
         glm::mat4 lightViewProj{1.0f};
         engine::Color horizon;
+        SceneLighting lighting;
+        LampSet lamps;
         bool shadows = false;
     };
-    ShaderProgram& sceneProgram(Pattern pattern, bool shadows);
+    ShaderProgram& sceneProgram(Pattern pattern, bool shadows, bool lamps);
     void drawGroups(const FrameLight& frame, bool transparent);
     void copyToWindow(int width, int height);
 
     GlslDialect dialect_;
-    std::map<std::pair<Pattern, bool>, std::unique_ptr<ShaderProgram>> scenePrograms_;
+    std::map<std::tuple<Pattern, bool, bool>, std::unique_ptr<ShaderProgram>> scenePrograms_;
     ShaderProgram shadow_, sky_, copy_;
     ShapeBuffers shapes_;
     OffscreenTarget target_;

@@ -13,6 +13,7 @@ layout(location = 4) in vec4 aModel2;
 layout(location = 5) in vec4 aModel3;
 layout(location = 6) in vec4 aColor;
 layout(location = 7) in vec4 aParams;
+layout(location = 8) in float aOcclusion;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 uniform vec3 uSunDir;
@@ -34,13 +35,17 @@ out vec3 vSurface;
 out vec3 vLocalNormal;
 flat out vec3 vScale;
 #endif
+#if LAMPS
+out vec3 vWorld;
+out vec3 vNormal;
+#endif
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec3 scale = vec3(length(aModel0.xyz), length(aModel1.xyz), length(aModel2.xyz));
     vec4 world = model * vec4(aPosition, 1.0);
     // The inverse transpose of rotation * scale, without inverting a matrix per vertex.
     vec3 n = normalize(mat3(model) * (aNormal / max(scale * scale, vec3(1e-6))));
-    // Lighting is worked out per corner: the shapes are small and flat-faced.
+    // Lighting is worked out per corner: the shapes are small or finely cut.
     vec3 toSun = -uSunDir;
     vec3 toEye = normalize(uCameraPos - world.xyz);
     float shine = max(dot(n, normalize(toSun + toEye)), 0.0);
@@ -48,10 +53,13 @@ void main() {
     shine *= shine;
     shine *= shine;
     shine *= shine;
+    // Gloss (paint, glass) sharpens the sun's highlight and adds the sky's sheen at grazing angles.
+    float gloss = aParams.z;
+    float grazing = 1.0 - max(dot(n, toEye), 0.0);
     bool emissive = aParams.y > 0.5;
-    vec3 ambient = emissive ? vec3(1.0) : mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-    vec3 sun = emissive ? vec3(0.0) : uSunColor * max(dot(n, toSun), 0.0);
-    vShine = emissive ? 0.0 : shine * shine * 0.2;
+    vec3 ambient = emissive ? vec3(1.0) : mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) * aOcclusion;
+    vec3 sun = emissive ? vec3(0.0) : uSunColor * (max(dot(n, toSun), 0.0) * mix(1.0, aOcclusion, 0.3));
+    vShine = emissive ? 0.0 : shine * shine * (0.06 + 0.9 * gloss) + gloss * grazing * grazing * grazing * 0.45;
     vDepth = dot(world.xyz - uCameraPos, uCameraForward);
     vColor = aColor;
 #if SHADOWS
@@ -65,6 +73,10 @@ void main() {
     vSurface = aPosition * scale;
     vLocalNormal = aNormal;
     vScale = scale;
+#endif
+#if LAMPS
+    vWorld = world.xyz;
+    vNormal = emissive ? vec3(0.0) : n;
 #endif
     gl_Position = uViewProj * world;
 }
@@ -83,6 +95,12 @@ in vec3 vShadow;
 in vec3 vSurface;
 in vec3 vLocalNormal;
 flat in vec3 vScale;
+#endif
+#if LAMPS
+in vec3 vWorld;
+in vec3 vNormal;
+uniform vec4 uLampPositions[4];
+uniform vec4 uLampColors[4];
 #endif
 uniform vec3 uSunColor;
 uniform vec3 uFogColor;
@@ -143,7 +161,8 @@ Face face() {
     return f;
 }
 
-vec3 paint(vec3 base) {
+// The surface's colour; `glow` is set where it shines by itself (lit windows).
+vec3 paint(vec3 base, inout float glow) {
     Face f = face();
 #if PATTERN == 1
     if (!f.top) return base;
@@ -161,7 +180,8 @@ vec3 paint(vec3 base) {
     vec3 other = dot(base, vec3(0.3, 0.59, 0.11)) > 0.5 ? base * 0.15 : vec3(0.95);
     return mix(base, other, a + b - 2.0 * a * b);
 #elif PATTERN == 4
-    return base * (0.82 + 0.3 * noise(f.uv * 0.45));
+    // Patches at two sizes that do not line up, so the lawn shows no repeat toward the horizon.
+    return base * (0.74 + 0.22 * noise(f.uv * 0.45) + 0.2 * noise(f.uv * 0.061 + 17.0));
 #elif PATTERN == 5
     return mix(base, vec3(0.95), square((f.uv.x + f.uv.y) / 1.2));
 #elif PATTERN == 6
@@ -182,6 +202,28 @@ vec3 paint(vec3 base) {
     float mortar = max(band(mod(f.uv.y + 0.15, 0.3) - 0.15, 0.015), band(mod(f.uv.x + shift + 0.3, 0.6) - 0.3, 0.015));
     float tone = 0.9 + 0.15 * hash(vec2(floor((f.uv.x + shift) / 0.6), row));
     return mix(base * tone, vec3(0.8), mortar);
+#elif PATTERN == 10 || PATTERN == 11
+    // Storeys of 3.1 m from a plain ground floor, windows every 3.2 m centred on each face; roofs are plain.
+    if (abs(vLocalNormal.y) > 0.5) return base * 0.8;
+    float height = f.uv.y + f.halfSize.y;
+    vec2 cell = vec2(f.uv.x / 3.2 + 0.5, (height - 1.6) / 3.1);
+    vec2 inCell = fract(cell) - 0.5;
+    // Only whole windows: each one's middle keeps clear of the face's edges and top.
+    vec2 middle = (floor(cell) + 0.5) * vec2(3.2, 3.1) - vec2(1.6, -1.6);
+    float pane = band(inCell.x, 0.25) * band(inCell.y, 0.22) * step(0.0, cell.y) *
+                 step(middle.y, 2.0 * f.halfSize.y - 1.2) * step(abs(middle.x), f.halfSize.x - 1.0);
+    float pick = hash(floor(cell) + vScale.xz * 7.0);
+    vec3 glass = vec3(0.2, 0.26, 0.33) * (0.8 + 0.4 * pick);
+#if PATTERN == 11
+    float lit = pane * step(0.45, pick);
+    glow = lit;
+    glass = mix(glass, vec3(1.0, 0.82, 0.5) * (0.75 + 0.5 * hash(floor(cell) + 3.1)), lit);
+#endif
+    return mix(base, glass, pane);
+#elif PATTERN == 12
+    return base * (0.86 + 0.14 * noise(f.uv * 0.9) + 0.12 * noise(f.uv * 0.07 + 5.0));
+#elif PATTERN == 13
+    return base * (0.93 + 0.06 * noise(f.uv * 0.6)) + vec3(-0.05, -0.02, 0.03) * noise(f.uv * 0.08 + 9.0);
 #else
     return base;
 #endif
@@ -201,18 +243,41 @@ float sunLight() {
 }
 #endif
 
+#if LAMPS
+// Pools of lamp light, worked out per pixel: the road is one big face whose corners are far from any lamp.
+vec3 lamps() {
+    vec3 sum = vec3(0.0);
+    for (int i = 0; i < 4; ++i) {
+        vec3 d = uLampPositions[i].xyz - vWorld;
+        float range = uLampPositions[i].w;
+        float distance2 = dot(d, d);
+        float fade = max(1.0 - distance2 / (range * range), 0.0);
+        float facing = max(dot(vNormal, d) * inversesqrt(distance2 + 1e-4), 0.0);
+        sum += uLampColors[i].rgb * (fade * fade * (0.2 * length(vNormal) + 0.8 * facing));
+    }
+    return sum;
+}
+#endif
+
 void main() {
+    float glow = 0.0;
 #if PATTERN != 0
-    vec3 base = paint(vColor.rgb);
+    vec3 base = paint(vColor.rgb, glow);
 #else
     vec3 base = vColor.rgb;
 #endif
-#if SHADOWS
-    float light = sunLight();
-    vec3 color = base * (vLight + vSun * light) + uSunColor * (vShine * light);
+#if LAMPS
+    vec3 light = vLight + lamps();
 #else
-    vec3 color = base * vLight + uSunColor * vShine;
+    vec3 light = vLight;
 #endif
+#if SHADOWS
+    float sunLit = sunLight();
+    vec3 color = base * (light + vSun * sunLit) + uSunColor * (vShine * sunLit);
+#else
+    vec3 color = base * light + uSunColor * vShine;
+#endif
+    color = mix(color, base, glow);
     float fog = clamp((vDepth - uFog.x) * uFog.y, 0.0, 1.0);
     fragColor = vec4(mix(color, uFogColor, fog * fog), vColor.a);
 }
@@ -254,6 +319,7 @@ uniform vec3 uHorizon;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
 out vec3 vColor;
+out vec3 vDirection;
 void main() {
     int quad = gl_VertexID / 6;
     vec2 cell = vec2(float(quad - (quad / kColumns) * kColumns), float(quad / kColumns));
@@ -265,6 +331,7 @@ void main() {
     float glow = sun * sun;
     glow *= glow;
     vColor = mix(uHorizon, uZenith, sqrt(max(dir.y, 0.0))) + uSunColor * (glow * glow * glow * 0.15);
+    vDirection = dir;
     // On the far plane, so the sky drawn after the scene only fills what the scene left empty.
     gl_Position = vec4(ndc, 1.0, 1.0);
 }
@@ -272,8 +339,16 @@ void main() {
 
 const char* const kSkyFragment = R"(
 in vec3 vColor;
+in vec3 vDirection;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
 out vec4 fragColor;
-void main() { fragColor = vec4(vColor, 1.0); }
+void main() {
+    // The sun's disc, about two degrees across.
+    float toSun = dot(normalize(vDirection), -uSunDir);
+    float disc = smoothstep(0.99975, 0.99985, toSun);
+    fragColor = vec4(vColor + uSunColor * disc, 1.0);
+}
 )";
 
 const char* const kCopyFragment = R"(

@@ -5,8 +5,8 @@ namespace render::shaders {
 // GLSL sources without their #version line (see shaderPreamble); each compiles as GLSL 3.30 core and as
 // GLSL ES 3.00.
 
-/// Lit, patterned, instanced primitives. The fragment shader is built once per pattern and shadow quality:
-/// PATTERN (a Pattern value) and SHADOWS (0 or 1) must be defined.
+/// Lit, patterned, instanced shapes. The fragment shader is built once per pattern, shadow quality and
+/// lamp lighting: PATTERN (a Pattern value), SHADOWS and LAMPS (0 or 1) must be defined.
 extern const char* const kSceneVertex;
 extern const char* const kSceneFragment;
 /// Depth-only pass into the sun's shadow map.
@@ -14,7 +14,8 @@ extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;
 /// A triangle that covers the screen, with 0..1 coordinates in vUv.
 extern const char* const kFullScreenVertex;
-/// The sky: a screen-filling grid on the far plane coloured per corner (gradient and sun glow); draw
+/// The sky: a screen-filling grid on the far plane coloured per corner (gradient and sun glow) with the
+/// sun's disc on it; draw
 /// kSkyQuads * 6 vertices.
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;

@@ -36,6 +36,10 @@ public:
     void set(const char* name, engine::Vec2 v) { glUniform2f(uniform(name), v.x, v.y); }
     void set(const char* name, engine::Vec3 v) { glUniform3f(uniform(name), v.x, v.y, v.z); }
     void set(const char* name, engine::Vec4 v) { glUniform4f(uniform(name), v.x, v.y, v.z, v.w); }
+    /// Sets `count` elements of a vec4 array uniform, from its first.
+    void set(const char* name, const engine::Vec4* values, int count) {
+        glUniform4fv(uniform(name), count, &values[0].x);
+    }
     void set(const char* name, const glm::mat4& m) {
         glUniformMatrix4fv(uniform(name), 1, GL_FALSE, &m[0][0]);
     }

@@ -8,6 +8,7 @@ namespace {
 constexpr GLuint kModelAttribute = 2;
 constexpr GLuint kColorAttribute = 6;
 constexpr GLuint kParamsAttribute = 7;
+constexpr GLuint kOcclusionAttribute = 8;
 
 const void* offset(size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
@@ -18,8 +19,8 @@ const void* offset(size_t bytes) {
 ShapeBuffers::ShapeBuffers() {
     std::vector<MeshVertex> vertices;
     std::vector<uint32_t> indices;
-    for (engine::Shape shape : kAllShapes) {
-        ShapeMesh mesh = buildShapeMesh(shape);
+    for (int shape = 0; shape < kShapeCount; ++shape) {
+        ShapeMesh mesh = buildShapeMesh(static_cast<engine::Shape>(shape));
         Range& range = ranges_[static_cast<size_t>(shape)];
         range.indexOffset = indices.size() * sizeof(uint32_t);
         range.indexCount = static_cast<GLsizei>(mesh.indices.size());
@@ -39,6 +40,9 @@ ShapeBuffers::ShapeBuffers() {
                           offset(offsetof(MeshVertex, position)));
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), offset(offsetof(MeshVertex, normal)));
+    glEnableVertexAttribArray(kOcclusionAttribute);
+    glVertexAttribPointer(kOcclusionAttribute, 1, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          offset(offsetof(MeshVertex, occlusion)));
     glGenBuffers(1, &indices_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),

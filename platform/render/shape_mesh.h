@@ -8,10 +8,12 @@
 
 namespace render {
 
-/// One corner of a mesh: position and outward normal in the shape's own unit space.
+/// One corner of a mesh: position and outward normal in the shape's own unit space, and how open it is to
+/// the sky (1 open; less in creases and under overhangs, baked when the mesh is made).
 struct MeshVertex {
     engine::Vec3 position;
     engine::Vec3 normal;
+    float occlusion = 1.0f;
 };
 
 /// Triangles of one shape; each triangle's corners turn so that cross(b - a, c - a) points outward.
@@ -20,16 +22,15 @@ struct ShapeMesh {
     std::vector<uint32_t> indices;
 };
 
-/// The unit-sized mesh of a primitive: every shape fits the cube from -0.5 to 0.5 and is centred on the
-/// origin, except the plane, which lies flat at y = 0 facing up. Cylinder, cone and capsule stand along Y;
-/// the capsule's ends take a quarter of its height each, so one scaled twice as tall as wide has round ends.
-/// The ramp rises along +Z from its bottom front edge to its top back edge.
+/// The unit-sized mesh of a shape: every shape fills the cube from -0.5 to 0.5 about the origin, except the
+/// plane, which lies flat at y = 0 facing up, and a vehicle's body and glass, which share the box of their
+/// profile (engine::BodyProfile::box) so that one transform places both. Cylinder, cone and capsule stand
+/// along Y; the capsule's ends take a quarter of its height each, so one scaled twice as tall as wide has
+/// round ends. The ramp rises along +Z from its bottom front edge to its top back edge. Tyre and rim turn
+/// about X.
 ShapeMesh buildShapeMesh(engine::Shape shape);
 
-/// Every shape, in the order of engine::Shape.
-inline constexpr engine::Shape kAllShapes[] = {
-    engine::Shape::Box,  engine::Shape::Cylinder, engine::Shape::Plane,  engine::Shape::Sphere,
-    engine::Shape::Cone, engine::Shape::Ramp,     engine::Shape::Capsule};
-inline constexpr int kShapeCount = 7;
+/// How many shapes there are (engine::Shape's values run from 0 to this, exclusive).
+inline constexpr int kShapeCount = static_cast<int>(engine::Shape::Bollard) + 1;
 
 }  // namespace render

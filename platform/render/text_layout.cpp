@@ -1,7 +1,12 @@
 #include "platform/render/text_layout.h"
 
+#include <algorithm>
+
 namespace render {
 namespace {
+
+// Text never shrinks below this share of its size: past it, the box is wrong, not the text.
+constexpr float kSmallestShare = 0.25f;
 
 struct Line {
     std::u32string text;
@@ -37,6 +42,28 @@ void wrapParagraph(const GlyphMetrics& metrics, std::u32string_view paragraph, f
     lines.push_back(line);
 }
 
+std::vector<Line> wrapLines(const GlyphMetrics& metrics, std::u32string_view decoded, float size,
+                            float maxWidth, bool bold) {
+    std::vector<Line> lines;
+    size_t start = 0;
+    while (start <= decoded.size()) {
+        size_t end = decoded.find(U'\n', start);
+        if (end == std::u32string_view::npos) end = decoded.size();
+        wrapParagraph(metrics, decoded.substr(start, end - start), size, maxWidth, bold, lines);
+        start = end + 1;
+    }
+    return lines;
+}
+
+TextExtent extentOf(const GlyphMetrics& metrics, const std::vector<Line>& lines, float size) {
+    TextExtent extent;
+    for (const Line& line : lines) extent.width = std::max(extent.width, line.width);
+    extent.height =
+        (metrics.lineHeight() * static_cast<float>(lines.size() - 1) + metrics.ascent() + metrics.descent()) *
+        size;
+    return extent;
+}
+
 int decodedLength(unsigned char lead) {
     if (lead < 0x80) return 1;
     if ((lead & 0xE0) == 0xC0) return 2;
@@ -65,18 +92,30 @@ std::u32string decodeUtf8(std::string_view text) {
     return out;
 }
 
+TextExtent measureText(const GlyphMetrics& metrics, std::string_view text, float fontSize, float maxWidth,
+                       bool bold) {
+    return extentOf(metrics, wrapLines(metrics, decodeUtf8(text), fontSize, maxWidth, bold), fontSize);
+}
+
+float fittedFontSize(const GlyphMetrics& metrics, std::string_view text, float fontSize,
+                     const engine::Rect& rect, bool bold) {
+    const std::u32string decoded = decodeUtf8(text);
+    auto fits = [&](float size) {
+        return extentOf(metrics, wrapLines(metrics, decoded, size, rect.width, bold), size).fitsIn(rect);
+    };
+    if (fits(fontSize)) return fontSize;
+    // Halving the interval a dozen times finds the size to well under a pixel.
+    float low = fontSize * kSmallestShare, high = fontSize;
+    for (int step = 0; step < 12; ++step) {
+        float middle = (low + high) / 2;
+        (fits(middle) ? low : high) = middle;
+    }
+    return low;
+}
+
 std::vector<PlacedGlyph> layoutText(const GlyphMetrics& metrics, std::string_view text, float fontSize,
                                     const engine::Rect& rect, engine::TextAlign align, bool bold) {
-    std::u32string decoded = decodeUtf8(text);
-    std::vector<Line> lines;
-    size_t start = 0;
-    while (start <= decoded.size()) {
-        size_t end = decoded.find(U'\n', start);
-        if (end == std::u32string::npos) end = decoded.size();
-        wrapParagraph(metrics, std::u32string_view(decoded).substr(start, end - start), fontSize, rect.width,
-                      bold, lines);
-        start = end + 1;
-    }
+    std::vector<Line> lines = wrapLines(metrics, decodeUtf8(text), fontSize, rect.width, bold);
     const float lineHeight = metrics.lineHeight() * fontSize;
     const float blockHeight = lineHeight * static_cast<float>(lines.size());
     // Each line's letters sit in the middle of their line's height.

@@ -31,6 +31,21 @@ struct PlacedGlyph {
 /// Characters of UTF-8 text; a byte that starts no valid character reads as '?'.
 std::u32string decodeUtf8(std::string_view text);
 
+/// How much room text takes at a font size, laid out as layoutText does: the widest line and the block's
+/// height from the top of its first line's letters to the bottom of its last line's.
+struct TextExtent {
+    float width = 0;
+    float height = 0;
+    bool fitsIn(const engine::Rect& rect) const { return width <= rect.width && height <= rect.height; }
+};
+TextExtent measureText(const GlyphMetrics& metrics, std::string_view text, float fontSize, float maxWidth,
+                       bool bold);
+
+/// The font size text is drawn at: `fontSize` when it fits the rect, else the largest smaller size that does
+/// (text shrinks to fit its box, never grows). Text that fits at no size gets the smallest size tried.
+float fittedFontSize(const GlyphMetrics& metrics, std::string_view text, float fontSize,
+                     const engine::Rect& rect, bool bold);
+
 /// Lays text out in a rectangle: lines break at '\n' and between words that would pass the right edge, each
 /// line is aligned left, centred or right, and the block is centred vertically (it may overflow the rect).
 std::vector<PlacedGlyph> layoutText(const GlyphMetrics& metrics, std::string_view text, float fontSize,

@@ -51,7 +51,6 @@ ShaderProgram& UiBatch::program(int key) {
                                                defines);
         slot->use();
         slot->set("uImage", mode == static_cast<int>(QuadMode::Glyph) ? 1 : 0);
-        slot->set("uCanvas", engine::Vec2(engine::kCanvasWidth, engine::kCanvasHeight));
     }
     return *slot;
 }
@@ -75,19 +74,18 @@ void UiBatch::add(const UiQuad& quad) {
     // Corners bottom left, bottom right, top right, top left; atlas rows run top down.
     const engine::Vec2 corners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     const engine::Vec2 uvs[4] = {{c.u0, c.v1}, {c.u1, c.v1}, {c.u1, c.v0}, {c.u0, c.v0}};
+    const float turn = glm::radians(quad.rotation);
+    const float cosTurn = std::cos(turn), sinTurn = std::sin(turn);
     for (int i = 0; i < 4; ++i) {
         engine::Vec2 f = corners[i];
-        vertices_.push_back({{r.x + f.x * r.width, r.y + f.y * r.height},
-                             uvs[i],
-                             (f - 0.5f) * 2.0f * half,
-                             f,
-                             color,
-                             shape,
-                             extra});
+        const engine::Vec2 d = engine::Vec2(r.x + f.x * r.width, r.y + f.y * r.height) - quad.pivot;
+        vertices_.push_back(
+            {quad.pivot + engine::Vec2(d.x * cosTurn - d.y * sinTurn, d.x * sinTurn + d.y * cosTurn), uvs[i],
+             (f - 0.5f) * 2.0f * half, f, color, shape, extra});
     }
 }
 
-void UiBatch::draw() {
+void UiBatch::draw(engine::Vec2 canvas) {
     if (vertices_.empty()) return;
     const size_t quads = vertices_.size() / 4;
     for (size_t q = indices_.size() / 6; q < quads; ++q) {
@@ -115,7 +113,9 @@ void UiBatch::draw() {
     for (size_t first = 0; first < quads;) {
         size_t end = first + 1;
         while (end < quads && keys_[end] == keys_[first]) ++end;
-        program(keys_[first]).use();
+        ShaderProgram& shader = program(keys_[first]);
+        shader.use();
+        shader.set("uCanvas", canvas);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - first) * 6), GL_UNSIGNED_INT,
                        offset(first * 6 * sizeof(uint32_t)));
         first = end;

@@ -48,8 +48,8 @@ public:
         keys_.clear();
     }
     void add(const UiQuad& quad);
-    /// Draws into the bound framebuffer's canvas viewport with the sprite atlas on unit 0, glyphs on unit 1.
-    void draw();
+    /// Draws a canvas of the given size over the bound viewport, sprite atlas on unit 0, glyphs on unit 1.
+    void draw(engine::Vec2 canvas);
     /// Shader programs built so far.
     size_t programCount() const { return programs_.size(); }
 

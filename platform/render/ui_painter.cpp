@@ -137,7 +137,7 @@ void UiPainter::paintSlider(const engine::Slider& slider, Color track, Rect rect
 void UiPainter::paintText(const engine::Text& text, Rect rect, std::vector<UiQuad>& out) const {
     if (text.fontSize <= 0 || text.text.empty() || text.color.a <= 0) return;
     const GlyphMetrics& metrics = font_ ? static_cast<const GlyphMetrics&>(*font_) : lineFont_;
-    const float size = text.fontSize;
+    const float size = fittedFontSize(metrics, text.text, text.fontSize, rect, text.bold);
     for (const PlacedGlyph& placed : layoutText(metrics, text.text, size, rect, text.alignment, text.bold)) {
         if (!font_) {
             for (const Rect& stroke : lineFont_.strokes(placed.codepoint)) {

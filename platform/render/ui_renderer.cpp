@@ -1,6 +1,6 @@
 #include "platform/render/ui_renderer.h"
 
-#include "platform/render/view_math.h"
+#include "platform/engine/ui.h"
 
 namespace render {
 namespace {
@@ -25,14 +25,13 @@ UiRenderer::UiRenderer(GlslDialect dialect)
 void UiRenderer::render(int width, int height) {
     batch_.clear();
     for (const UiQuad& quad : painter_.paint()) batch_.add(quad);
-    CanvasViewport viewport = canvasViewport(width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    glViewport(0, 0, width, height);
     sprites_.bind(0);
     glyphs_.bind(1);
-    batch_.draw();
+    // The canvas the widgets were laid out on, stretched over the framebuffer.
+    batch_.draw(engine::ui::canvasSize());
     glActiveTexture(GL_TEXTURE0);
-    glViewport(0, 0, width, height);
 }
 
 }  // namespace render

@@ -10,7 +10,8 @@
 
 namespace render {
 
-/// Draws every active canvas over the 3D view, letterboxed into the window at the reference canvas's shape.
+/// Draws every active canvas over the 3D view and the whole window: the canvas of the engine's screen size
+/// (engine::ui::canvasSize), which the window keeps equal to the framebuffer's.
 class UiRenderer {
 public:
     explicit UiRenderer(GlslDialect dialect);

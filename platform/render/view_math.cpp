@@ -37,21 +37,15 @@ bool Frustum::intersectsSphere(engine::Vec3 center, float radius) const {
 }
 
 CanvasViewport canvasViewport(int framebufferWidth, int framebufferHeight) {
-    float scale =
-        std::min(framebufferWidth / engine::kCanvasWidth, framebufferHeight / engine::kCanvasHeight);
     CanvasViewport viewport;
-    viewport.width = std::max(1, static_cast<int>(std::lround(engine::kCanvasWidth * scale)));
-    viewport.height = std::max(1, static_cast<int>(std::lround(engine::kCanvasHeight * scale)));
-    viewport.x = (framebufferWidth - viewport.width) / 2;
-    viewport.y = (framebufferHeight - viewport.height) / 2;
+    viewport.width = std::max(1, framebufferWidth);
+    viewport.height = std::max(1, framebufferHeight);
+    viewport.canvas = engine::canvasSizeFor(viewport.width, viewport.height);
     return viewport;
 }
 
-engine::Vec2 CanvasViewport::toCanvas(engine::Vec2 windowFraction, int framebufferWidth,
-                                      int framebufferHeight) const {
-    float px = windowFraction.x * framebufferWidth;
-    float py = (1.0f - windowFraction.y) * framebufferHeight;
-    return {(px - x) * engine::kCanvasWidth / width, (py - y) * engine::kCanvasHeight / height};
+engine::Vec2 CanvasViewport::toCanvas(engine::Vec2 windowFraction) const {
+    return {windowFraction.x * canvas.x, (1.0f - windowFraction.y) * canvas.y};
 }
 
 }  // namespace render

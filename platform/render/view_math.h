@@ -4,6 +4,7 @@
 
 #include "platform/engine/camera.h"
 #include "platform/engine/math.h"
+#include "platform/engine/ui.h"
 
 namespace render {
 
@@ -33,13 +34,14 @@ private:
     std::array<engine::Vec4, 6> planes_;
 };
 
-/// Where the 1280x720 reference canvas sits in a framebuffer: scaled as large as fits, keeping its shape,
-/// centred (the UI is letterboxed; the 3D view fills the whole window).
+/// How the canvas covers a framebuffer: the whole of it, the reference canvas grown to its shape
+/// (engine::canvasSizeFor), so the UI reaches every edge of the window at every shape.
 struct CanvasViewport {
-    int x = 0, y = 0, width = 1280, height = 720;
+    int width = 1280, height = 720;
+    engine::Vec2 canvas{engine::kCanvasWidth, engine::kCanvasHeight};
     /// A point given in 0..1 of the window (origin top left, as SDL reports) in canvas pixels (origin bottom
-    /// left); points beside the canvas land outside 0..1280 / 0..720.
-    engine::Vec2 toCanvas(engine::Vec2 windowFraction, int framebufferWidth, int framebufferHeight) const;
+    /// left).
+    engine::Vec2 toCanvas(engine::Vec2 windowFraction) const;
 };
 CanvasViewport canvasViewport(int framebufferWidth, int framebufferHeight);
 

@@ -54,6 +54,11 @@ bool TargetBox::contains(Vec3 world) const {
     return local.x <= halfExtents.x && local.y <= halfExtents.y && local.z <= halfExtents.z;
 }
 
+bool standsInside(const VehicleController& vehicle, const TargetBox& box) {
+    const std::array<Vec3, 4> corners = vehicle.footprint();
+    return std::all_of(corners.begin(), corners.end(), [&](Vec3 c) { return box.contains(c); });
+}
+
 Autopilot::Autopilot(VehicleController& vehicle, std::vector<Vec3> waypoints, TargetBox box)
     : vehicle_(&vehicle), path_(std::move(waypoints)), box_(box), start_(vehicle.transform().position()) {
     path_.push_back(box.center);
@@ -191,12 +196,7 @@ void Autopilot::step() {
     holdSpeed(wanted);
     watchForStuck(wanted, dt);
 
-    const Vec3 half = v->tuning.bodySize * 0.5f;
-    bool inside = true;
-    for (Vec3 corner : std::array<Vec3, 4>{
-             {{-half.x, 0, -half.z}, {half.x, 0, -half.z}, {-half.x, 0, half.z}, {half.x, 0, half.z}}})
-        inside = inside && box_.contains(t.transformPoint(corner));
-    stillTime_ = inside && v->speed < 0.5f ? stillTime_ + dt : 0.0f;
+    stillTime_ = standsInside(*v, box_) && v->speed < 0.5f ? stillTime_ + dt : 0.0f;
     if (stillTime_ > 0.3f) parked_ = true;
 }
 

@@ -27,6 +27,9 @@ struct TargetBox {
     bool contains(engine::Vec3 world) const;
 };
 
+/// Every corner of the vehicle's footprint lies inside the box.
+bool standsInside(const VehicleController& vehicle, const TargetBox& box);
+
 /// How a drive to a parking spot ended.
 struct AutopilotResult {
     /// Standing inside the box with the whole body.

@@ -17,20 +17,32 @@ float held(const engine::Input& keys, engine::Key a, engine::Key b) {
     return keys.getKey(a) || keys.getKey(b) ? 1.0f : 0.0f;
 }
 
-DriverInput readKeyboard(const engine::Input* keys) {
+int pair(bool right, bool left) {
+    return (right ? 1 : 0) - (left ? 1 : 0);
+}
+
+DriverInput readKeyboard(const DriverControls& c) {
     DriverInput in;
-    if (!keys) return in;
+    in.steer = c.keySteer;
+    if (!c.keys) return in;
     using engine::Key;
-    in.throttle = held(*keys, Key::Up, Key::W);
-    in.brake = held(*keys, Key::Down, Key::S);
-    in.steer = held(*keys, Key::Right, Key::D) - held(*keys, Key::Left, Key::A);
-    in.handbrake = keys->getKey(Key::Space) ? 1.0f : 0.0f;
+    in.throttle = held(*c.keys, Key::Up, Key::W);
+    in.brake = held(*c.keys, Key::Down, Key::S);
+    in.handbrake = c.keys->getKey(Key::Space) ? 1.0f : 0.0f;
     return in;
 }
 }  // namespace
 
+SteerKeys readSteerKeys(const engine::Input& keys) {
+    using engine::Key;
+    return {
+        pair(keys.getKey(Key::Right) || keys.getKey(Key::D), keys.getKey(Key::Left) || keys.getKey(Key::A)),
+        pair(keys.getKeyDown(Key::Right) || keys.getKeyDown(Key::D),
+             keys.getKeyDown(Key::Left) || keys.getKeyDown(Key::A))};
+}
+
 DriverInput readDriverInput(const DriverControls& c) {
-    DriverInput in = readKeyboard(c.keys);
+    DriverInput in = readKeyboard(c);
     auto button = [&](ControlButtonIndex i) { return c.buttons[i] ? c.buttons[i]->input : 0.0f; };
 
     const float accelerator = button(kAccelerator);

@@ -35,8 +35,10 @@ struct DriverInput {
 
 /// Everything the driver can touch, read once per physics step. Missing buttons or wheel count as untouched.
 struct DriverControls {
-    /// Arrows or WASD drive and steer, space pulls the handbrake.
+    /// Arrows or WASD drive, space pulls the handbrake.
     const engine::Input* keys = nullptr;
+    /// The left and right keys' steering, eased (KeyboardSteering).
+    float keySteer = 0.0f;
     /// The on-screen buttons in ControlButtonIndex order.
     std::array<const ControlButton*, 5> buttons{};
     /// The on-screen steering wheel.
@@ -51,6 +53,17 @@ struct DriverControls {
     /// The gearbox is between gears.
     bool gearChanging = false;
 };
+
+/// The steering keys (arrows or A/D) as directions, -1 left, 0, 1 right.
+struct SteerKeys {
+    /// Held now.
+    int held = 0;
+    /// Gone down this frame, even if already up again.
+    int pressed = 0;
+};
+
+/// Reads the steering keys of this frame.
+SteerKeys readSteerKeys(const engine::Input& keys);
 
 /// Keyboard first, then the on-screen controls: the accelerator goes to the throttle, to nothing while the
 /// gear changes, or to the brake while reverse is selected; the on-screen brake pedal pulls the handbrake.

@@ -1,5 +1,8 @@
 #include "platform/vehicle/level_link.h"
 
+#include "platform/engine/engine.h"
+#include "platform/vehicle/vehicle_controller.h"
+
 namespace vehicle {
 namespace {
 
@@ -24,6 +27,12 @@ void setLevelLink(LevelLink* link) {
 
 LevelLink& levelLink() {
     return g_link ? *g_link : g_freeDrive;
+}
+
+engine::GameObject* levelVehicle() {
+    if (engine::Transform* chosen = levelLink().chosenVehicle()) return &chosen->gameObject();
+    auto* active = engine::Engine::current().findObjectOfType<VehicleController>();
+    return active ? &active->gameObject() : nullptr;
 }
 
 }  // namespace vehicle

@@ -5,7 +5,14 @@
 #include "platform/engine/math.h"
 #include "platform/engine/transform.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace vehicle {
+
+/// How the player steers: the on-screen wheel, the on-screen buttons, or tilting the device.
+enum class SteeringInput { Wheel, TouchButtons, Tilt };
 
 /// What the vehicle package needs to know of the level it drives in. The game installs its own; platform
 /// code never sees the game's classes.
@@ -22,11 +29,16 @@ public:
     virtual engine::Transform* chosenVehicle() = 0;
     /// Spawn point of the current level of the current mode, or none.
     virtual std::optional<engine::Vec3> spawnPoint() = 0;
+    /// The player's chosen steering input, applied when a vehicle starts; none leaves the vehicle as built.
+    virtual std::optional<SteeringInput> steeringInput() { return std::nullopt; }
 };
 
 /// Installs the game's link; null brings back the default. The caller keeps it alive.
 void setLevelLink(LevelLink* link);
 /// The installed link, or the default: engine started, no panel open, drive gear, no vehicle, no spawn point.
 LevelLink& levelLink();
+/// The vehicle the cameras follow: the link's chosen one, else the first active vehicle, else null. An
+/// inactive vehicle is never it: a level holds every vehicle and shows only the chosen one.
+engine::GameObject* levelVehicle();
 
 }  // namespace vehicle

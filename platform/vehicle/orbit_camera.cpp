@@ -38,14 +38,17 @@ void OrbitCamera::describe(engine::ClassBuilder<OrbitCamera>& c) {
 PARKING_REGISTER_CLASS(OrbitCamera);
 
 void OrbitCamera::start() {
-    if (!target)
-        if (auto* vehicle = engine::Engine::current().findObjectOfType<VehicleController>(true))
-            target = &vehicle->gameObject();
     engine::Vec3 angles = transform().eulerAngles();
     x = angles.y;
     y = angles.x;
     if (auto* body = getComponent<engine::Rigidbody>()) body->setFreezeRotation(true);
-    playerSr = target ? target->getComponent<VehicleController>() : nullptr;
+    follow(target ? target.get() : levelVehicle());
+}
+
+void OrbitCamera::follow(engine::GameObject* vehicle) {
+    target = vehicle;
+    playerSr = vehicle ? vehicle->getComponent<VehicleController>() : nullptr;
+    update();
 }
 
 void OrbitCamera::update() {

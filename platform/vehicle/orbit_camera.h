@@ -23,7 +23,7 @@ public:
     static constexpr std::string_view typeName = "OrbitCamera";
     static void describe(engine::ClassBuilder<OrbitCamera>& c);
 
-    /// The vehicle orbited (its root object); the scene's vehicle when not wired.
+    /// The vehicle orbited (its root object); the level's vehicle (levelVehicle) when not wired.
     engine::Ref<engine::GameObject> target;
     /// Metres from the orbit centre.
     float distance = 10.0f;
@@ -44,8 +44,10 @@ public:
     /// Degrees of field of view per pixel of pinch.
     float perspectiveZoomSpeed = 0.5f;
 
-    /// Takes the scene's vehicle when not wired, and its own angles as yaw and pitch.
+    /// Takes the level's vehicle when not wired, and its own angles as yaw and pitch.
     void start() override;
+    /// Orbits `vehicle` (its root object) from now on, with its driving component and body.
+    void follow(engine::GameObject* vehicle);
     /// Keeps playerRigid equal to the target's body.
     void update() override;
     /// Orbits by touch unless a panel is open or a control is held, then places the camera.

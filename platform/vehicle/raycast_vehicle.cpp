@@ -111,6 +111,7 @@ WheelPose RaycastVehicle::wheelPose(size_t wheel) const {
     WheelPose pose;
     pose.center = connectionPoint(tuning_, wheel) - Vec3(0, info.m_raycastInfo.m_suspensionLength, 0);
     pose.steering = glm::degrees(info.m_steering);
+    pose.spin = info.m_rotation;
     pose.onGround = info.m_raycastInfo.m_isInContact;
     return pose;
 }

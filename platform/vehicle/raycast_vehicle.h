@@ -28,6 +28,8 @@ struct WheelPose {
     engine::Vec3 center{0, 0, 0};
     /// Degrees, positive to the right.
     float steering = 0.0f;
+    /// Radians the wheel has rolled about its axle, growing while the vehicle rolls forwards.
+    float spin = 0.0f;
     /// The wheel's ray met the ground.
     bool onGround = false;
 };

@@ -12,7 +12,7 @@ namespace vehicle {
 namespace {
 engine::Vec2 wheelCentre(const engine::Component& wheel) {
     if (auto* rect = wheel.getComponent<engine::RectTransform>()) return rect->canvasRect().center();
-    return {engine::kCanvasWidth / 2, engine::kCanvasHeight / 2};
+    return engine::ui::canvasSize() / 2.0f;
 }
 
 const engine::Touch* findFinger(int id) {
@@ -68,6 +68,8 @@ void SteeringWheel::update() {
         float now = pointerAngle(finger->position, wheelCentre(*this));
         angle_ = std::clamp(angle_ + engine::deltaAngle(lastPointerAngle_, now), -maxAngle, maxAngle);
         lastPointerAngle_ = now;
+    } else if (!touched_ && shown_ != 0.0f) {
+        angle_ = std::clamp(shown_, -1.0f, 1.0f) * maxAngle;
     } else if (!touched_) {
         angle_ = engine::moveTowards(angle_, 0.0f,
                                      returnSpeed * engine::Engine::current().clock().unscaledDeltaTime);

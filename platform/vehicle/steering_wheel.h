@@ -11,7 +11,8 @@ class ClassBuilder;
 
 namespace vehicle {
 
-/// The on-screen steering wheel: a finger drags it round, and it returns to the centre when let go.
+/// The on-screen steering wheel: a finger drags it round, and it returns to the centre when let go; between
+/// fingers it turns with the keyboard's steering.
 class SteeringWheel : public engine::Component {
 public:
     /// Name and members for scripts (the class registry).
@@ -30,13 +31,17 @@ public:
     /// Degrees turned, positive to the right.
     float angle() const { return angle_; }
 
+    /// While no finger holds it, the wheel shows this steering (-1..1): the keyboard's, set every frame.
+    void showSteering(float value) { shown_ = value; }
+
     /// Grabbed by the finger nearest its centre.
     void onPointerDown() override;
     /// Let go: it starts back to the centre.
     void onPointerUp() override;
     /// Let go when hidden.
     void onDisable() override;
-    /// Follows the finger round the centre, or returns; shows the angle on the object's rotation.
+    /// Follows the finger round the centre, else the keyboard, else returns; shows the angle on the object's
+    /// rotation.
     void update() override;
 
 private:
@@ -44,6 +49,7 @@ private:
     int finger_ = -1;
     float angle_ = 0.0f;
     float lastPointerAngle_ = 0.0f;
+    float shown_ = 0.0f;
 };
 
 }  // namespace vehicle

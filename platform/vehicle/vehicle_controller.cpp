@@ -8,7 +8,6 @@
 #include "platform/engine/log.h"
 #include "platform/engine/physics_world.h"
 #include "platform/engine/rigidbody.h"
-#include "platform/store/preference_store.h"
 #include "platform/vehicle/control_button.h"
 #include "platform/vehicle/engine_sound.h"
 #include "platform/vehicle/level_link.h"
@@ -58,6 +57,13 @@ engine::Rigidbody* VehicleController::body() const {
     return body_.get();
 }
 
+std::array<engine::Vec3, 4> VehicleController::footprint() const {
+    const float x = tuning.bodySize.x / 2, z = tuning.bodySize.z / 2;
+    const engine::Transform& t = transform();
+    return {t.transformPoint({-x, 0, z}), t.transformPoint({x, 0, z}), t.transformPoint({x, 0, -z}),
+            t.transformPoint({-x, 0, -z})};
+}
+
 float VehicleController::forwardSpeed() const {
     engine::Rigidbody* rb = body();
     return rb ? glm::dot(rb->velocity(), transform().forward()) : 0.0f;
@@ -69,19 +75,19 @@ void VehicleController::setEngineSoundMuted(bool muted) {
 }
 
 void VehicleController::applyControlScheme() {
-    switch (store::prefs().getInt("controll")) {
-        case 1:
+    const std::optional<SteeringInput> input = levelLink().steeringInput();
+    if (!input) return;
+    switch (*input) {
+        case SteeringInput::Wheel:
             steeringWheelInput = true;
             break;
-        case 2:
+        case SteeringInput::TouchButtons:
             steeringWheelInput = false;
             tiltInput = false;
             break;
-        case 3:
+        case SteeringInput::Tilt:
             steeringWheelInput = false;
             tiltInput = true;
-            break;
-        default:
             break;
     }
 }
@@ -128,6 +134,7 @@ void VehicleController::readControls() {
     engine::Input& input = engine::Engine::current().input();
     DriverControls controls;
     controls.keys = &input;
+    controls.keySteer = keySteering_.value();
     for (size_t i = 0; i < controlButtons.size(); ++i) controls.buttons[i] = controlButtons[i].get();
     controls.wheel = steeringWheel.get();
     controls.steeringWheelInput = steeringWheelInput;
@@ -159,7 +166,6 @@ void VehicleController::drive(float dt) {
     const float wanted = in.steer * steeringLockNow();
     steerAngle_ = engine::moveTowards(steerAngle_, wanted, tuning.steeringSpeed * dt);
     vehicle_->setSteering(steerAngle_);
-    for (size_t w = 0; w < kWheelCount; ++w) wheelSpin_[w] += v * dt / tuning.wheelRadius;
     if (in.throttle > 0.0f || in.brake > 0.0f || steerAngle_ != wanted || wanted != 0.0f) body()->wakeUp();
 }
 
@@ -170,6 +176,7 @@ void VehicleController::applyPedals(const DriverInput& in, float dt) {
     }
     const float drivePedal = reversing_ ? in.brake : in.throttle;
     const float stopPedal = reversing_ ? in.throttle : in.brake;
+    braking_ = stopPedal > kPedalDown;
     gearbox_.update(speed, reversing_ ? 0.0f : drivePedal, dt);
     currentGear = reversing_ ? -1 : gearbox_.gear();
 
@@ -188,9 +195,18 @@ void VehicleController::applyPedals(const DriverInput& in, float dt) {
 }
 
 void VehicleController::update() {
+    steerByKeys();
     steeringWheelTouched = steeringWheel && steeringWheel->touched();
     updateWheelVisuals();
     updateSound();
+}
+
+// Every frame rather than every physics step, so that a tap shorter than a step still counts.
+void VehicleController::steerByKeys() {
+    const SteerKeys keys =
+        controlEnabled && !externalInput ? readSteerKeys(engine::Engine::current().input()) : SteerKeys{};
+    keySteering_.step(keys.held, keys.pressed, engine::Engine::current().clock().deltaTime);
+    if (SteeringWheel* wheel = steeringWheel.get()) wheel->showSteering(keySteering_.value());
 }
 
 void VehicleController::updateWheelVisuals() {
@@ -201,7 +217,7 @@ void VehicleController::updateWheelVisuals() {
         WheelPose pose = vehicle_->wheelPose(w);
         wheel->transform().setLocalPosition(pose.center);
         wheel->transform().setLocalRotation(glm::angleAxis(glm::radians(pose.steering), engine::kUp) *
-                                            glm::angleAxis(wheelSpin_[w], engine::kRight));
+                                            glm::angleAxis(pose.spin, engine::kRight));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/vehicle/driver_input.h"
 #include "platform/vehicle/gearbox.h"
+#include "platform/vehicle/keyboard_steering.h"
 #include "platform/vehicle/raycast_vehicle.h"
 #include "platform/vehicle/vehicle_tuning.h"
 
@@ -82,18 +83,25 @@ public:
     float engineRpm() const { return gearbox_.engineRpm(); }
     /// In reverse: the brake pedal drives backwards and the accelerator brakes.
     bool reversing() const { return reversing_; }
+    /// The driver is braking (the pedal that stops the vehicle in its gear is down); the brake lamps show it.
+    bool braking() const { return braking_; }
     /// Degrees of front-wheel turn that full steering gives at the present speed.
     float steeringLockNow() const;
     /// Front-wheel angle now, degrees, positive right.
     float steeringAngle() const { return steerAngle_; }
     /// The body this controller drives, or null.
     engine::Rigidbody* body() const;
+    /// Corners of the ground the vehicle's body covers, world space at its object's height: front left, front
+    /// right, rear right, rear left.
+    std::array<engine::Vec3, 4> footprint() const;
+    /// The left and right keys' steering, -1..1.
+    float keyboardSteering() const { return keySteering_.value(); }
 
     /// Applies the stored control scheme, fixes the step and the body's spin limit, starts the hum.
     void start() override;
     /// Reads the controls and works the vehicle, before the physics step.
     void fixedUpdate() override;
-    /// Wheel visuals, steering-wheel flag and engine pitch.
+    /// Keyboard steering, wheel visuals, steering-wheel flag and engine pitch.
     void update() override;
     /// Takes the wheels out of the world.
     void onDisable() override;
@@ -102,6 +110,7 @@ private:
     void applyControlScheme();
     bool ensureVehicle();
     void readControls();
+    void steerByKeys();
     void drive(float dt);
     void applyPedals(const DriverInput& in, float dt);
     void updateWheelVisuals();
@@ -109,11 +118,12 @@ private:
 
     mutable engine::Ref<engine::Rigidbody> body_;
     Gearbox gearbox_{tuning};
+    KeyboardSteering keySteering_;
     std::unique_ptr<RaycastVehicle> vehicle_;
     float steerAngle_ = 0.0f;
     bool reversing_ = false;
+    bool braking_ = false;
     bool soundMuted_ = false;
-    std::array<float, kWheelCount> wheelSpin_{};
 };
 
 }  // namespace vehicle

@@ -25,9 +25,9 @@ protected:
         store::install(prefs.get());
         engine.device().setReachability(engine::Reachability::ViaCarrier);
         for (int index = 0; index < 2; ++index)
-            engine.registerScene(index, "Scene" + std::to_string(index), [] {
+            engine.registerScene(index, "Scene" + std::to_string(index), [this] {
                 engine::GameObject::create("Ground");
-                ensureAdObjects();
+                ensureAdObjects(engine);
             });
     }
     ~AdEntryTest() override { store::install(nullptr); }
@@ -43,12 +43,12 @@ protected:
 
 TEST_F(AdEntryTest, TheAdObjectsAreMadeOnceAndSurviveSceneLoads) {
     engine.loadSceneNow(0);
-    ensureAdObjects();
-    chart_Ads* first = chart_Ads::Instance.get();
+    ensureAdObjects(engine);
+    chart_Ads* first = chart_Ads::Instance(engine).get();
     ASSERT_NE(first, nullptr);
     engine.loadSceneNow(1);
     stepFrames(1);
-    EXPECT_EQ(chart_Ads::Instance.get(), first);
+    EXPECT_EQ(chart_Ads::Instance(engine).get(), first);
     for (std::string_view name :
          {FacebookAdManagerInt::typeName, FacebookadManagervideo::typeName, adMobManager::typeName,
           chart_Ads::typeName, UnityVideoAds::typeName, Exit_Ads::typeName})
@@ -58,18 +58,18 @@ TEST_F(AdEntryTest, TheAdObjectsAreMadeOnceAndSurviveSceneLoads) {
 
 TEST_F(AdEntryTest, ALaterCopyRemovesItselfAtOnce) {
     engine.loadSceneNow(0);
-    adMobManager* kept = adMobManager::Instance.get();
+    adMobManager* kept = adMobManager::Instance(engine).get();
     engine::GameObject* copy = engine::GameObject::create("SecondAdMob");
     copy->addComponent<adMobManager>();
     EXPECT_TRUE(copy->destroyRequested());
     stepFrames(1);
-    EXPECT_EQ(adMobManager::Instance.get(), kept);
+    EXPECT_EQ(adMobManager::Instance(engine).get(), kept);
     EXPECT_EQ(objectsNamed("SecondAdMob"), 0u);
 }
 
 struct GateCase {
     const char* name;
-    std::function<void()> show;
+    std::function<void(engine::Engine&)> show;
     const char* line;
 };
 
@@ -77,46 +77,47 @@ class ShowGateTest : public AdEntryTest, public ::testing::WithParamInterface<Ga
 
 TEST_P(ShowGateTest, ShowsNothingUnlessAdsAreOnAndSaysNoNetworkIsThere) {
     engine.loadSceneNow(0);
-    GetParam().show();
+    GetParam().show(engine);
     EXPECT_FALSE(log.contains(GetParam().line)) << "isads is 0";
     prefs->setInt(keys::isads, 1);
     engine.device().setReachability(engine::Reachability::NotReachable);
-    GetParam().show();
+    GetParam().show(engine);
     EXPECT_FALSE(log.contains(GetParam().line)) << "offline";
     engine.device().setReachability(engine::Reachability::ViaLocalArea);
-    GetParam().show();
+    GetParam().show(engine);
     EXPECT_TRUE(log.contains(GetParam().line));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EntryPoints, ShowGateTest,
     ::testing::Values(
-        GateCase{"Interstitial", [] { FacebookAdManagerInt::call(&FacebookAdManagerInt::ShowInterstitial); },
+        GateCase{"Interstitial",
+                 [](engine::Engine& e) { callInstance(e, &FacebookAdManagerInt::ShowInterstitial); },
                  "FacebookAdManagerInt.ShowInterstitial: no ad network"},
         GateCase{"RewardedVideo",
-                 [] { FacebookadManagervideo::call(&FacebookadManagervideo::ShowRewardedVideo); },
+                 [](engine::Engine& e) { callInstance(e, &FacebookadManagervideo::ShowRewardedVideo); },
                  "FacebookadManagervideo.ShowRewardedVideo: no ad network"},
-        GateCase{"UnityVideo", [] { UnityVideoAds::call(&UnityVideoAds::ShowRewardedVideo); },
+        GateCase{"UnityVideo", [](engine::Engine& e) { callInstance(e, &UnityVideoAds::ShowRewardedVideo); },
                  "UnityVideoAds.ShowRewardedVideo: no ad network"},
-        GateCase{"NextLevel", [] { adMobManager::call(&adMobManager::ShowInterAdNext); },
+        GateCase{"NextLevel", [](engine::Engine& e) { callInstance(e, &adMobManager::ShowInterAdNext); },
                  "adMobManager.ShowInterAdNext: no ad network"},
-        GateCase{"Play", [] { adMobManager::call(&adMobManager::ShowInterAdPlay); },
+        GateCase{"Play", [](engine::Engine& e) { callInstance(e, &adMobManager::ShowInterAdPlay); },
                  "adMobManager.ShowInterAdPlay: no ad network"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdEntryTest, ChartboostOnlyLogsAndNoAdsSilencesIt) {
     engine.loadSceneNow(0);
     log.takeNew();
-    chart_Ads::call(&chart_Ads::ShowAds);
+    callInstance(engine, &chart_Ads::ShowAds);
     EXPECT_EQ(log.takeNew(), std::vector<std::string>{"chartboost"});
     prefs->setInt(keys::NoAds, 1);
-    chart_Ads::call(&chart_Ads::ShowAds);
+    callInstance(engine, &chart_Ads::ShowAds);
     EXPECT_TRUE(log.takeNew().empty());
 }
 
 TEST_F(AdEntryTest, TheClickReportSaysThereIsNoServerYet) {
     engine.loadSceneNow(0);
-    Exit_Ads::call(&Exit_Ads::GetClickCount);
+    callInstance(engine, &Exit_Ads::GetClickCount);
     EXPECT_TRUE(log.contains("Exit_Ads.GetClickCount"));
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/engine/device.h"
 #include "tests/testkit/temp_dir.h"
 
 namespace {
@@ -16,12 +17,9 @@ struct Outcome {
     std::string output;
 };
 
-/// Runs the game headless on a script given on standard input, with its own data folder.
-Outcome runGame(const std::filesystem::path& dataDir, const std::string& script) {
-    std::filesystem::path scriptFile = dataDir / "script.txt";
-    std::ofstream(scriptFile) << script;
-    std::string command = std::string("'") + PARKING_BINARY + "' --headless --data-dir '" + dataDir.string() +
-                          "' --script - < '" + scriptFile.string() + "' 2>&1";
+/// Runs the game with a command line (already quoted for the shell), both output streams together.
+Outcome runCommand(const std::string& arguments) {
+    std::string command = std::string("'") + PARKING_BINARY + "' " + arguments + " 2>&1";
     Outcome outcome;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return outcome;
@@ -32,12 +30,42 @@ Outcome runGame(const std::filesystem::path& dataDir, const std::string& script)
     return outcome;
 }
 
+/// Runs the game headless on a script given on standard input, with its own data folder.
+Outcome runGame(const std::filesystem::path& dataDir, const std::string& script) {
+    std::filesystem::path scriptFile = dataDir / "script.txt";
+    std::ofstream(scriptFile) << script;
+    return runCommand("--headless --data-dir '" + dataDir.string() + "' --script - < '" +
+                      scriptFile.string() + "'");
+}
+
+TEST(ProcessTest, VersionIsTheOneTheInfoPageShows) {
+    Outcome run = runCommand("--version");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.output, "parking " + std::string(engine::Device::kAppVersion) + "\n");
+}
+
+TEST(ProcessTest, HelpListsEveryOption) {
+    Outcome run = runCommand("--help");
+    EXPECT_EQ(run.exitCode, 0);
+    for (const char* option : {"--headless", "--data-dir", "--frame-time", "--script", "--screenshot",
+                               "--window", "--reach", "--verbose", "--version", "--help"})
+        EXPECT_NE(run.output.find(option), std::string::npos) << option << " is missing from\n" << run.output;
+}
+
 TEST(ProcessTest, AWriteInOneRunIsReadInTheNext) {
     testkit::TempDir dir;
     EXPECT_EQ(runGame(dir.path(), "pref set int Tcoins 4242\npref set int Zero 0\n").exitCode, 0);
     Outcome next = runGame(dir.path(), "pref get int Tcoins\npref has Zero\npref has Never\n");
     EXPECT_EQ(next.exitCode, 0);
     EXPECT_EQ(next.output, "pref Tcoins 4242\npref Zero yes\npref Never no\n");
+}
+
+TEST(ProcessTest, TheGameStartsAtTheQualityChosenInAnEarlierRun) {
+    testkit::TempDir dir;
+    Outcome first = runGame(dir.path(), "quality?\nscene 0\ncall SoundManager.SetQualityLevel 5\nquality?\n");
+    EXPECT_EQ(first.output, "quality 2\nquality 5\n");
+    Outcome next = runGame(dir.path(), "quality?\n");
+    EXPECT_EQ(next.output, "quality 5\n") << "applied before any scene is built";
 }
 
 TEST(ProcessTest, ADamagedStoreIsKeptAsideAndTheGameStartsClean) {

@@ -12,9 +12,6 @@ namespace keys = game::keys;
 
 class FirstRunTest : public testing::Test {
 protected:
-    void SetUp() override { store::install(prefs.get()); }
-    void TearDown() override { store::install(nullptr); }
-
     void expectFreshInstall(int coins) const {
         EXPECT_EQ(prefs->getInt(keys::FirstRun), 3);
         EXPECT_EQ(prefs->getInt(keys::LevelNum), 1);
@@ -27,21 +24,23 @@ protected:
         EXPECT_EQ(prefs->getInt(keys::Coins), coins);
     }
 
+    game::Preferences typed() const { return game::Preferences(*prefs); }
+
     std::unique_ptr<store::PreferenceStore> prefs = store::PreferenceStore::inMemory();
 };
 
 TEST_F(FirstRunTest, FreshInstallGetsTheStartingValues) {
-    game::runFirstRunBlock();
+    game::runFirstRunBlock(typed());
     expectFreshInstall(200);
     EXPECT_EQ(prefs->getInt(keys::SoundVol), 0) << "the volume is a float";
-    for (std::string_view untouched :
-         {keys::Mode, keys::LevelID, keys::LevelIDTIME, keys::BusBuy, keys::TruckBuy}) {
+    for (std::string_view untouched : std::initializer_list<std::string_view>{
+             keys::Mode, keys::LevelID, keys::LevelIDTIME, keys::BusBuy, keys::TruckBuy}) {
         EXPECT_FALSE(prefs->hasKey(untouched)) << untouched;
     }
 }
 
 TEST_F(FirstRunTest, StartingScoreGoesToTheVehicleListBalanceOnly) {
-    game::runFirstRunBlock(750);
+    game::runFirstRunBlock(typed(), 750);
     expectFreshInstall(750);
 }
 
@@ -51,7 +50,7 @@ TEST_F(FirstRunTest, RunsAgainWheneverFirstRunIsNotThree) {
         prefs->setInt(keys::FirstRun, firstRun);
         prefs->setInt(keys::Tcoins, 5000);
         prefs->setInt(keys::LevelNum, 12);
-        game::runFirstRunBlock();
+        game::runFirstRunBlock(typed());
         expectFreshInstall(200);
     }
 }
@@ -59,7 +58,7 @@ TEST_F(FirstRunTest, RunsAgainWheneverFirstRunIsNotThree) {
 TEST_F(FirstRunTest, LeavesAPlayedGameAlone) {
     prefs->setInt(keys::FirstRun, 3);
     prefs->setInt(keys::Tcoins, 5000);
-    game::runFirstRunBlock();
+    game::runFirstRunBlock(typed());
     EXPECT_EQ(prefs->getInt(keys::Tcoins), 5000);
     EXPECT_FALSE(prefs->hasKey(keys::Coins));
     EXPECT_FALSE(prefs->hasKey("Car0"));
@@ -67,7 +66,7 @@ TEST_F(FirstRunTest, LeavesAPlayedGameAlone) {
 
 TEST_F(FirstRunTest, VehicleListCheckGivesTheFirstCarOnly) {
     prefs->setInt(keys::FirstRun, 1);
-    game::runVehicleListFirstRunCheck();
+    game::runVehicleListFirstRunCheck(typed());
     EXPECT_EQ(prefs->getInt("Car0"), 3);
     EXPECT_EQ(prefs->getInt(keys::FirstRun), 3);
     EXPECT_FALSE(prefs->hasKey(keys::Tcoins));
@@ -76,7 +75,7 @@ TEST_F(FirstRunTest, VehicleListCheckGivesTheFirstCarOnly) {
 
 TEST_F(FirstRunTest, VehicleListCheckLeavesAPlayedGameAlone) {
     prefs->setInt(keys::FirstRun, 3);
-    game::runVehicleListFirstRunCheck();
+    game::runVehicleListFirstRunCheck(typed());
     EXPECT_FALSE(prefs->hasKey("Car0"));
 }
 

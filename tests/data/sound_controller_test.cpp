@@ -25,7 +25,7 @@ protected:
 };
 
 TEST_F(SoundControllerTest, RegistersItselfWhenTheSceneStarts) {
-    EXPECT_EQ(SoundController::Static.get(), controller);
+    EXPECT_EQ(SoundController::Static(engine).get(), controller);
 }
 
 TEST_F(SoundControllerTest, EachOperationPlaysItsClip) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/engine/device.h"
 #include "platform/engine/tween_animation.h"
 #include "platform/engine/ui_builder.h"
 #include "tests/testkit/engine_fixture.h"
@@ -20,6 +21,27 @@ TEST_F(UiTest, AnchoredRectanglesNestInsideTheirParents) {
     Rect innerRect = inner->getComponent<RectTransform>()->canvasRect();
     EXPECT_FLOAT_EQ(innerRect.x, rect.x);
     EXPECT_FLOAT_EQ(innerRect.y, rect.y);
+}
+
+TEST_F(UiTest, TheCanvasTakesTheScreensShapeAndEdgeWidgetsFollowIt) {
+    GameObject* canvas = ui::canvas("Canvas");
+    GameObject* corner = ui::widget("corner", canvas, {{1, 0}, {-10, 10}, {100, 50}});
+    GameObject* middle = ui::widget("middle", canvas, {{0.5f, 0.5f}, {0, 0}, {200, 100}});
+    struct Case {
+        int width, height;
+        float canvasWidth, canvasHeight;
+    } cases[] = {
+        {1280, 720, 1280, 720}, {2560, 1440, 1280, 720}, {1024, 768, 1280, 960}, {2520, 1080, 1680, 720}};
+    for (const Case& c : cases) {
+        engine.device().setScreenSize(c.width, c.height);
+        Rect edge = corner->getComponent<RectTransform>()->canvasRect();
+        EXPECT_FLOAT_EQ(edge.x + edge.width, c.canvasWidth - 10) << c.width << "x" << c.height;
+        EXPECT_FLOAT_EQ(edge.y, 10);
+        Rect centred = middle->getComponent<RectTransform>()->canvasRect();
+        EXPECT_FLOAT_EQ(centred.center().x, c.canvasWidth / 2);
+        EXPECT_FLOAT_EQ(centred.center().y, c.canvasHeight / 2);
+        EXPECT_FLOAT_EQ(centred.width, 200) << "sizes stay in reference pixels";
+    }
 }
 
 TEST_F(UiTest, HitTestFindsTheTopmostActiveButton) {

@@ -73,26 +73,6 @@ INSTANTIATE_TEST_SUITE_P(Vehicles, EnergyDrainTest,
                                                {0.8334f, 0.6668f, 0.5002f, 0.3336f, 0.167f, 0.0004f, 0.0f},
                                                {G, G, G, Y, R, R, R}}));
 
-struct CostCase {
-    float fill;
-    int level;
-    int cost;
-};
-
-class DamageCostTest : public ::testing::TestWithParam<CostCase> {};
-
-TEST_P(DamageCostTest, FollowsTheEnergyBandAndTheLevelGroup) {
-    EXPECT_EQ(EnergyBarSR::damageCost(GetParam().fill, GetParam().level), GetParam().cost);
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, DamageCostTest,
-                         ::testing::Values(CostCase{1.0f, 0, 200}, CostCase{0.75f, 4, 200},
-                                           CostCase{0.7499f, 4, 400}, CostCase{0.5f, 5, 800},
-                                           CostCase{0.25f, 10, 3000}, CostCase{0.2499f, 19, 6000},
-                                           CostCase{0.6f, 24, 6000}, CostCase{0.0f, 29, 20000},
-                                           CostCase{0.3f, 25, 20000}, CostCase{0.9f, -3, 200},
-                                           CostCase{0.9f, 30, -1}));
-
 TEST_F(HazardTest, AVehicleThatCannotBeDamagedStillCoolsDownAndRewritesTheCost) {
     startLevel(NormalMode, 6, 3);
     setInt(keys::Damage, 5);

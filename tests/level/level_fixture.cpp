@@ -37,14 +37,8 @@ engine::TweenAnimation* pulse(GameObject* target) {
 LevelTest::LevelTest() {
     store::install(prefs_.get());
     services::install(&services_);
-    game::installVehicleHooks();
-    game::runFirstRunBlock();
-    LevelManager::counter = 0;
-    LevelManager::counter1 = 0;
-    LevelManager::isFromLevelComptNext = false;
-    LevelManager::isFromLevelComptRetry = false;
-    LevelManager::isFromLevelComptHome = false;
-    game::ReverseGearSR::isReverseGear = false;
+    game::installVehicleHooks(engine);
+    game::runFirstRunBlock(game::context(engine).prefs());
     engine::random::seed(7);
     for (int index = 1; index <= 6; ++index)
         engine.registerScene(index, "Level" + std::to_string(index), [this] { build(); });
@@ -132,7 +126,7 @@ void LevelTest::build() {
     s.energyBar = bar->addComponent<game::EnergyBarSR>();
     s.energyBar->progressBarImg = barImage;
     buildGoal();
-    game::ensureAdObjects();
+    game::ensureAdObjects(engine);
     if (addToScene) addToScene();
 }
 

@@ -236,7 +236,7 @@ TEST_P(HomeTest, AddsStatisticsOnlyFromTheResultPanels) {
         s.manager->BacktoHome();
     }
     EXPECT_EQ(getInt(keys::TravelledDistance), c.distanceAdded);
-    EXPECT_EQ(LevelManager::isFromLevelComptHome, c.homeFlag);
+    EXPECT_EQ(LevelManager::isFromLevelComptHome(engine), c.homeFlag);
     EXPECT_EQ(log.contains("chartboost"), c.chartboost);
     EXPECT_EQ(engine.clock().timeScale, 1.0f);
     stepFrames(1);
@@ -251,12 +251,12 @@ INSTANTIATE_TEST_SUITE_P(Exits, HomeTest,
 
 TEST_F(LevelTest, EverySecondRetryWithoutTheCompletePanelCallsChartboost) {
     load().manager->RetryLev();
-    EXPECT_EQ(LevelManager::counter, 1);
+    EXPECT_EQ(LevelManager::counter(engine), 1);
     EXPECT_FALSE(log.contains("chartboost"));
     stepFrames(2);
     scene().manager->RetryLev();
     EXPECT_TRUE(log.contains("chartboost"));
-    EXPECT_EQ(LevelManager::counter, 0);
+    EXPECT_EQ(LevelManager::counter(engine), 0);
     EXPECT_EQ(getInt(keys::ads), 2);
     stepFrames(1);
     EXPECT_EQ(getInt(keys::ads), 0) << "the level controller resets it on its next frame";
@@ -268,20 +268,20 @@ TEST_F(LevelTest, EverySecondPauseRetryCallsChartboost) {
     EXPECT_FALSE(log.contains("chartboost"));
     scene().manager->PauseRetryLev();
     EXPECT_TRUE(log.contains("chartboost"));
-    EXPECT_EQ(LevelManager::counter1, 0);
+    EXPECT_EQ(LevelManager::counter1(engine), 0);
 }
 
 TEST_F(LevelTest, RetryFromTheCompletePanelDefersChartboostToTheNextScene) {
     LevelScene& s = load();
     s.manager->levcomptObj->setActive(true);
     s.manager->RetryLev();
-    EXPECT_EQ(LevelManager::counter, 0);
-    EXPECT_TRUE(LevelManager::isFromLevelComptRetry);
+    EXPECT_EQ(LevelManager::counter(engine), 0);
+    EXPECT_TRUE(LevelManager::isFromLevelComptRetry(engine));
     EXPECT_FALSE(s.manager->levcomptObj->activeSelf());
     EXPECT_FALSE(log.contains("chartboost"));
     stepFrames(3);
     EXPECT_TRUE(log.contains("chartboost"));
-    EXPECT_FALSE(LevelManager::isFromLevelComptRetry);
+    EXPECT_FALSE(LevelManager::isFromLevelComptRetry(engine));
 }
 
 TEST_F(LevelTest, NextFromTheCompletePanelAsksForTheArrivalAd) {
@@ -290,17 +290,17 @@ TEST_F(LevelTest, NextFromTheCompletePanelAsksForTheArrivalAd) {
     LevelScene& s = load();
     s.manager->levcomptObj->setActive(true);
     s.manager->NextLev();
-    EXPECT_TRUE(LevelManager::isFromLevelComptNext);
+    EXPECT_TRUE(LevelManager::isFromLevelComptNext(engine));
     EXPECT_FALSE(log.contains("adMobManager.ShowInterAdNext"));
     stepFrames(3);
     EXPECT_TRUE(log.contains("adMobManager.ShowInterAdNext"));
-    EXPECT_FALSE(LevelManager::isFromLevelComptNext);
+    EXPECT_FALSE(LevelManager::isFromLevelComptNext(engine));
 }
 
 TEST_F(LevelTest, LevelStartClearsTheHomeFlag) {
-    LevelManager::isFromLevelComptHome = true;
+    LevelManager::isFromLevelComptHome(engine) = true;
     load();
-    EXPECT_FALSE(LevelManager::isFromLevelComptHome);
+    EXPECT_FALSE(LevelManager::isFromLevelComptHome(engine));
 }
 
 }  // namespace

@@ -87,11 +87,11 @@ TEST_F(LevelTest, FreeModeShowsNoLevelAndKeepsTheSceneTexts) {
 
 TEST_F(LevelTest, LevelBeginsWithAudioPausedAtTheStoredVolumeAndInDrive) {
     prefs().setFloat(keys::SoundVol, 0.4f);
-    ReverseGearSR::isReverseGear = true;
+    ReverseGearSR::isReverseGear(engine) = true;
     load();
     EXPECT_TRUE(engine.audio().paused());
     EXPECT_FLOAT_EQ(engine.audio().volume(), 0.4f);
-    EXPECT_FALSE(ReverseGearSR::isReverseGear);
+    EXPECT_FALSE(ReverseGearSR::isReverseGear(engine));
     EXPECT_FALSE(scene().manager->isReadytoGo);
 }
 

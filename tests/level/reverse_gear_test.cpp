@@ -28,11 +28,11 @@ TEST_F(ReverseGearTest, TwoPressesReturnToDriveWithTheDrivePicture) {
     load();
     ReverseGearSR& reverse = button();
     reverse.showReverse();
-    EXPECT_TRUE(ReverseGearSR::isReverseGear);
+    EXPECT_TRUE(ReverseGearSR::isReverseGear(engine));
     EXPECT_EQ(picture(reverse), "gear_reverse");
     EXPECT_TRUE(vehicle::levelLink().reverseGear());
     reverse.showReverseButton();
-    EXPECT_FALSE(ReverseGearSR::isReverseGear);
+    EXPECT_FALSE(ReverseGearSR::isReverseGear(engine));
     EXPECT_EQ(picture(reverse), "gear_drive");
 }
 
@@ -41,13 +41,13 @@ TEST_F(ReverseGearTest, RestsWhileAPanelShowsAndEveryLevelStartsInDrive) {
     ReverseGearSR& reverse = button();
     scene().manager->PauseMenu1();
     reverse.showReverse();
-    EXPECT_FALSE(ReverseGearSR::isReverseGear);
+    EXPECT_FALSE(ReverseGearSR::isReverseGear(engine));
     scene().manager->ResumeMenu();
     reverse.showReverse();
-    EXPECT_TRUE(ReverseGearSR::isReverseGear);
+    EXPECT_TRUE(ReverseGearSR::isReverseGear(engine));
     scene().manager->RetryLev();
     stepFrames(2);
-    EXPECT_FALSE(ReverseGearSR::isReverseGear);
+    EXPECT_FALSE(ReverseGearSR::isReverseGear(engine));
 }
 
 TEST_F(LevelTest, TheVehiclePackageSeesTheLevelThroughTheLink) {

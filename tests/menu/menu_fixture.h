@@ -31,11 +31,10 @@ protected:
     MenuTest() {
         store::install(prefs.get());
         services::install(&gameServices);
-        engine.registerScene(game::kMenuScene, "Menu", game::buildMenuScene);
+        engine.registerScene(game::kMenuScene, "Menu", [this] { game::buildMenuScene(engine); });
         for (int level = 1; level <= 6; ++level) engine.registerScene(level, "Level", [] {});
         engine.device().setReachability(engine::Reachability::ViaLocalArea);
         prefs->setInt(keys::isads, 1);
-        game::LevelManager::isFromLevelComptHome = false;
         engine::random::seed(11);
     }
     ~MenuTest() override {
@@ -72,13 +71,13 @@ protected:
     }
     /// The interface sound playing now ("click", "back"), or empty.
     std::string sound() {
-        game::SoundController* player = game::SoundController::Static.get();
+        game::SoundController* player = game::SoundController::Static(engine).get();
         if (!player || !player->isPlaying()) return "";
         return player->audioSources.front()->currentClip()->name;
     }
     /// Stops the interface sound, so the next check sees only what follows.
     void stopSound() {
-        if (game::SoundController* player = game::SoundController::Static.get())
+        if (game::SoundController* player = game::SoundController::Static(engine).get())
             player->audioSources.front()->stop();
     }
     /// True when a new log line since the last call contains `text`; consumes the new lines.

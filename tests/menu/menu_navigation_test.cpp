@@ -246,8 +246,8 @@ TEST_F(NavigationTest, AchievementsShowForASignedInPlayerAndOtherwiseAskForASign
 }
 
 TEST_F(MenuTest, OverlaysThatAreNotWiredStillSoundAndAskForTheirAds) {
-    engine.registerScene(9, "bare menu", [] {
-        game::ensureAdObjects();
+    engine.registerScene(9, "bare menu", [this] {
+        game::ensureAdObjects(engine);
         game::createSoundController();
         engine::GameObject::create("GameManager")->addComponent<GameManager>();
     });

@@ -38,23 +38,23 @@ TEST_F(MenuTest, TheFirstRunBlockRunsAgainUnlessFirstRunIsThree) {
 
 TEST_F(MenuTest, TheMenuStartsUnpausedWithTheVersionAndTheLevelFlagsCleared) {
     engine.audio().setPaused(true);
-    game::LevelManager::isFromLevelComptNext = true;
-    game::LevelManager::isFromLevelComptRetry = true;
+    game::LevelManager::isFromLevelComptNext(engine) = true;
+    game::LevelManager::isFromLevelComptRetry(engine) = true;
     openMenu();
     EXPECT_FALSE(engine.audio().paused());
     EXPECT_EQ(text("VersionText"), std::string(engine::Device::kAppVersion) + " Version");
-    EXPECT_FALSE(game::LevelManager::isFromLevelComptNext);
-    EXPECT_FALSE(game::LevelManager::isFromLevelComptRetry);
+    EXPECT_FALSE(game::LevelManager::isFromLevelComptNext(engine));
+    EXPECT_FALSE(game::LevelManager::isFromLevelComptRetry(engine));
     EXPECT_EQ(engine.device().screenWidth(), 1280);
     EXPECT_FLOAT_EQ(engine::Camera::main()->aspect, 1.7777778f);
 }
 
 TEST_F(MenuTest, ComingHomeFromALevelAsksForTheChartboostPlacementOnce) {
-    game::LevelManager::isFromLevelComptHome = true;
+    game::LevelManager::isFromLevelComptHome(engine) = true;
     engine.loadSceneNow(game::kMenuScene);
     stepFrames(1);
     EXPECT_TRUE(loggedSince(menutest::kChartboost));
-    EXPECT_FALSE(game::LevelManager::isFromLevelComptHome);
+    EXPECT_FALSE(game::LevelManager::isFromLevelComptHome(engine));
     engine.loadSceneNow(game::kMenuScene);
     stepFrames(1);
     EXPECT_FALSE(loggedSince(menutest::kChartboost));

@@ -1,13 +1,15 @@
 #include "platform/engine/camera.h"
+#include "platform/engine/point_light.h"
 #include "platform/engine/scene_builder.h"
 #include "platform/engine/sprites.h"
 #include "platform/engine/ui_builder.h"
+#include "platform/render/shape_mesh.h"
 #include "tests/render/gl_fixture.h"
 
 namespace {
 
-const char* const kPatterns[] = {"",        "road",     "parking", "checker", "grass",
-                                 "stripes", "concrete", "zebra",   "target",  "brick"};
+const char* const kPatterns[] = {"",      "road",  "parking", "checker", "grass",       "stripes", "concrete",
+                                 "zebra", "brick", "target",  "windows", "lit windows", "sand",    "snow"};
 
 class GlesShadersTest : public rendertest::GlTest {
 protected:
@@ -22,13 +24,20 @@ TEST_F(GlesShadersTest, EveryProgramBuildsAndDrawsUnderOpenGlEs) {
     engine::GameObject* camera = engine::build::empty("Camera", nullptr, {0, 4, -12});
     camera->addComponent<engine::Camera>();
     camera->transform().lookAt({0, 0, 0});
-    float x = -9;
+    float x = -13;
     for (const char* pattern : kPatterns) {
         auto material = engine::makeMaterial(pattern, engine::Color::hex(0x808890));
         material->pattern = pattern;
         engine::build::shape(pattern, nullptr, engine::Shape::Box, {x, 0.5f, 0}, {1.8f, 1, 6}, material);
         x += 2;
     }
+    // Every modelled shape once, glossy, and a lamp so that the lamp-lit programs are built too.
+    auto paint = engine::makeMaterial("paint", engine::Color::hex(0xc03030));
+    paint->gloss = 0.6f;
+    for (int shape = 0; shape < render::kShapeCount; ++shape)
+        engine::build::shape("shape", nullptr, static_cast<engine::Shape>(shape), {shape - 14.0f, 1.5f, 3},
+                             {0.9f, 0.9f, 0.9f}, paint);
+    engine::build::empty("Lamp", nullptr, {0, 3, 0})->addComponent<engine::PointLight>();
     engine::build::shape("glass", nullptr, engine::Shape::Sphere, {0, 2, 0}, {1, 1, 1},
                          engine::makeMaterial("glass", {0.5f, 0.7f, 1, 0.5f}, true));
     engine::GameObject* canvas = engine::ui::canvas("Canvas");
@@ -41,9 +50,12 @@ TEST_F(GlesShadersTest, EveryProgramBuildsAndDrawsUnderOpenGlEs) {
         engine::ui::image("Ring", canvas, {{1, 0}, {-20, 20}, {100, 100}}, engine::sprites::bar);
     ring->fillMethod = engine::FillMethod::Radial;
     stepFrames(1);
-    for (int quality : {2, 3, 5}) {
-        render::Picture picture = draw(quality);
-        EXPECT_GT(rendertest::distinctColours(picture), 500u) << "quality " << quality;
+    for (engine::Color sky : {engine::Color::hex(0x87b6e0), engine::Color::hex(0x0d1430)}) {
+        camera->getComponent<engine::Camera>()->background = sky;
+        for (int quality : {2, 3, 5}) {
+            render::Picture picture = draw(quality);
+            EXPECT_GT(rendertest::distinctColours(picture), 500u) << "quality " << quality;
+        }
     }
 }
 

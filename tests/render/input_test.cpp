@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/engine/device.h"
 #include "platform/engine/input.h"
 #include "platform/engine/ui_builder.h"
 #include "platform/render/input_feed.h"
@@ -89,10 +90,10 @@ TEST_F(PointerRouterTest, DraggingASliderSetsItsValue) {
     EXPECT_EQ(heard, (std::vector<float>{0.25f, 0.75f, 1.0f}));
 }
 
-TEST_F(PointerRouterTest, FeedMapsWindowPointsThroughTheLetterboxAndLetsGoOnFocusLoss) {
+TEST_F(PointerRouterTest, FeedMapsWindowPointsOntoTheCanvasAndLetsGoOnFocusLoss) {
     render::InputFeed feed(engine.input());
-    // A wide window: the canvas sits in the middle with bars left and right.
-    feed.setFramebufferSize(1600, 720);
+    // A wide window: the canvas grows to 1600x720, and the window's middle is still the button's.
+    engine.device().setScreenSize(1600, 720);
     render::InputEvent press;
     press.kind = render::InputEvent::Kind::PointerDown;
     press.windowFraction = {0.5f, 0.5f};

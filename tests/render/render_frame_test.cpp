@@ -1,6 +1,7 @@
 #include <stb_image.h>
 
 #include "platform/engine/camera.h"
+#include "platform/engine/point_light.h"
 #include "platform/engine/scene_builder.h"
 #include "platform/engine/sprites.h"
 #include "platform/engine/ui_builder.h"
@@ -94,6 +95,29 @@ TEST_F(RenderFrameTest, ShadowsComeWithTheHigherQualityWithoutARestart) {
     EXPECT_EQ(pixel(draw(2), spot.x, spot.y).luma(), flat) << "and back again";
 }
 
+TEST_F(RenderFrameTest, AtNightStreetLampsLightTheRoadFromTheMiddleQualityAndWindowsGlow) {
+    camera->getComponent<engine::Camera>()->background = Color::hex(0x0d1430);
+    auto facade = engine::makeMaterial("facade", Color::hex(0x34495e));
+    facade->pattern = "windows";
+    engine::build::shape("Building", nullptr, Shape::Box, {8, 6, 30}, {10, 12, 6}, facade);
+    const Vec3 underLamp{-4, 0.02f, 10};
+    engine::build::empty("Lamp", nullptr, underLamp + Vec3(0, 4, 0))->addComponent<engine::PointLight>();
+    stepFrames(1);
+    glm::ivec2 spot = onScreen(underLamp), far = onScreen({-4, 0.02f, 40});
+    render::Picture plain = draw(2), lit = draw(3);
+    EXPECT_GT(pixel(lit, spot.x, spot.y).luma(), pixel(plain, spot.x, spot.y).luma() + 40)
+        << "the lamp's pool";
+    EXPECT_LT(pixel(plain, spot.x, spot.y).luma(), 60) << "a dark night without it";
+    EXPECT_NEAR(pixel(lit, far.x, far.y).luma(), pixel(plain, far.x, far.y).luma(), 6)
+        << "out of the lamp's reach";
+    auto warm = [](Rgb p) { return p.r > 170 && p.g > 140 && p.b < p.g - 30; };
+    glm::ivec2 low = onScreen({3, 0, 27}), high = onScreen({13, 12, 27});
+    auto warmOnFacade = [&] { return countPixels(draw(3), low.x, high.y, high.x, low.y, warm); };
+    EXPECT_LT(warmOnFacade(), 20);
+    facade->pattern = "lit windows";
+    EXPECT_GT(warmOnFacade(), 300) << "lit windows";
+}
+
 TEST_F(RenderFrameTest, MaterialColourChangesShowInTheNextFrame) {
     glm::ivec2 pole = onScreen({0, 2.5f, 0});
     engine.find("Pole")->getComponent<engine::MeshRenderer>()->material->color = Color::hex(0x2040e0);
@@ -118,11 +142,13 @@ TEST_F(RenderFrameTest, ScreenshotsAreWrittenAsPng) {
     EXPECT_TRUE(log.contains("Screenshot could not be written"));
 }
 
-TEST_F(RenderFrameTest, ALetterboxedWindowKeepsTheCanvasShape) {
+TEST_F(RenderFrameTest, ANarrowerWindowGrowsTheCanvasAndKeepsWidgetsInTheirCorner) {
     engine.device().setQualityLevel(2);
     renderer->renderFrame(engine, 1280, 720);
     render::Picture wide = render::readFramebuffer(1280, 720);
-    // Drawn into 1280x720 of a framebuffer reported as 960 wide: the canvas shrinks and centres.
+    // A 4:3 window: the canvas becomes 1280x960 drawn into 960x720, the top-left panel stays in its corner at
+    // three quarters of its size.
+    engine.device().setScreenSize(960, 720);
     renderer->renderFrame(engine, 960, 720);
     render::Picture narrow = render::readFramebuffer(960, 720);
     int panelWide =
@@ -130,6 +156,23 @@ TEST_F(RenderFrameTest, ALetterboxedWindowKeepsTheCanvasShape) {
     int panelNarrow =
         countPixels(narrow, 0, 0, 480, 200, [](Rgb p) { return p.b > 100 && p.r < 50 && p.g < 60; });
     EXPECT_NEAR(panelNarrow, panelWide * 0.75 * 0.75, panelWide * 0.1);
+}
+
+// A tall bar in the middle of the canvas, then the same bar turned a quarter round (the steering wheel turns
+// so).
+TEST_F(RenderFrameTest, ATurnedWidgetIsDrawnTurned) {
+    engine::GameObject* canvas = engine::ui::canvas("Turned", 5);
+    engine::Image* bar = engine::ui::image("Bar", canvas, {{0.5f, 0.5f}, {0, 0}, {40, 300}},
+                                           engine::sprites::panel, Color{0.9f, 0.1f, 0.1f, 1});
+    auto red = [](Rgb p) { return p.r > 150 && p.g < 80; };
+    for (float turn : {0.0f, 90.0f, -90.0f}) {
+        bar->transform().setLocalEulerAngles({0, 0, turn});
+        render::Picture picture = draw(2);
+        const bool upright = turn == 0.0f;
+        EXPECT_EQ(red(pixel(picture, 640, 360 - 120)), upright) << turn;
+        EXPECT_EQ(red(pixel(picture, 640 + 120, 360)), !upright) << turn;
+        EXPECT_EQ(red(pixel(picture, 640 - 120, 360)), !upright) << turn;
+    }
 }
 
 }  // namespace

@@ -63,6 +63,43 @@ TEST(TextLayout, BoldTextIsMeasuredWithItsOwnWidths) {
     EXPECT_FLOAT_EQ(glyphs[0].pen.x, 80);
 }
 
+TEST(TextLayout, MeasuresTheWidestLineAndTheLettersHeight) {
+    MonoMetrics metrics;
+    // Size 20: 10 px a character; one line is 20 px of letters, each further line 24 px more.
+    auto one = render::measureText(metrics, "abcd", 20, 1000, false);
+    EXPECT_FLOAT_EQ(one.width, 40);
+    EXPECT_FLOAT_EQ(one.height, 20);
+    auto two = render::measureText(metrics, "ab\nabcdef", 20, 1000, false);
+    EXPECT_FLOAT_EQ(two.width, 60);
+    EXPECT_FLOAT_EQ(two.height, 44);
+    auto wrapped = render::measureText(metrics, "abc abc abc", 20, 65, false);
+    EXPECT_FLOAT_EQ(wrapped.width, 30) << "the words wrap one to a line";
+    EXPECT_FLOAT_EQ(wrapped.height, 68);
+}
+
+TEST(TextLayout, ShrinksTextToFitItsBoxAndNeverGrowsIt) {
+    MonoMetrics metrics;
+    struct Case {
+        const char* text;
+        float size;
+        Rect rect;
+        float expected;
+    } cases[] = {
+        {"abcd", 20, {0, 0, 200, 40}, 20},        // fits: drawn at its size
+        {"abcdefghij", 20, {0, 0, 50, 40}, 10},   // 100 px wide in 50: half the size
+        {"ab", 40, {0, 0, 200, 20}, 20},          // too tall: 40 px of letters in 20
+        {"abc de", 20, {0, 0, 25, 200}, 16.67f},  // a word may not pass the edge even on a line of its own
+    };
+    for (const Case& c : cases) {
+        float size = render::fittedFontSize(metrics, c.text, c.size, c.rect, false);
+        EXPECT_NEAR(size, c.expected, 0.05f) << c.text;
+        EXPECT_LE(size, c.size);
+        EXPECT_TRUE(render::measureText(metrics, c.text, size, c.rect.width, false).fitsIn(c.rect)) << c.text;
+    }
+    EXPECT_NEAR(render::fittedFontSize(metrics, "abc", 20, {0, 0, 1, 1}, false), 5, 0.01f)
+        << "a box no text fits gives the smallest size tried";
+}
+
 TEST(Utf8, DecodesCharactersAndReplacesBrokenBytes) {
     EXPECT_EQ(render::decodeUtf8("a\xC3\xA9\xE2\x82\xAC"), U"a\u00e9\u20ac");
     EXPECT_EQ(render::decodeUtf8("x\xC3"), U"x?") << "a sequence cut short";

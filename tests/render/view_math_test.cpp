@@ -41,29 +41,28 @@ TEST_F(ViewMathTest, FrustumKeepsWhatIsAheadAndDropsWhatIsBehindOrBeyondTheFarPl
     EXPECT_TRUE(frustum.intersectsSphere({0, 0, -30}, 25)) << "a big object reaching into view";
 }
 
-TEST(CanvasViewport, LetterboxesTheReferenceCanvasAndMapsPointsBack) {
+TEST(CanvasViewport, GrowsTheReferenceCanvasToTheWindowAndMapsPointsBack) {
     struct Case {
         int width, height;
-        render::CanvasViewport expected;
+        Vec2 canvas;
     } cases[] = {
-        {1280, 720, {0, 0, 1280, 720}},
-        {1920, 1080, {0, 0, 1920, 1080}},
-        {1280, 1024, {0, 152, 1280, 720}},
-        {1600, 720, {160, 0, 1280, 720}},
+        {1280, 720, {1280, 720}},  {1920, 1080, {1280, 720}},     {1024, 768, {1280, 960}},
+        {2520, 1080, {1680, 720}}, {720, 1280, {1280, 2275.56f}},
     };
     for (const Case& c : cases) {
         render::CanvasViewport v = render::canvasViewport(c.width, c.height);
-        EXPECT_EQ(v.x, c.expected.x) << c.width << "x" << c.height;
-        EXPECT_EQ(v.y, c.expected.y) << c.width << "x" << c.height;
-        EXPECT_EQ(v.width, c.expected.width) << c.width << "x" << c.height;
-        EXPECT_EQ(v.height, c.expected.height) << c.width << "x" << c.height;
-        // The window's centre is the canvas's centre; its top left corner is the canvas's top left or beyond.
-        Vec2 middle = v.toCanvas({0.5f, 0.5f}, c.width, c.height);
-        EXPECT_NEAR(middle.x, 640, 0.5f);
-        EXPECT_NEAR(middle.y, 360, 0.5f);
-        Vec2 corner = v.toCanvas({0, 0}, c.width, c.height);
-        EXPECT_LE(corner.x, 0.5f);
-        EXPECT_GE(corner.y, 719.5f);
+        EXPECT_EQ(v.width, c.width);
+        EXPECT_EQ(v.height, c.height);
+        EXPECT_NEAR(v.canvas.x, c.canvas.x, 0.01f) << c.width << "x" << c.height;
+        EXPECT_NEAR(v.canvas.y, c.canvas.y, 0.01f) << c.width << "x" << c.height;
+        // The window's centre is the canvas's centre; its corners are the canvas's corners.
+        Vec2 middle = v.toCanvas({0.5f, 0.5f});
+        EXPECT_NEAR(middle.x, c.canvas.x / 2, 0.01f);
+        EXPECT_NEAR(middle.y, c.canvas.y / 2, 0.01f);
+        Vec2 topLeft = v.toCanvas({0, 0}), bottomRight = v.toCanvas({1, 1});
+        EXPECT_NEAR(topLeft.y, c.canvas.y, 0.01f);
+        EXPECT_NEAR(bottomRight.x, c.canvas.x, 0.01f);
+        EXPECT_NEAR(bottomRight.y, 0, 0.01f);
     }
 }
 

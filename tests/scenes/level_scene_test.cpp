@@ -159,7 +159,7 @@ TEST(LevelScene, ButtonsAndKeysReachTheirOperations) {
         {"SeatBeltButton", "", [](scenetest::LevelSession& s) { EXPECT_TRUE(s.manager().isSeatBeltON); }},
         {"ReverseButton", "",
          [](scenetest::LevelSession& s) {
-             EXPECT_TRUE(game::ReverseGearSR::isReverseGear);
+             EXPECT_TRUE(game::ReverseGearSR::isReverseGear(s.engine()));
              EXPECT_EQ(object(s, "ReverseButton").getComponent<engine::Image>()->sprite, "gear_reverse");
          }},
         {"ViewButton", "",

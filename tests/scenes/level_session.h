@@ -33,7 +33,7 @@ public:
     engine::Engine& engine() { return game_.engine(); }
     store::PreferenceStore& prefs() { return game_.session().store(); }
     engine::CaptureSink& log() { return game_.session().capture(); }
-    game::LevelManager& manager() { return *game::LevelManager::StaticInstance; }
+    game::LevelManager& manager() { return *game::LevelManager::StaticInstance(engine()); }
 
 private:
     testkit::ScriptSession game_;

@@ -1,5 +1,7 @@
 #include "platform/vehicle/autopilot.h"
 
+#include "platform/vehicle/reverser.h"
+
 #include "tests/vehicle/vehicle_test_scene.h"
 
 namespace vehicle_test {
@@ -28,6 +30,36 @@ TEST_P(AutopilotTest, ParksInABoxSixtyMetresAwayBehindOneTurn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, AutopilotTest,
+                         ::testing::Values(VehicleKind::Car, VehicleKind::Bus, VehicleKind::Truck));
+
+class ReverserTest : public VehicleScene, public ::testing::WithParamInterface<VehicleKind> {};
+
+// Backing into a bay behind, lined up with it or off to one side: it stops with the whole body in
+// the bay and stays there.
+TEST_P(ReverserTest, BacksIntoABayAndStopsInsideIt) {
+    for (float sideways : {0.0f, 0.6f, 2.5f}) {
+        VehicleController& v = spawn(GetParam(), {sideways * 40, 0, 0});
+        const Vec3 at = v.transform().position();
+        TargetBox bay;
+        bay.center = at + Vec3(sideways, 0, -(v.tuning.bodySize.z + 14));
+        bay.halfExtents = {v.tuning.bodySize.x / 2 + 0.5f, 2.0f, v.tuning.bodySize.z / 2 + 0.6f};
+        vehicle::Reverser reverser(v, {at + Vec3(0, 0, -6), bay.center + Vec3(0, 0, 6), bay.center}, bay);
+        for (int i = 0; i < 60 * 60 && !reverser.parked(); ++i) {
+            reverser.step();
+            engine.step(1.0f / 60.0f);
+        }
+        EXPECT_TRUE(reverser.parked()) << sideways;
+        EXPECT_TRUE(vehicle::standsInside(v, bay)) << sideways;
+        for (int i = 0; i < 120; ++i) {
+            reverser.step();
+            engine.step(1.0f / 60.0f);
+        }
+        EXPECT_TRUE(vehicle::standsInside(v, bay)) << "it stays";
+        EXPECT_LT(v.speed, 0.5f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ReverserTest,
                          ::testing::Values(VehicleKind::Car, VehicleKind::Bus, VehicleKind::Truck));
 
 class AutopilotStuckTest : public VehicleScene {};

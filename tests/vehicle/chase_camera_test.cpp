@@ -1,5 +1,6 @@
 #include "platform/vehicle/chase_camera.h"
 
+#include "platform/engine/physics_world.h"
 #include "tests/vehicle/vehicle_test_scene.h"
 
 namespace vehicle_test {
@@ -28,6 +29,26 @@ protected:
     static Vec3 behind(const VehicleController& v, float distance, float height) {
         const engine::Transform& t = v.transform();
         return t.position() - t.forward() * distance + Vec3(0, height, 0);
+    }
+    /// Degrees between the vehicle's nose and the camera's line of sight to it, seen from above.
+    static float angleOffTheBack(const VehicleController& v, const GameObject& cam) {
+        Vec3 sight = v.transform().position() - cam.transform().position();
+        Vec3 nose = v.transform().forward();
+        sight.y = nose.y = 0;
+        return glm::degrees(
+            std::acos(std::clamp(glm::dot(glm::normalize(sight), glm::normalize(nose)), -1.0f, 1.0f)));
+    }
+    /// Steps frames while keys are held, keeping the worst of `measure` over them.
+    template <class Measure>
+    float worstWhileHolding(std::initializer_list<engine::Key> keys, float seconds, Measure measure) {
+        for (engine::Key k : keys) engine.input().pressKey(k);
+        float worst = 0.0f;
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            engine.step(1.0f / 60.0f);
+            worst = std::max(worst, measure());
+        }
+        for (engine::Key k : keys) engine.input().releaseKey(k);
+        return worst;
     }
     vehicle::ChaseCamera* chase = nullptr;
     PoseProbe* probe = nullptr;
@@ -121,6 +142,89 @@ TEST_F(ChaseCameraTest, FollowsASteadyDriveWithoutJudderAndWidensTheView) {
     EXPECT_GT(lowest, 0.25f);
     EXPECT_LT(highest - lowest, 0.05f);
     EXPECT_GT(cam->getComponent<engine::Camera>()->fieldOfView, 63.0f);
+}
+
+TEST_F(ChaseCameraTest, BackingUpAndTurningItStaysBehindTheBody) {
+    VehicleController& car = spawn();
+    level.chosen = &car.transform();
+    GameObject* cam = camera();
+    run(3.0f);
+    holdKey(engine::Key::Down, 1.5f);
+    ASSERT_LT(car.forwardSpeed(), -2.0f);
+    // Backing round a full-lock curve one way, then the other: the camera keeps to the vehicle's back.
+    auto offTheBack = [&] { return angleOffTheBack(car, *cam); };
+    EXPECT_LT(worstWhileHolding({engine::Key::Down, engine::Key::Left}, 4.0f, offTheBack), 35.0f);
+    EXPECT_LT(worstWhileHolding({engine::Key::Down, engine::Key::Right}, 4.0f, offTheBack), 35.0f);
+    // Backing straight on, it settles right behind.
+    worstWhileHolding({engine::Key::Down}, 2.0f, offTheBack);
+    EXPECT_LT(worstWhileHolding({engine::Key::Down}, 1.0f, offTheBack), 5.0f);
+    EXPECT_LT(car.forwardSpeed(), -2.0f);
+}
+
+TEST_F(ChaseCameraTest, KeepsTheHorizonLevelInAFastTurn) {
+    VehicleController& car = spawn();
+    level.chosen = &car.transform();
+    GameObject* cam = camera();
+    run(3.0f);
+    holdKey(engine::Key::Up, 4.0f);
+    ASSERT_GT(car.speed, 30.0f);
+    // Roll shows as the camera's right-hand side leaving the horizontal.
+    float worstRoll = worstWhileHolding({engine::Key::Up, engine::Key::Right}, 3.0f, [&] {
+        return glm::degrees(std::asin(std::abs(cam->transform().right().y)));
+    });
+    EXPECT_GT(std::abs(car.body()->angularVelocity().y), 0.5f);
+    EXPECT_LT(worstRoll, 0.5f);
+}
+
+// A wall across the road behind the vehicle, at `behind` metres from its origin.
+struct WallRow {
+    float behind;
+    bool pullsIn;
+};
+
+class ChaseCameraWall : public ChaseCameraTest, public ::testing::WithParamInterface<WallRow> {};
+
+TEST_P(ChaseCameraWall, IsPulledInFrontOfAWallThatWouldHideTheVehicle) {
+    const WallRow row = GetParam();
+    VehicleController& car = spawn();
+    level.chosen = &car.transform();
+    GameObject* wall = GameObject::create("Wall");
+    wall->transform().setPosition({0, 4, -row.behind - 0.5f});
+    wall->addComponent<engine::BoxCollider>()->size = {20, 8, 1};
+    GameObject* cam = camera({0, 5, 10});
+    run(4.0f);
+    const Vec3 at = cam->transform().position();
+    const Vec3 carAt = car.transform().position();
+    if (row.pullsIn) {
+        EXPECT_GT(at.z, carAt.z - row.behind + 0.2f) << "the camera stands in front of the wall";
+        EXPECT_LT(at.z, carAt.z - row.behind + 0.6f) << "and no nearer the vehicle than it must";
+    } else {
+        EXPECT_LT(glm::distance(at, behind(car, 6.0f, 2.0f)), 0.3f);
+    }
+    // Nothing but air between the camera and the point it looks at.
+    engine::RaycastHit hit;
+    Vec3 lookAt = carAt + Vec3(0, chase->heightOffset, 0);
+    EXPECT_FALSE(
+        engine::PhysicsWorld::current().raycast(at, lookAt - at, glm::distance(at, lookAt), hit, car.body()));
+    Vec3 toCar = glm::normalize(lookAt - at);
+    EXPECT_GT(glm::dot(cam->transform().forward(), toCar), 0.999f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ChaseCameraWall,
+                         ::testing::Values(WallRow{3.5f, true}, WallRow{5.0f, true}, WallRow{7.0f, false}));
+
+TEST_F(ChaseCameraTest, EasesBackOutOnceTheWallIsGone) {
+    VehicleController& car = spawn();
+    level.chosen = &car.transform();
+    GameObject* wall = GameObject::create("Wall");
+    wall->transform().setPosition({0, 4, -4});
+    wall->addComponent<engine::BoxCollider>()->size = {20, 8, 1};
+    GameObject* cam = camera();
+    run(3.0f);
+    ASSERT_GT(cam->transform().position().z, -3.6f);
+    engine.destroy(wall);
+    run(3.0f);
+    EXPECT_LT(glm::distance(cam->transform().position(), behind(car, 6.0f, 2.0f)), 0.3f);
 }
 
 }  // namespace

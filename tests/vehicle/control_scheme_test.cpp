@@ -3,17 +3,19 @@
 namespace vehicle_test {
 namespace {
 
+using vehicle::SteeringInput;
+
 struct Scheme {
-    int stored;
+    std::optional<SteeringInput> chosen;
     bool wheelBefore, tiltBefore;
     bool wheelAfter, tiltAfter;
 };
 
 class ControlSchemeTest : public VehicleScene, public ::testing::WithParamInterface<Scheme> {};
 
-TEST_P(ControlSchemeTest, StartAppliesTheStoredScheme) {
+TEST_P(ControlSchemeTest, StartAppliesTheChosenSteeringInput) {
     const Scheme& row = GetParam();
-    prefs->setInt("controll", row.stored);
+    level.steering = row.chosen;
     GameObject* car = vehicle::buildVehicle(nullptr, VehicleKind::Car, engine::colors::white);
     auto* controller = car->getComponent<VehicleController>();
     controller->steeringWheelInput = row.wheelBefore;
@@ -24,11 +26,13 @@ TEST_P(ControlSchemeTest, StartAppliesTheStoredScheme) {
     EXPECT_EQ(controller->body()->maxAngularVelocity, 5.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ControlSchemeTest,
-    ::testing::Values(Scheme{1, false, true, true, true}, Scheme{1, false, false, true, false},
-                      Scheme{2, true, true, false, false}, Scheme{3, true, false, false, true},
-                      Scheme{0, false, true, false, true}, Scheme{7, true, false, true, false}));
+INSTANTIATE_TEST_SUITE_P(Table, ControlSchemeTest,
+                         ::testing::Values(Scheme{SteeringInput::Wheel, false, true, true, true},
+                                           Scheme{SteeringInput::Wheel, false, false, true, false},
+                                           Scheme{SteeringInput::TouchButtons, true, true, false, false},
+                                           Scheme{SteeringInput::Tilt, true, false, false, true},
+                                           Scheme{std::nullopt, false, true, false, true},
+                                           Scheme{std::nullopt, true, false, true, false}));
 
 }  // namespace
 }  // namespace vehicle_test

@@ -96,14 +96,14 @@ TEST_F(DriverInputTest, SteeringComesFromTheSchemesSource) {
         controls.tiltInput = row.tilt;
         EXPECT_FLOAT_EQ(readDriverInput(controls).steer, row.steer) << row.wheel << row.tilt;
     }
-    keys.pressKey(engine::Key::Right);
-    EXPECT_EQ(readDriverInput(controls).steer, 1.0f);
+    controls.keySteer = 0.4f;
+    EXPECT_EQ(readDriverInput(controls).steer, 0.4f) << "the keyboard's steering comes first";
 }
 
 TEST_F(DriverInputTest, KeyboardDrives) {
     keys.pressKey(engine::Key::Up);
-    keys.pressKey(engine::Key::A);
     keys.pressKey(engine::Key::Space);
+    controls.keySteer = -1.0f;
     vehicle::DriverInput in = readDriverInput(controls);
     EXPECT_EQ(in.throttle, 1.0f);
     EXPECT_EQ(in.steer, -1.0f);
@@ -111,6 +111,30 @@ TEST_F(DriverInputTest, KeyboardDrives) {
     keys.releaseKey(engine::Key::Up);
     keys.pressKey(engine::Key::S);
     EXPECT_EQ(readDriverInput(controls).brake, 1.0f);
+}
+
+TEST(SteerKeys, HeldAndPressedDirections) {
+    using engine::Key;
+    struct Row {
+        std::vector<Key> down, up;  // pressed this frame; of those, released again within it
+        int held, pressed;
+    };
+    for (const Row& row :
+         {Row{{Key::Right}, {}, 1, 1}, Row{{Key::A}, {}, -1, -1}, Row{{Key::Left}, {Key::Left}, 0, -1},
+          Row{{Key::D, Key::Left}, {}, 0, 0}, Row{{}, {}, 0, 0}}) {
+        engine::Input keys;
+        for (Key k : row.down) keys.pressKey(k);
+        for (Key k : row.up) keys.releaseKey(k);
+        vehicle::SteerKeys read = vehicle::readSteerKeys(keys);
+        EXPECT_EQ(read.held, row.held) << row.down.size();
+        EXPECT_EQ(read.pressed, row.pressed) << row.down.size();
+    }
+    // Held from an earlier frame: no longer a press.
+    engine::Input keys;
+    keys.pressKey(Key::Right);
+    keys.endFrame();
+    EXPECT_EQ(vehicle::readSteerKeys(keys).held, 1);
+    EXPECT_EQ(vehicle::readSteerKeys(keys).pressed, 0);
 }
 
 }  // namespace

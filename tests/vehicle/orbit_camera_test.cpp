@@ -133,6 +133,44 @@ TEST_F(OrbitCameraTest, AnOpenPanelFreezesTheCamera) {
     EXPECT_TRUE(vehicle::OrbitCamera::isCameramoving);  // keeps its last value while a panel is open
 }
 
+using OrbitTargetTest = VehicleScene;
+
+// A level holds every vehicle and shows the chosen one: the orbit camera circles that one, whichever it is.
+TEST_F(OrbitTargetTest, FollowsTheLevelsActiveVehicleNotTheFirstOneFound) {
+    std::vector<VehicleController*> vehicles;
+    for (float x : {-20.0f, 0.0f, 20.0f}) vehicles.push_back(&spawn(VehicleKind::Car, {x, 0, 0}));
+    for (size_t chosen = 0; chosen <= vehicles.size(); ++chosen) {
+        // Row `chosen == size`: the level names none, so the one vehicle left active is taken.
+        const size_t shown = chosen < vehicles.size() ? chosen : 1;
+        for (size_t i = 0; i < vehicles.size(); ++i) vehicles[i]->gameObject().setActive(i == shown);
+        level.chosen = chosen < vehicles.size() ? &vehicles[chosen]->transform() : nullptr;
+        GameObject* object = GameObject::create("OrbitCam");
+        auto* orbit = object->addComponent<vehicle::OrbitCamera>();
+        engine.step(1.0f / 60.0f);
+        EXPECT_EQ(orbit->target.get(), &vehicles[shown]->gameObject()) << "chosen " << chosen;
+        EXPECT_EQ(orbit->playerSr.get(), vehicles[shown]);
+        EXPECT_EQ(orbit->playerRigid.get(), vehicles[shown]->body());
+        Vec3 centre = vehicles[shown]->transform().position();
+        EXPECT_LT(glm::distance(object->transform().position(), centre), 12.0f);
+        engine.destroy(object);
+    }
+}
+
+TEST_F(OrbitTargetTest, FollowSwitchesTheVehicleItsControlsAndBody) {
+    VehicleController& first = spawn(VehicleKind::Car, {-20, 0, 0});
+    VehicleController& second = spawn(VehicleKind::Bus, {20, 0, 0});
+    level.chosen = &first.transform();
+    auto* orbit = GameObject::create("OrbitCam")->addComponent<vehicle::OrbitCamera>();
+    engine.step(1.0f / 60.0f);
+    ASSERT_EQ(orbit->playerSr.get(), &first);
+    orbit->follow(&second.gameObject());
+    engine.step(1.0f / 60.0f);
+    EXPECT_EQ(orbit->target.get(), &second.gameObject());
+    EXPECT_EQ(orbit->playerSr.get(), &second);
+    EXPECT_EQ(orbit->playerRigid.get(), second.body());
+    EXPECT_LT(glm::distance(orbit->transform().position(), second.transform().position()), 12.0f);
+}
+
 TEST(OrbitClampAngle, WrapsOnceThenLimits) {
     engine::Engine engine;
     vehicle::OrbitCamera* orbit = GameObject::create("Cam")->addComponent<vehicle::OrbitCamera>();

@@ -70,10 +70,9 @@ TEST_F(DrivingTest, SteersTowardsTheKeyAndTheWheelsShowIt) {
         engine.input().releaseKey(key);
         EXPECT_GT(engine::deltaAngle(0.0f, t.eulerAngles().y) * sign, 30.0f);
         EXPECT_GT((t.position().x - sign * 50.0f) * sign, 1.0f);
-        // The front wheel is turned by the steering angle; the hub has turned with the road.
-        engine::Transform& wheel = car.wheelVisuals[vehicle::kFrontLeft]->transform();
-        EXPECT_NEAR(engine::deltaAngle(0.0f, engine::quatToEuler(wheel.localRotation()).y),
-                    car.steeringAngle(), 0.5f);
+        // The front wheel is turned by the steering angle (its axle, whatever it has rolled, shows it).
+        Vec3 axle = car.wheelVisuals[vehicle::kFrontLeft]->transform().localRotation() * engine::kRight;
+        EXPECT_NEAR(glm::degrees(std::atan2(-axle.z, axle.x)), car.steeringAngle(), 0.5f);
         EXPECT_GT(std::abs(car.steeringAngle()), 10.0f);
         engine.destroy(&car.gameObject());
     }
@@ -231,6 +230,21 @@ TEST_P(EveryKindTest, StandingStillItNeitherCreepsNorJitters) {
         EXPECT_TRUE(v.body()->isSleeping()) << controls;
         EXPECT_NEAR(t.position().y, 0.0f, 0.02f);
     }
+}
+
+// The ground the body covers, wherever the vehicle stands and whichever way it faces.
+TEST_P(EveryKindTest, TheFootprintIsTheBodysCornersOnTheGround) {
+    VehicleController& v = spawn(GetParam(), {12, 0, -30});
+    v.body()->setKinematic(true);
+    v.transform().setEulerAngles({0, 90, 0});
+    const float w = v.tuning.bodySize.x / 2, l = v.tuning.bodySize.z / 2;
+    const Vec3 at = v.transform().position();
+    // Facing +X: the nose is at +X and the driver's left at +Z.
+    const std::array<Vec3, 4> expected{at + Vec3(l, 0, w), at + Vec3(l, 0, -w), at + Vec3(-l, 0, -w),
+                                       at + Vec3(-l, 0, w)};
+    const std::array<Vec3, 4> corners = v.footprint();
+    for (size_t i = 0; i < corners.size(); ++i)
+        EXPECT_LT(glm::distance(corners[i], expected[i]), 1e-4f) << "corner " << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EveryKindTest,

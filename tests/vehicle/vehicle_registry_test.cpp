@@ -16,7 +16,7 @@ TEST_F(RegistryTest, ScriptsReachTheMembersTheGameUses) {
          {"controlEnabled", "steeringWheelInput", "tiltInput", "distanceTravelled", "currentGear", "speed",
           "controlButtons", "steeringWheelTouched", "gearChanging", "engineSoundMuted"}},
         {"ControlButton", {"input", "sensitivity", "pressing", "isBtnPressingOK"}},
-        {"ChaseCamera", {"playerCar", "playerRigid", "cam", "distance", "height", "maxTilt"}},
+        {"ChaseCamera", {"playerCar", "playerRigid", "cam", "distance", "height", "wallMargin"}},
         {"OrbitCamera",
          {"target", "distance", "xSpeed", "ySpeed", "yMinLimit", "yMaxLimit", "x", "y", "isCameramoving",
           "playerSr", "playerRigid", "perspectiveZoomSpeed"}},

@@ -27,11 +27,13 @@ struct FakeLevel : vehicle::LevelLink {
     bool reverse = false;
     engine::Transform* chosen = nullptr;
     std::optional<Vec3> spawn;
+    std::optional<vehicle::SteeringInput> steering;
     bool isReadytoGo() override { return readyToGo; }
     bool panelOpen() override { return panel; }
     bool reverseGear() override { return reverse; }
     engine::Transform* chosenVehicle() override { return chosen; }
     std::optional<Vec3> spawnPoint() override { return spawn; }
+    std::optional<vehicle::SteeringInput> steeringInput() override { return steering; }
 };
 
 /// One engine with flat ground, a fake level and a fresh store; frames of 1/60 s.

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+
+#include "game/data/pref.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/object.h"
+#include "platform/services/game_services.h"
+#include "platform/vehicle/level_link.h"
+
+namespace game {
+
+/// What one scene tells the next: the level controller's messages to the scene after it and the reverse
+/// flag the vehicle reads.
+struct SessionFlags {
+    /// Retries without the level-complete panel since the last Chartboost placement.
+    int counter = 0;
+    /// Retries from the pause panel since the last Chartboost placement.
+    int counter1 = 0;
+    /// The level was left through the level-complete panel: next shows an interstitial on arrival, retry the
+    /// Chartboost placement; home tells the menu.
+    bool isFromLevelComptNext = false;
+    bool isFromLevelComptRetry = false;
+    bool isFromLevelComptHome = false;
+    /// The accelerator drives backwards while it is set.
+    bool isReverseGear = false;
+};
+
+/// Everything one run of the game shares across its scenes: the preferences, the game services, the single
+/// instances (the level controller, the sound player, the ad entry points) and the session's flags. One per
+/// engine, made on first use, so a fresh engine is a fresh run.
+class RunContext : public engine::System {
+public:
+    ~RunContext() override {
+        if (vehicleLink && &vehicle::levelLink() == vehicleLink.get()) vehicle::setLevelLink(nullptr);
+    }
+
+    /// The installed preference store, typed.
+    Preferences prefs() const { return Preferences(store::prefs()); }
+    /// The installed game-services client.
+    services::GameServices& services() const { return services::client(); }
+    SessionFlags flags;
+    /// The game's answers to the vehicle package while this run is installed there.
+    std::unique_ptr<vehicle::LevelLink> vehicleLink;
+
+    /// The single instance of T (`LevelManager.StaticInstance`, `SoundController.Static`, the ad wrappers'
+    /// `Instance`); empty until one registers.
+    template <class T>
+    engine::Ref<T>& instance() {
+        std::shared_ptr<void>& slot = instances_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<engine::Ref<T>>();
+        return *static_cast<engine::Ref<T>*>(slot.get());
+    }
+
+private:
+    std::unordered_map<std::type_index, std::shared_ptr<void>> instances_;
+};
+
+/// The run context of `engine`.
+inline RunContext& context(engine::Engine& engine) {
+    return engine.service<RunContext>();
+}
+
+/// Calls an operation on the single instance of T, if there is one; callers carry on either way.
+template <class T>
+void callInstance(engine::Engine& engine, void (T::*op)()) {
+    if (T* self = context(engine).instance<T>().get()) (self->*op)();
+}
+
+}  // namespace game

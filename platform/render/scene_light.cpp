@@ -1,0 +1,59 @@
+#include "platform/render/scene_light.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/point_light.h"
+
+namespace render {
+namespace {
+
+using engine::Vec3;
+
+// The sun stands behind and to the left of a view down +Z; the moon is a faint blue stand-in at night.
+const Vec3 kSunColor{0.72f, 0.69f, 0.62f};
+const Vec3 kSkyAmbient{0.36f, 0.41f, 0.5f};
+const Vec3 kGroundAmbient{0.3f, 0.28f, 0.25f};
+const Vec3 kMoonColor{0.1f, 0.12f, 0.18f};
+const Vec3 kNightSkyAmbient{0.12f, 0.14f, 0.2f};
+const Vec3 kNightGroundAmbient{0.08f, 0.08f, 0.09f};
+
+}  // namespace
+
+SceneLighting sceneLighting(engine::Color sky) {
+    float luma = 0.3f * sky.r + 0.59f * sky.g + 0.11f * sky.b;
+    float t = std::clamp((luma - 0.12f) / 0.3f, 0.0f, 1.0f);
+    float daylight = t * t * (3 - 2 * t);
+    return {glm::mix(kMoonColor, kSunColor, daylight), glm::mix(kNightSkyAmbient, kSkyAmbient, daylight),
+            glm::mix(kNightGroundAmbient, kGroundAmbient, daylight), daylight};
+}
+
+LampSet nearestLamps(const engine::Engine& engine, Vec3 focus, int count, float reach) {
+    struct Candidate {
+        float distance;
+        const engine::PointLight* light;
+        Vec3 position;
+    };
+    std::vector<Candidate> candidates;
+    for (const engine::PointLight* light : engine.findObjectsOfType<engine::PointLight>()) {
+        Vec3 at = light->transform().position();
+        float distance = glm::distance(at, focus);
+        if (distance - light->range < reach && light->intensity > 0)
+            candidates.push_back({distance, light, at});
+    }
+    const size_t kept = std::min(candidates.size(), static_cast<size_t>(std::clamp(count, 0, kMaxLamps)));
+    std::partial_sort(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(kept),
+                      candidates.end(),
+                      [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
+    LampSet set;
+    for (size_t i = 0; i < kept; ++i) {
+        const engine::PointLight& light = *candidates[i].light;
+        set.positions[i] = engine::Vec4(candidates[i].position, light.range);
+        set.colors[i] = engine::Vec4(light.color.r, light.color.g, light.color.b, 0) * light.intensity;
+        ++set.count;
+    }
+    return set;
+}
+
+}  // namespace render
