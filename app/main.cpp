@@ -1,10 +1,14 @@
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
 #include "app/driver/asset_folder.h"
 #include "app/driver/automation_driver.h"
 #include "app/driver/game_session.h"
+#include "game/scenes/asset_dir.h"
 #include "platform/engine/device.h"
 #ifdef PARKING_WITH_WINDOW
 #include "app/window/window_main.h"
@@ -15,9 +19,14 @@ namespace {
 int runScript(app::GameSession& session, const app::AppOptions& options) {
     app::AutomationDriver driver(session, std::cout, options.frameTime);
     if (options.script == "-") return driver.run(std::cin, std::cerr);
+    std::error_code ignored;
+    if (std::filesystem::is_directory(options.script, ignored)) {
+        std::cerr << "error: the script " << options.script << " is a folder, not a file\n";
+        return 2;
+    }
     std::ifstream file(options.script);
     if (!file) {
-        std::cerr << "error: cannot read script " << options.script << "\n";
+        std::cerr << "error: cannot read script " << options.script << ": " << std::strerror(errno) << "\n";
         return 2;
     }
     return driver.run(file, std::cerr);
@@ -44,8 +53,7 @@ int main(int argc, char** argv) {
         std::cerr << "error: " << assets.error << "\n";
         return 1;
     }
-    // The level loader reads its folder from PARKING_ASSETS: pin it to the one found.
-    setenv("PARKING_ASSETS", assets.dir->c_str(), 1);
+    game::setAssetDir(*assets.dir);
     try {
         app::GameSession session(options);
         if (options.headless) return runScript(session, options);

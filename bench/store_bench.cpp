@@ -31,7 +31,8 @@ void committedWrite(benchmark::State& state) {
     int32_t coins = 0;
     for (auto _ : state) file.store->setInt("Tcoins", ++coins);
 }
-BENCHMARK(committedWrite)->Unit(benchmark::kMicrosecond);
+// Every commit is synced to the disk (synchronous=FULL); the target is a median under 300 us.
+BENCHMARK(committedWrite)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 }  // namespace
 

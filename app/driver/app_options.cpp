@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "app/driver/game_session.h"
 #include "platform/engine/value_text.h"
 
 namespace app {
@@ -46,20 +47,22 @@ std::optional<std::string> parseOptions(int argc, char** argv, AppOptions& out) 
         } else if (arg == "--version") {
             out.version = true;
         } else if (arg == "--data-dir") {
-            if (!value(out.dataDir)) return "--data-dir needs a folder";
+            // An empty name would quietly mean the player's own store.
+            if (!value(out.dataDir) || out.dataDir.empty()) return "--data-dir needs a folder";
         } else if (arg == "--script") {
-            if (!value(out.script)) return "--script needs a file (or - for standard input)";
+            if (!value(out.script) || out.script.empty())
+                return "--script needs a file (or - for standard input)";
         } else if (arg == "--screenshot") {
             if (!value(out.screenshot)) return "--screenshot needs a file name";
         } else if (arg == "--reach") {
-            if (!value(text)) return "--reach needs none, carrier or lan";
+            if (!value(text) || !reachabilityFromName(text)) return "--reach needs none, carrier or lan";
             out.reach = text;
         } else if (arg == "--window") {
             if (!value(text) || !parseWindowSize(text, out)) return "--window needs a size like 1280x720";
         } else if (arg == "--frame-time") {
-            if (!value(text) || !engine::parseValue(text, out.frameTime) || out.frameTime <= 0 ||
-                out.frameTime > 1)
-                return "--frame-time needs seconds between 0 and 1";
+            if (!value(text) || !engine::parseValue(text, out.frameTime) ||
+                !(out.frameTime >= kMinFrameTime) || out.frameTime > 1)
+                return "--frame-time needs seconds from 0.0001 to 1";
         } else {
             return "unknown argument: " + std::string(arg);
         }

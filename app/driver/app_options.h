@@ -5,6 +5,9 @@
 
 namespace app {
 
+/// The shortest frame a run may step: ten thousand frames a second.
+constexpr float kMinFrameTime = 1e-4f;
+
 /// Command-line settings of `parking`.
 struct AppOptions {
     bool headless = false;

@@ -57,7 +57,7 @@ public:
         engine::Engine& engine = driver_.session().engine();
         const double started = engine.clock().time;
         // Counted in frames too, so that a frozen clock cannot keep the drive going for ever.
-        long framesLeft = static_cast<long>(seconds / driver_.frameTime() * 2) + 120;
+        long framesLeft = driver_.framesFor(seconds) * 2 + 120;
         while (true) {
             game::LevelManager* manager = manager_.get();
             if (!manager) return "the level was left";
@@ -115,6 +115,7 @@ std::optional<std::string> cannotStart(game::LevelManager* manager, const game::
 void autopilot(AutomationDriver& driver, const AutomationDriver::Args& args) {
     float seconds = args.words.empty() ? kDefaultSeconds : floatArg(args, 0, "seconds");
     if (seconds <= 0) throw DriverError("expected seconds above 0");
+    driver.framesFor(seconds);
     engine::Engine& engine = driver.session().engine();
     const game::Preferences prefs = game::context(engine).prefs();
     game::LevelManager* manager = game::LevelManager::StaticInstance(engine).get();
@@ -135,7 +136,7 @@ void autopilot(AutomationDriver& driver, const AutomationDriver::Args& args) {
 }  // namespace
 
 void addLevelCommands(AutomationDriver& driver) {
-    driver.addCommand("autopilot",
+    driver.addCommand("autopilot", {0, 1},
                       [&driver](const AutomationDriver::Args& args) { autopilot(driver, args); });
 }
 

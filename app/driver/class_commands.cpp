@@ -77,7 +77,7 @@ void AutomationDriver::addClassCommands() {
         }
         if (result) say("call " + target + " " + *result);
     });
-    addCommand("get", [this](const Args& a) {
+    addCommand("get", {1, 1}, [this](const Args& a) {
         if (a.words.size() != 1) throw DriverError("expected get TYPE.FIELD");
         Member m = parseMember(a.words[0]);
         const auto& field = fieldOf(m);

@@ -24,7 +24,7 @@ void AutomationDriver::addObjectCommands() {
     });
     addCommand("press", [this](const Args& a) { engine::ui::pointerDown(requireObject(nameArg(a), true)); });
     addCommand("release", [this](const Args& a) { engine::ui::pointerUp(requireObject(nameArg(a), true)); });
-    addCommand("key", [this](const Args& a) {
+    addCommand("key", {2, 2}, [this](const Args& a) {
         if (a.words.size() != 2 || (a.words[0] != "down" && a.words[0] != "up"))
             throw DriverError("expected key down|up KEY");
         auto key = engine::Input::keyFromName(a.words[1]);
@@ -32,8 +32,9 @@ void AutomationDriver::addObjectCommands() {
         engine::Input& input = session_.engine().input();
         a.words[0] == "down" ? input.pressKey(*key) : input.releaseKey(*key);
     });
-    addCommand("touch", [this](const Args& a) {
-        if (a.words.size() < 2) throw DriverError("expected touch down|move|up FINGER [X Y]");
+    addCommand("touch", {2, 4}, [this](const Args& a) {
+        if (a.words.size() != (a.words[0] == "up" ? 2u : 4u))
+            throw DriverError("expected touch down|move FINGER X Y or touch up FINGER");
         int finger = intArg(a, 1, "a finger number");
         engine::Input& input = session_.engine().input();
         if (a.words[0] == "down")
@@ -45,7 +46,7 @@ void AutomationDriver::addObjectCommands() {
         else
             throw DriverError("expected touch down|move|up");
     });
-    addCommand("tilt", [this](const Args& a) {
+    addCommand("tilt", {3, 3}, [this](const Args& a) {
         session_.engine().input().setAcceleration(
             {floatArg(a, 0, "x"), floatArg(a, 1, "y"), floatArg(a, 2, "z")});
     });

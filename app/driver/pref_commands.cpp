@@ -1,3 +1,7 @@
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
 #include "app/driver/automation_driver.h"
 #include "platform/engine/value_text.h"
 
@@ -16,6 +20,17 @@ std::string valueAfterKey(const AutomationDriver::Args& args) {
     return start == std::string::npos ? "" : args.rest.substr(start);
 }
 
+// Numbers that are not finite reach the store, whose door refuses them; only what is no number stops here.
+void setFloatPref(store::PreferenceStore& prefs, const std::string& key, const std::string& value) {
+    char* end = nullptr;
+    const double number = std::strtod(value.c_str(), &end);
+    if (value.empty() || end != value.c_str() + value.size()) throw DriverError("expected a float value");
+    const bool fits = !std::isfinite(number) || std::fabs(number) <= std::numeric_limits<float>::max();
+    if (!fits) throw DriverError("the value " + value + " is beyond the float range");
+    if (!prefs.setFloat(key, static_cast<float>(number)))
+        throw DriverError("the store refuses " + value + " for " + key + ": only finite numbers are stored");
+}
+
 void setPref(const std::string& type, const std::string& key, const std::string& value) {
     store::PreferenceStore& prefs = store::prefs();
     if (type == "int") {
@@ -23,9 +38,7 @@ void setPref(const std::string& type, const std::string& key, const std::string&
         if (!engine::parseValue(value, number)) throw DriverError("expected an int value");
         prefs.setInt(key, number);
     } else if (type == "float") {
-        float number = 0;
-        if (!engine::parseValue(value, number)) throw DriverError("expected a float value");
-        prefs.setFloat(key, number);
+        setFloatPref(prefs, key, value);
     } else if (type == "string") {
         prefs.setString(key, value);
     } else {

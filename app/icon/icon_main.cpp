@@ -1,4 +1,4 @@
-// Draws the game's icon for the desktop: icon_main FOLDER SIZE... writes
+// Draws the game's icon for the desktop: parking-icon FOLDER SIZE... writes
 // FOLDER/SIZExSIZE/apps/parking-game.png for each size, the layout of an icon theme.
 #include <stb_image_write.h>
 

@@ -65,36 +65,32 @@ public:
             sizeof...(A) == 1};
         return *this;
     }
-    /// A field read through `get` and written through `set`.
+    /// A field read through `get` and, when it is a bool, number or string, written through `set`.
     template <class V>
     ClassBuilder& field(const std::string& name, V T::*member) {
-        info_.fields[name] = {[member](Component* c, std::optional<size_t> index) {
-                                  return valueText(static_cast<T*>(c)->*member, index);
-                              },
-                              [member](Component* c, const std::string& text) {
-                                  return parseValue(text, static_cast<T*>(c)->*member);
-                              },
-                              false};
+        info_.fields[name] = {
+            [member](Component* c, std::optional<size_t> index) {
+                return valueText(static_cast<T*>(c)->*member, index);
+            },
+            setterOf<V>([member](Component* c) -> V& { return static_cast<T*>(c)->*member; }), false};
         return *this;
     }
-    /// A static field, readable without a live instance.
+    /// A static field, readable without a live instance; written as `field` says.
     template <class V>
     ClassBuilder& staticField(const std::string& name, V* variable) {
         info_.fields[name] = {
             [variable](Component*, std::optional<size_t> index) { return valueText(*variable, index); },
-            [variable](Component*, const std::string& text) { return parseValue(text, *variable); }, true};
+            setterOf<V>([variable](Component*) -> V& { return *variable; }), true};
         return *this;
     }
     /// A static field whose value lives with the running engine (its run context), reached through `value`;
-    /// readable without a live instance.
+    /// readable without a live instance, written as `field` says.
     template <class V>
     ClassBuilder& staticField(const std::string& name, V& (*value)(Engine&)) {
         info_.fields[name] = {[value](Component*, std::optional<size_t> index) {
                                   return valueText(value(Engine::current()), index);
                               },
-                              [value](Component*, const std::string& text) {
-                                  return parseValue(text, value(Engine::current()));
-                              },
+                              setterOf<V>([value](Component*) -> V& { return value(Engine::current()); }),
                               true};
         return *this;
     }
@@ -109,6 +105,16 @@ public:
     }
 
 private:
+    /// Parses text into the value `place` finds, for the types scripts may write; no setter for the rest.
+    template <class V, class Place>
+    static ClassInfo::Set setterOf(Place place) {
+        if constexpr (isSettable<V>) {
+            return [place](Component* c, const std::string& text) { return parseValue(text, place(c)); };
+        } else {
+            return nullptr;
+        }
+    }
+
     template <class R, class... A>
     static std::optional<std::string> invoke(T* target, R (T::*method)(A...),
                                              const std::optional<std::string>& arg) {

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -78,17 +80,39 @@ bool Device::openUrl(std::string_view url) {
     opened_.emplace_back(url);
     if (headless_) return true;
     std::string target(url);
-    char program[] = "xdg-open";
-    char* argv[] = {program, target.data(), nullptr};
+    std::string program = opener_;
+    char* argv[] = {program.data(), target.data(), nullptr};
+    // Its own session: the browser it starts must not share the game's terminal or its signals.
+    posix_spawnattr_t detached;
+    posix_spawnattr_init(&detached);
+    posix_spawnattr_setflags(&detached, POSIX_SPAWN_SETSID);
     pid_t pid = 0;
-    if (posix_spawnp(&pid, program, nullptr, nullptr, argv, environ) != 0) {
-        log("Could not start the browser for " + target);
+    const int error = posix_spawnp(&pid, program.c_str(), nullptr, &detached, argv, environ);
+    posix_spawnattr_destroy(&detached);
+    if (error != 0) {
+        log("Could not start the browser for " + target + ": " + std::strerror(error));
         return false;
     }
-    // The opener forks the browser and exits; reap it so it leaves no zombie.
-    int status = 0;
-    waitpid(pid, &status, 0);
+    openers_.push_back({pid, target});
     return true;
+}
+
+void Device::reapOpeners() {
+    std::erase_if(openers_, [](const Opener& opener) {
+        int status = 0;
+        const pid_t ended = waitpid(opener.pid, &status, WNOHANG);
+        if (ended == 0) return false;
+        if (ended < 0) {
+            log("Lost track of the link opener for " + opener.url + ": " + std::strerror(errno));
+        } else if (WIFSIGNALED(status)) {
+            log("The link opener for " + opener.url + " was ended by signal " +
+                std::to_string(WTERMSIG(status)));
+        } else if (WEXITSTATUS(status) != 0) {
+            log("The link opener failed for " + opener.url + " (exit status " +
+                std::to_string(WEXITSTATUS(status)) + ")");
+        }
+        return true;
+    });
 }
 
 }  // namespace engine

@@ -29,11 +29,18 @@ public:
     static constexpr std::string_view kAppIdentifier = "com.parkinglot.drive3d";
 
     /// Opens http, https and store links (market://, itms-apps://) without a shell; anything else is refused
-    /// with a log line. Headless runs only record the address.
+    /// with a log line. Headless runs only record the address. The opener runs in a session of its own and
+    /// is not waited for: reapOpeners collects it once it ends.
     bool openUrl(std::string_view url);
     const std::vector<std::string>& openedUrls() const { return opened_; }
     /// When true URLs are recorded but not launched (the default; the window turns it off).
     void setHeadless(bool headless) { headless_ = headless; }
+    /// The program that opens links, given the URL as its one argument (xdg-open unless told otherwise).
+    void setOpener(std::string program) { opener_ = std::move(program); }
+    /// Collects openers that have ended, without waiting; one that failed is logged. Once a frame.
+    void reapOpeners();
+    /// Openers started and not yet ended.
+    size_t openersRunning() const { return openers_.size(); }
 
     int screenWidth() const { return width_; }
     int screenHeight() const { return height_; }
@@ -50,7 +57,13 @@ private:
     Reachability reachability_ = Reachability::NotReachable;
     std::string uniqueId_, model_, os_;
     int memoryMb_ = 0;
+    struct Opener {
+        int pid;
+        std::string url;
+    };
     std::vector<std::string> opened_;
+    std::vector<Opener> openers_;
+    std::string opener_ = "xdg-open";
     bool headless_ = true;
     int width_ = 1280, height_ = 720;
     int quality_ = 2;

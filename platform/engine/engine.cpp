@@ -80,6 +80,7 @@ void Engine::step(float unscaledDt) {
     lateUpdates_.walk([](Component* c) { c->lateUpdate(); });
     for (System* system : systems_) system->frameEnd(unscaledDt);
     audio_->advance(unscaledDt);
+    device_->reapOpeners();
     resumeRoutines(true);
     input_->endFrame();
     flushDestroyed();

@@ -47,6 +47,13 @@ void log(std::string_view line) {
     for (LogSink* sink : sinks()) sink->write(line);
 }
 
+void notice(std::string_view line) {
+    log(line);
+    const bool onConsole = std::any_of(sinks().begin(), sinks().end(),
+                                       [](LogSink* sink) { return dynamic_cast<ConsoleSink*>(sink); });
+    if (!onConsole) ConsoleSink().write(line);
+}
+
 void addLogSink(LogSink* sink) {
     sinks().push_back(sink);
 }

@@ -47,6 +47,9 @@ private:
 
 /// Writes one line to every installed sink.
 void log(std::string_view line);
+/// Logs a line the player must see (lost or unsaved progress): it also goes to standard error when no
+/// console sink shows the log there already.
+void notice(std::string_view line);
 
 /// Installs a sink; the caller keeps it alive until removeLogSink.
 void addLogSink(LogSink* sink);

@@ -1,8 +1,10 @@
 #include "platform/engine/value_text.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace engine {
 
@@ -43,13 +45,16 @@ bool parseValue(const std::string& text, int& out) {
 bool parseValue(const std::string& text, double& out) {
     if (text.empty()) return false;
     char* end = nullptr;
-    out = std::strtod(text.c_str(), &end);
-    return end == text.c_str() + text.size();
+    const double value = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || !std::isfinite(value)) return false;
+    out = value;
+    return true;
 }
 
 bool parseValue(const std::string& text, float& out) {
     double wide = 0;
-    if (!parseValue(text, wide)) return false;
+    // Checked before narrowing: a double beyond the float range has no float value.
+    if (!parseValue(text, wide) || std::fabs(wide) > std::numeric_limits<float>::max()) return false;
     out = static_cast<float>(wide);
     return true;
 }

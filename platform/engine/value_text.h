@@ -86,15 +86,17 @@ std::optional<std::string> valueText(const V& value, std::optional<size_t> index
     }
 }
 
-/// Parses text into a bool, number or string field; false when the text does not fit the type.
+/// Parses text into a bool, number or string field; false when the text does not fit the type (a number
+/// must be finite and within the type's range).
 bool parseValue(const std::string& text, bool& out);
 bool parseValue(const std::string& text, int& out);
 bool parseValue(const std::string& text, float& out);
 bool parseValue(const std::string& text, double& out);
 bool parseValue(const std::string& text, std::string& out);
+
+/// The field types scripts can write: those parseValue reads. References, lists and the rest are read-only.
 template <class V>
-bool parseValue(const std::string&, V&) {
-    return false;
-}
+constexpr bool isSettable = std::is_same_v<V, bool> || std::is_same_v<V, int> || std::is_same_v<V, float> ||
+                            std::is_same_v<V, double> || std::is_same_v<V, std::string>;
 
 }  // namespace engine

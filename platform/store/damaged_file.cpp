@@ -3,6 +3,7 @@
 #include <array>
 #include <ctime>
 #include <string>
+#include <system_error>
 
 namespace store {
 namespace {
@@ -32,9 +33,19 @@ std::filesystem::path freeKeptName(const std::filesystem::path& file) {
 }
 }  // namespace
 
+std::array<std::filesystem::path, 3> storeFiles(const std::filesystem::path& file) {
+    return {withSuffix(file, kCompanions[0]), withSuffix(file, kCompanions[1]),
+            withSuffix(file, kCompanions[2])};
+}
+
+void removeStoreFiles(const std::filesystem::path& file) {
+    std::error_code ignored;
+    for (const std::filesystem::path& part : storeFiles(file)) std::filesystem::remove(part, ignored);
+}
+
 bool storeFilesExist(const std::filesystem::path& file) {
-    for (const char* suffix : kCompanions) {
-        if (std::filesystem::exists(withSuffix(file, suffix))) return true;
+    for (const std::filesystem::path& part : storeFiles(file)) {
+        if (std::filesystem::exists(part)) return true;
     }
     return false;
 }

@@ -2,10 +2,9 @@
 
 #include <sqlite3.h>
 
-#include <limits>
-
 #include "platform/engine/log.h"
 #include "platform/store/preference_store.h"
+#include "platform/store/stored_row.h"
 
 namespace store {
 namespace {
@@ -21,36 +20,6 @@ bool isTransient(int rc) {
     const int primary = rc & 0xff;
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM ||
            primary == SQLITE_FULL;
-}
-
-std::string_view textColumn(sqlite3_stmt* statement, int column) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    return {text ? text : "", static_cast<size_t>(sqlite3_column_bytes(statement, column))};
-}
-
-// Adds one stored row; false when its key, type code or value does not fit the store.
-bool addRow(sqlite3_stmt* row, PreferenceMap& values) {
-    if (sqlite3_column_type(row, 0) != SQLITE_TEXT) return false;
-    const std::string_view key = textColumn(row, 0);
-    const int storage = sqlite3_column_type(row, 2);
-    switch (sqlite3_column_int64(row, 1)) {
-        case 0: {
-            const sqlite3_int64 value = sqlite3_column_int64(row, 2);
-            if (storage != SQLITE_INTEGER || value < std::numeric_limits<int32_t>::min() ||
-                value > std::numeric_limits<int32_t>::max()) {
-                return false;
-            }
-            return values.emplace(key, static_cast<int32_t>(value)).second;
-        }
-        case 1:
-            if (storage != SQLITE_FLOAT && storage != SQLITE_INTEGER) return false;
-            return values.emplace(key, static_cast<float>(sqlite3_column_double(row, 2))).second;
-        case 2:
-            if (storage != SQLITE_TEXT) return false;
-            return values.emplace(key, std::string(textColumn(row, 2))).second;
-        default:
-            return false;
-    }
 }
 
 int bindValue(sqlite3_stmt* statement, int index, const PreferenceValue& value) {
@@ -78,7 +47,9 @@ std::unique_ptr<PreferenceFile> PreferenceFile::open(const std::filesystem::path
     const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     std::unique_ptr<PreferenceFile> file(new PreferenceFile(Database(raw)));
     if (rc != SQLITE_OK) file->fail(rc);
-    sqlite3_busy_timeout(file->db_.get(), 1000);
+    // Another program holding the write lock is waited for briefly; a write it still blocks then is kept
+    // by the store and written at its next commit.
+    sqlite3_busy_timeout(file->db_.get(), 250);
     // Checked before anything is written, and without the checkpoint that closing would run, so a damaged
     // file and its write-ahead log are kept exactly as they were found.
     file->checkpointOnClose(false);
@@ -98,6 +69,10 @@ bool PreferenceFile::checkContents() {
     if (run("PRAGMA quick_check") != std::vector<std::string>{"ok"}) {
         throw DamagedFile("integrity check failed");
     }
+    return checkLayout();
+}
+
+bool PreferenceFile::checkLayout() {
     const std::vector<std::string> columns = run("SELECT name FROM pragma_table_info('prefs')");
     if (columns.empty()) {
         if (!run("SELECT name FROM sqlite_schema").empty()) {
@@ -116,7 +91,8 @@ void PreferenceFile::switchToWriteAheadLog() {
     if (run("PRAGMA journal_mode=WAL") != std::vector<std::string>{"wal"}) {
         throw DamagedFile("cannot switch to write-ahead logging");
     }
-    run("PRAGMA synchronous=NORMAL");
+    // Every commit reaches the disk before the write returns, so a power cut loses nothing acknowledged.
+    run("PRAGMA synchronous=FULL");
 }
 
 PreferenceMap PreferenceFile::loadAll() {
@@ -124,7 +100,7 @@ PreferenceMap PreferenceFile::loadAll() {
     Statement rows = prepare("SELECT key, type, value FROM prefs");
     int rc;
     while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
-        if (!addRow(rows.get(), values)) {
+        if (!addStoredRow(rows.get(), values)) {
             engine::log("Preference store: ignored the unreadable value of key \"" +
                         std::string(textColumn(rows.get(), 0)) + "\"");
         }
@@ -133,18 +109,43 @@ PreferenceMap PreferenceFile::loadAll() {
     return values;
 }
 
-std::string PreferenceFile::save(std::string_view key, const PreferenceValue& value) {
+std::string PreferenceFile::save(std::span<const Entry> entries) {
+    const bool batch = entries.size() > 1;
+    if (batch && !exec("BEGIN IMMEDIATE")) return sqlite3_errmsg(db_.get());
+    for (const Entry& entry : entries) {
+        std::string error = saveOne(entry);
+        if (error.empty()) continue;
+        if (batch) exec("ROLLBACK");
+        return error;
+    }
+    if (batch && !exec("COMMIT")) {
+        std::string error = sqlite3_errmsg(db_.get());
+        exec("ROLLBACK");
+        return error;
+    }
+    return {};
+}
+
+std::string PreferenceFile::saveOne(const Entry& entry) {
     sqlite3_stmt* statement = upsert_.get();
     // A default string_view has no data pointer, which SQLite would store as NULL instead of "".
-    const char* keyText = key.data() ? key.data() : "";
-    int rc = sqlite3_bind_text(statement, 1, keyText, static_cast<int>(key.size()), SQLITE_STATIC);
-    if (rc == SQLITE_OK) rc = sqlite3_bind_int(statement, 2, static_cast<int>(value.index()));
-    if (rc == SQLITE_OK) rc = bindValue(statement, 3, value);
+    const char* keyText = entry.key.data() ? entry.key.data() : "";
+    int rc = sqlite3_bind_text(statement, 1, keyText, static_cast<int>(entry.key.size()), SQLITE_STATIC);
+    if (rc == SQLITE_OK) rc = sqlite3_bind_int(statement, 2, static_cast<int>(entry.value->index()));
+    if (rc == SQLITE_OK) rc = bindValue(statement, 3, *entry.value);
     if (rc == SQLITE_OK) rc = sqlite3_step(statement);
     std::string error = rc == SQLITE_DONE ? std::string() : std::string(sqlite3_errmsg(db_.get()));
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     return error;
+}
+
+void PreferenceFile::settle() {
+    run("PRAGMA journal_mode=DELETE");
+}
+
+bool PreferenceFile::exec(const char* sql) {
+    return sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 PreferenceFile::Statement PreferenceFile::prepare(const char* sql) {

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -30,10 +32,30 @@ public:
     PreferenceFile(const PreferenceFile&) = delete;
     PreferenceFile& operator=(const PreferenceFile&) = delete;
 
+    /// What could be read from a damaged file.
+    struct Salvage {
+        PreferenceMap values;
+        /// Rows that were there but could not be read.
+        size_t lost = 0;
+        /// True when damage hid part of the table and of its key index, so more rows may have been lost.
+        bool incomplete = false;
+    };
+    /// Reads every readable row of a damaged file without changing it; nothing when the file does not hold
+    /// the preference table.
+    static Salvage salvage(const std::filesystem::path& path);
+
+    /// One key and its value to save.
+    struct Entry {
+        std::string_view key;
+        const PreferenceValue* value;
+    };
     /// Every stored key and value; rows that cannot be read are left out with a log line.
     PreferenceMap loadAll();
-    /// Commits one key; returns SQLite's error text on failure, an empty string on success.
-    std::string save(std::string_view key, const PreferenceValue& value);
+    /// Commits the entries, several in one transaction; SQLite's error text on failure (nothing is saved
+    /// then), an empty string on success.
+    std::string save(std::span<const Entry> entries);
+    /// Folds the write-ahead log into the file, so the file alone holds every value (before it is moved).
+    void settle();
 
 private:
     struct CloseDatabase {
@@ -51,6 +73,16 @@ private:
     std::vector<std::string> run(const char* sql);
     /// Throws DamagedFile unless the file is empty or holds the preference table; true when it holds it.
     bool checkContents();
+    /// As checkContents without the integrity check.
+    bool checkLayout();
+    /// Adds every key a query meets to `seen` and, for (key, type, value) rows, the readable rows to
+    /// `values`; false when it stopped at an error.
+    bool scanRows(const char* sql, PreferenceMap& values, std::set<std::string>& seen);
+    /// Adds the row of `key` to `values` when it can be read.
+    void lookUp(const std::string& key, PreferenceMap& values);
+    std::string saveOne(const Entry& entry);
+    /// Runs SQL without rows; false on failure.
+    bool exec(const char* sql);
     void switchToWriteAheadLog();
     void checkpointOnClose(bool enabled);
     [[noreturn]] void fail(int rc) const;

@@ -1,11 +1,15 @@
 #include "platform/store/preference_store.h"
 
+#include <cmath>
+#include <csignal>
+#include <set>
 #include <system_error>
 
 #include "platform/engine/log.h"
-#include "platform/store/damaged_file.h"
 #include "platform/store/directory_lock.h"
+#include "platform/store/file_access.h"
 #include "platform/store/preference_file.h"
+#include "platform/store/store_repair.h"
 
 namespace store {
 namespace {
@@ -17,30 +21,21 @@ void createFolder(const std::filesystem::path& dir) {
     if (error) throw StoreError("cannot create the data folder " + dir.string() + ": " + error.message());
 }
 
-// The connection is gone before a damaged file is moved aside.
-std::unique_ptr<PreferenceFile> openAndLoad(const std::filesystem::path& path, PreferenceMap& values) {
-    std::unique_ptr<PreferenceFile> database = PreferenceFile::open(path);
-    values = database->loadAll();
-    return database;
+// What a file this process must not change holds, read from a private copy.
+PreferenceMap readWithoutChanging(const std::filesystem::path& file) {
+    try {
+        const PrivateCopy copy(file);
+        return loadOrSalvage(copy.file(), file);
+    } catch (const std::exception& error) {
+        engine::log("Preference store could not read " + file.string() + ": " + error.what());
+        return {};
+    }
 }
 
-// Sets a damaged file aside and opens a fresh one in its place; the player's old data stays beside it.
-std::unique_ptr<PreferenceFile> replaceDamaged(const std::filesystem::path& path, const DamagedFile& damage) {
-    if (!storeFilesExist(path)) throw StoreError("cannot create " + path.string() + ": " + damage.what());
-    std::filesystem::path kept;
-    try {
-        kept = setAsideDamaged(path);
-    } catch (const std::filesystem::filesystem_error& error) {
-        throw StoreError("cannot set aside the damaged preference file " + path.string() + ": " +
-                         error.what());
-    }
-    engine::log("Preference store " + path.string() + " is damaged (" + damage.what() + "); kept it as " +
-                kept.string() + " and started a fresh store");
-    try {
-        return PreferenceFile::open(path);
-    } catch (const DamagedFile& again) {
-        throw StoreError("cannot create " + path.string() + ": " + again.what());
-    }
+std::string joinedKeys(const std::set<std::string, std::less<>>& keys) {
+    std::string joined;
+    for (const std::string& key : keys) joined += (joined.empty() ? "\"" : ", \"") + key + "\"";
+    return joined;
 }
 }  // namespace
 
@@ -51,21 +46,44 @@ PreferenceStore::PreferenceStore(std::filesystem::path path, std::unique_ptr<Dir
       database_(std::move(database)),
       values_(std::move(values)) {}
 
-PreferenceStore::~PreferenceStore() = default;
+PreferenceStore::~PreferenceStore() {
+    if (!database_ || pending_.empty()) return;
+    savePending();
+    if (!pending_.empty()) {
+        engine::notice("Preference store could not save " + joinedKeys(pending_) + " to " + path_.string() +
+                       " before closing; those values are lost");
+    }
+}
 
 std::unique_ptr<PreferenceStore> PreferenceStore::open(const std::filesystem::path& dataDir) {
+    // Past a file-size limit a write must fail like one on a full disk, not end the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     createFolder(dataDir);
-    auto lock = std::make_unique<DirectoryLock>(dataDir);
     std::filesystem::path path = dataDir / kFileName;
-    std::unique_ptr<PreferenceFile> database;
+    const FileAccess access = checkAccess(dataDir, path);
+    if (!access.whyNotWritable.empty()) return openWithoutWriting(std::move(path), access);
+    auto lock = std::make_unique<DirectoryLock>(dataDir);
     PreferenceMap values;
-    try {
-        database = openAndLoad(path, values);
-    } catch (const DamagedFile& damage) {
-        database = replaceDamaged(path, damage);
-    }
+    std::unique_ptr<PreferenceFile> database = openOrRepair(path, values);
     return std::unique_ptr<PreferenceStore>(
         new PreferenceStore(std::move(path), std::move(lock), std::move(database), std::move(values)));
+}
+
+// Nothing can be written, so there is nothing to guard with the folder's lock.
+std::unique_ptr<PreferenceStore> PreferenceStore::openWithoutWriting(std::filesystem::path path,
+                                                                     const FileAccess& access) {
+    const char* kept = "; progress is kept in memory for this run and the file is left as it is";
+    PreferenceMap values;
+    if (!access.readable) {
+        engine::notice("Preference store " + path.string() + " cannot be read: " + access.whyNotWritable +
+                       "; the game starts from nothing" + kept);
+    } else {
+        values = readWithoutChanging(path);
+        engine::notice("Preference store " + path.string() + " cannot be written: " + access.whyNotWritable +
+                       "; read " + std::to_string(values.size()) + " values" + kept);
+    }
+    return std::unique_ptr<PreferenceStore>(
+        new PreferenceStore(std::move(path), nullptr, nullptr, std::move(values)));
 }
 
 std::unique_ptr<PreferenceStore> PreferenceStore::inMemory() {
@@ -100,8 +118,14 @@ void PreferenceStore::setInt(std::string_view key, int32_t value) {
     set(key, value);
 }
 
-void PreferenceStore::setFloat(std::string_view key, float value) {
+bool PreferenceStore::setFloat(std::string_view key, float value) {
+    if (!std::isfinite(value)) {
+        engine::log("Preference store refused " + std::to_string(value) + " for \"" + std::string(key) +
+                    "\": only finite numbers are stored; the key keeps its value");
+        return false;
+    }
     set(key, value);
+    return true;
 }
 
 void PreferenceStore::setString(std::string_view key, std::string_view value) {
@@ -116,11 +140,24 @@ void PreferenceStore::set(std::string_view key, PreferenceValue value) {
         found->second = std::move(value);
     }
     if (!database_) return;
-    const std::string error = database_->save(key, found->second);
+    pending_.emplace(found->first);
+    savePending();
+}
+
+void PreferenceStore::savePending() {
+    std::vector<PreferenceFile::Entry> entries;
+    for (const std::string& key : pending_) entries.push_back({key, &values_.find(key)->second});
+    const std::string error = database_->save(entries);
     if (!error.empty()) {
-        engine::log("Preference store could not save \"" + std::string(key) + "\" to " + path_.string() +
-                    " (" + error + "); the value is kept for this run only");
+        engine::log("Preference store could not save " + joinedKeys(pending_) + " to " + path_.string() +
+                    " (" + error + "); the values are kept in memory and written at the next commit");
+        return;
     }
+    if (pending_.size() > 1) {
+        engine::log("Preference store saved the " + std::to_string(pending_.size()) +
+                    " values that were waiting to " + path_.string());
+    }
+    pending_.clear();
 }
 
 }  // namespace store

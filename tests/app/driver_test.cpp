@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "platform/engine/class_registry.h"
 #include "platform/engine/ui_builder.h"
 #include "tests/testkit/script_session.h"
@@ -149,12 +148,50 @@ TEST_F(DriverTest, ABadLineStopsTheRunWithAClearMessage) {
         {"pref get long Tcoins\n", "expected int, float or string"},
         {"frames -1\n", "expected a frame count of 0 or more"},
         {"key down F13\n", "unknown key 'F13'"},
+        // Numbers no run could honour.
+        {"seconds 1e20\n", "1e+20 seconds are more than the 1000000 frames one command may step"},
+        {"frames 2000000\n", "2000000 frames are more than the 1000000 one command may step"},
+        {"scene 50\nautopilot 1e30\n", "1e+30 seconds are more than the 1000000 frames"},
+        {"seconds nan\n", "expected seconds"},
+        {"scene 50\nset Gadget.ratio nan\n", "bad value 'nan'"},
+        {"scene 50\nset Gadget.ratio 1e39\n", "bad value '1e39'"},
+        {"scene 50\ncall Gadget.Add 99999999999\n", "bad argument '99999999999'"},
+        {"pref set float SoundVol nan\n",
+         "the store refuses nan for SoundVol: only finite numbers are stored"},
+        {"pref set float SoundVol -inf\n", "the store refuses -inf for SoundVol"},
+        {"pref set float SoundVol 1e39\n", "the value 1e39 is beyond the float range"},
+        // Words a command has no use for.
+        {"scene 50 1\n", "scene takes at most 1 argument"},
+        {"timescale? now\n", "timescale? takes no arguments"},
+        {"quit now\n", "quit takes no arguments"},
+        {"tilt 1 2 3 4\n", "tilt takes at most 3 arguments"},
+        {"touch up 1 200 300\n", "expected touch down|move FINGER X Y or touch up FINGER"},
+        {"touch down 1 200\n", "expected touch down|move FINGER X Y or touch up FINGER"},
+        {"scene 50\nautopilot 10 20\n", "autopilot takes at most 1 argument"},
+        {"scene 50\nget Gadget.count Gadget.ratio\n", "get takes at most 1 argument"},
+        // Fields that are wired by the scene, not written by scripts.
+        {"scene 50\nset Gadget.label hello\n", "Gadget.label cannot be set"},
+        {"scene 50\nset Gadget.panel none\n", "Gadget.panel cannot be set"},
+        {"scene 50\nset Gadget.items active\n", "Gadget.items cannot be set"},
     };
     for (const Case& c : cases) {
         err.clear();
         EXPECT_EQ(run(c.script), 2) << c.script;
         EXPECT_NE(err.find(c.message), std::string::npos) << c.script << " gave: " << err;
     }
+}
+
+TEST_F(DriverTest, ARefusedFloatLeavesTheStoredValueAsItWas) {
+    EXPECT_EQ(run("pref set float SoundVol 0.5\npref set float Fresh 1\n"), 0) << err;
+    EXPECT_EQ(run("pref set float SoundVol nan\n"), 2);
+    EXPECT_EQ(run("pref set float Other inf\n"), 2);
+    EXPECT_EQ(run("pref get float SoundVol\npref has Other\n"), 0) << err;
+    EXPECT_EQ(out, "pref SoundVol 0.5\npref Other no\n");
+}
+
+TEST_F(DriverTest, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+    EXPECT_EQ(run("\xEF\xBB\xBFpref set int Tcoins 7\npref get int Tcoins\n"), 0) << err;
+    EXPECT_EQ(out, "pref Tcoins 7\n");
 }
 
 TEST_F(DriverTest, QuitEndsTheScriptEarly) {

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/engine/device.h"
 #include "tests/testkit/temp_dir.h"
@@ -17,9 +19,11 @@ struct Outcome {
     std::string output;
 };
 
-/// Runs the game with a command line (already quoted for the shell), both output streams together.
-Outcome runCommand(const std::string& arguments) {
-    std::string command = std::string("'") + PARKING_BINARY + "' " + arguments + " 2>&1";
+/// Runs the game with these arguments (each in single quotes), what it prints on both outputs and its code.
+Outcome runParking(const std::vector<std::string>& arguments, const std::string& input = "") {
+    std::string command = std::string("'") + PARKING_BINARY + "'";
+    for (const std::string& argument : arguments) command += " '" + argument + "'";
+    command += " 2>&1 < " + (input.empty() ? std::string("/dev/null") : "'" + input + "'");
     Outcome outcome;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return outcome;
@@ -32,20 +36,19 @@ Outcome runCommand(const std::string& arguments) {
 
 /// Runs the game headless on a script given on standard input, with its own data folder.
 Outcome runGame(const std::filesystem::path& dataDir, const std::string& script) {
-    std::filesystem::path scriptFile = dataDir / "script.txt";
+    std::filesystem::path scriptFile = dataDir.parent_path() / (dataDir.filename().string() + "-script.txt");
     std::ofstream(scriptFile) << script;
-    return runCommand("--headless --data-dir '" + dataDir.string() + "' --script - < '" +
-                      scriptFile.string() + "'");
+    return runParking({"--headless", "--data-dir", dataDir.string(), "--script", "-"}, scriptFile.string());
 }
 
 TEST(ProcessTest, VersionIsTheOneTheInfoPageShows) {
-    Outcome run = runCommand("--version");
+    Outcome run = runParking({"--version"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.output, "parking " + std::string(engine::Device::kAppVersion) + "\n");
 }
 
 TEST(ProcessTest, HelpListsEveryOption) {
-    Outcome run = runCommand("--help");
+    Outcome run = runParking({"--help"});
     EXPECT_EQ(run.exitCode, 0);
     for (const char* option : {"--headless", "--data-dir", "--frame-time", "--script", "--screenshot",
                                "--window", "--reach", "--verbose", "--version", "--help"})
@@ -74,12 +77,53 @@ TEST(ProcessTest, ADamagedStoreIsKeptAsideAndTheGameStartsClean) {
     std::ofstream(dir.path() / "preferences.sqlite3", std::ios::trunc) << std::string(4096, '\x5a');
     Outcome run = runGame(dir.path(), "pref get int Tcoins\nlog\n");
     EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(
+        run.output.rfind("Preference store " + (dir / "preferences.sqlite3").string() + " is damaged", 0), 0u)
+        << "the player is not told on standard error: " << run.output;
     EXPECT_NE(run.output.find("pref Tcoins 0\n"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("log "), std::string::npos) << run.output;
     int kept = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
         if (entry.path().filename().string().find("preferences.sqlite3.damaged") == 0) ++kept;
     EXPECT_EQ(kept, 1);
+}
+
+TEST(ProcessTest, ACommandLineThatCannotBeHonouredIsRefused) {
+    testkit::TempDir dir;
+    std::ofstream(dir / "script.txt") << "frames 1\n";
+    const std::string script = (dir / "script.txt").string();
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string message;
+    } cases[] = {
+        {{"--frame-time", "nan"}, "--frame-time needs seconds from 0.0001 to 1"},
+        {{"--frame-time", "0"}, "--frame-time needs seconds from 0.0001 to 1"},
+        {{"--frame-time", "-0.5"}, "--frame-time needs seconds from 0.0001 to 1"},
+        {{"--frame-time", "1e-30"}, "--frame-time needs seconds from 0.0001 to 1"},
+        {{"--frame-time", "1e39"}, "--frame-time needs seconds from 0.0001 to 1"},
+        {{"--data-dir", ""}, "--data-dir needs a folder"},
+        {{"--script", ""}, "--script needs a file"},
+        {{"--reach", "wifi"}, "--reach needs none, carrier or lan"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments = {"--headless", "--script", script};
+        arguments.insert(arguments.begin(), c.arguments.begin(), c.arguments.end());
+        if (c.arguments[0] != "--data-dir")
+            arguments.insert(arguments.end(), {"--data-dir", (dir / "d").string()});
+        Outcome run = runParking(arguments);
+        EXPECT_EQ(run.exitCode, 2) << c.message;
+        EXPECT_NE(run.output.find("error: " + c.message), std::string::npos) << run.output;
+    }
+}
+
+TEST(ProcessTest, AScriptThatIsAFolderIsRefusedByName) {
+    testkit::TempDir dir;
+    Outcome run =
+        runParking({"--headless", "--data-dir", (dir / "d").string(), "--script", dir.path().string()});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.output.find("error: the script " + dir.path().string() + " is a folder, not a file"),
+              std::string::npos)
+        << run.output;
 }
 
 TEST(ProcessTest, ABadScriptLineExitsNonZeroAndSaysWhy) {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
-#include <csignal>
+#include <sqlite3.h>
+
 #include <fstream>
+#include <functional>
+#include <limits>
 #include <string>
+#include <utility>
 
 #include "platform/engine/log.h"
 #include "platform/store/preference_store.h"
@@ -79,33 +83,107 @@ TEST_F(StoreFileTest, UnreadableRowsAreSkippedWithALogLine) {
     open()->setInt("Tcoins", 99);
     store_test::runSql(
         dataDir / "preferences.sqlite3",
-        "INSERT INTO prefs VALUES('BadType', 7, 1), ('TooBig', 0, 5000000000), ('TextAsInt', 0, 'x')");
+        "INSERT INTO prefs VALUES('BadType', 7, 1), ('TooBig', 0, 5000000000), ('TextAsInt', 0, 'x'), "
+        "('FloatTooBig', 1, 1e300), ('FloatInfinite', 1, 9e999), ('FloatNull', 1, NULL)");
     engine::ScopedLogCapture log;
     auto store = open();
     EXPECT_EQ(store->getInt("Tcoins"), 99);
-    for (const char* key : {"BadType", "TooBig", "TextAsInt"}) {
+    for (const char* key : {"BadType", "TooBig", "TextAsInt", "FloatTooBig", "FloatInfinite", "FloatNull"}) {
         EXPECT_FALSE(store->hasKey(key)) << key;
         EXPECT_TRUE(log.contains(std::string("\"") + key + "\"")) << key;
     }
 }
 
-// A failed write (here: the file size limit, as on a full disk) is logged and the game keeps the value.
-TEST_F(StoreFileTest, FailedWriteIsLoggedAndKeptInMemory) {
+// Something outside the game stops writes for a while: a full disk (here the file-size limit), or another
+// program holding the database's write lock.
+struct Blockage {
+    const char* name;
+    std::function<void(const std::filesystem::path& file)> begin;
+    std::function<void()> end;
+};
+
+void PrintTo(const Blockage& b, std::ostream* out) {
+    *out << b.name;
+}
+
+void limitFileSize(rlim_t size) {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = size;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+sqlite3* otherProgram = nullptr;
+
+const Blockage kBlockages[] = {
+    {"FileSizeLimit", [](const std::filesystem::path&) { limitFileSize(0); },
+     [] { limitFileSize(RLIM_INFINITY); }},
+    {"LockedByAnotherProgram",
+     [](const std::filesystem::path& file) {
+         sqlite3_open(file.c_str(), &otherProgram);
+         sqlite3_exec(otherProgram, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+     },
+     [] { sqlite3_close_v2(std::exchange(otherProgram, nullptr)); }},
+};
+
+class BlockedWriteTest : public StoreFileTest, public testing::WithParamInterface<Blockage> {};
+
+// Each code is one way a value could go missing; the child process ends without closing the store.
+TEST_P(BlockedWriteTest, IsLoggedKeptInMemoryAndWrittenWithTheNextCommit) {
     open()->setInt("Tcoins", 100);
+    const char* problems[] = {"ok", "no log line", "the value was lost in memory", "not marked unsaved",
+                              "still unsaved after the next commit"};
     const int code = store_test::exitCodeOfChild([&] {
         auto store = open();
         engine::ScopedLogCapture log;
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = 0;
-        setrlimit(RLIMIT_FSIZE, &limit);
+        GetParam().begin(store->file());
         store->setInt("Tcoins", 500);
+        GetParam().end();
         if (!log.contains("could not save \"Tcoins\"")) return 1;
-        return store->getInt("Tcoins") == 500 ? 0 : 2;
+        if (store->getInt("Tcoins") != 500) return 2;
+        if (!store->unsaved().contains("Tcoins")) return 3;
+        store->setInt("LevelNum", 2);
+        if (!store->unsaved().empty()) return 4;
+        store.release();
+        return 0;
     });
-    EXPECT_EQ(code, 0) << "1: no log line; 2: the value was lost";
-    EXPECT_EQ(open()->getInt("Tcoins"), 100);
+    EXPECT_EQ(code, 0) << (code >= 0 && code < 5 ? problems[code] : "the child died");
+    auto store = open();
+    EXPECT_EQ(store->getInt("Tcoins"), 500);
+    EXPECT_EQ(store->getInt("LevelNum"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocked, BlockedWriteTest, testing::ValuesIn(kBlockages),
+                         [](const testing::TestParamInfo<Blockage>& info) { return info.param.name; });
+
+TEST_F(StoreFileTest, AWriteStillUnsavedAtCloseIsToldToThePlayer) {
+    const int code = store_test::exitCodeOfChild([&] {
+        auto store = open();
+        engine::ScopedLogCapture log;
+        limitFileSize(0);
+        store->setInt("Tcoins", 500);
+        store.reset();
+        return log.contains("could not save \"Tcoins\" to " + (dataDir / "preferences.sqlite3").string() +
+                            " before closing; those values are lost")
+                   ? 0
+                   : 1;
+    });
+    EXPECT_EQ(code, 0);
+}
+
+TEST_F(StoreFileTest, NonFiniteFloatsAreRefusedAtTheDoor) {
+    auto store = open();
+    store->setFloat("SoundVol", 0.5f);
+    engine::ScopedLogCapture log;
+    for (float value : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                        -std::numeric_limits<float>::infinity()}) {
+        EXPECT_FALSE(store->setFloat("SoundVol", value)) << value;
+        EXPECT_FALSE(store->setFloat("Fresh", value)) << value;
+    }
+    EXPECT_TRUE(log.contains("refused nan for \"SoundVol\": only finite numbers are stored"));
+    EXPECT_FALSE(store->hasKey("Fresh"));
+    store.reset();
+    EXPECT_EQ(open()->getFloat("SoundVol"), 0.5f);
 }
 
 }  // namespace

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <random>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/engine/class_registry.h"
+#include "tests/testkit/script_session.h"
+
+namespace {
+
+// Words scripts may carry, good and bad; each command draws its arguments from these.
+const std::vector<std::string> kInts = {"0",  "1",   "2",   "3", "5",    "29",         "-1",
+                                        "30", "200", "1e3", "x", "0x10", "99999999999"};
+const std::vector<std::string> kFloats = {"0",   "0.5",  "1",    "2.5",   "-1",
+                                          "nan", "-inf", "1e39", "1e-30", "abc"};
+const std::vector<std::string> kTexts = {"",           "Ada",   "two words", "\xEF\xBB\xBF",       "%s%n%x",
+                                         "Zo\xC3\xAB", "#hash", "\t",        std::string(300, 'w')};
+const std::vector<std::string> kKeys = {
+    "Mode",     "LevelID",     "LevelIDTIME", "CarID",    "Tcoins",   "Coins",
+    "controll", "Quality",     "SoundVol",    "FirstRun", "LevelNum", "LevelNumTM",
+    "Level3",   "CarMinutes3", "isads",       "name",     ""};
+const std::vector<std::string> kKeyNames = {"escape", "space", "up", "down", "left", "right",
+                                            "e",      "b",     "p",  "F13",  ""};
+
+/// Writes scripts of mixed valid and invalid commands over every class, operation and field the registry
+/// lists and the objects of the scene that is loaded, from a fixed seed.
+class ScriptFuzzer {
+public:
+    explicit ScriptFuzzer(unsigned seed) : random_(seed) {
+        for (const std::string& name : engine::ClassRegistry::instance().names()) {
+            const engine::ClassInfo* info = engine::ClassRegistry::instance().find(name);
+            for (const auto& [op, operation] : info->operations) operations_.push_back(name + "." + op);
+            for (const auto& [field, value] : info->fields) fields_.push_back(name + "." + field);
+        }
+    }
+
+    size_t members() const { return operations_.size() + fields_.size(); }
+
+    std::string script(engine::Engine& engine, int lines) {
+        objects_.clear();
+        std::set<std::string> unique;
+        for (engine::Component* component : engine.components())
+            unique.insert(component->gameObject().name());
+        objects_.assign(unique.begin(), unique.end());
+        std::string text;
+        for (int i = 0; i < lines; ++i) text += line() + "\n";
+        return text;
+    }
+
+private:
+    std::string line() {
+        switch (below(20)) {
+            case 0:
+                // Level scenes are costly to build: few loads, most of them valid.
+                return below(8) == 0
+                           ? "scene " + pick({"0", "1", "2", "3", "4", "5", "6", "7", "-1", "x", "0 1"})
+                           : "scene?";
+            case 1:
+                return "frames " + pick({"0", "1", "2", "3", "-1", "2147483647", "x", "1 2"});
+            case 2:
+                return "seconds " + pick({"0", "0.02", "0.1", "1e20", "nan", "-1", "inf", "x"});
+            case 3:
+            case 4:
+            case 5:
+                return "call " + pick(operations_) + optional(anyValue());
+            case 6:
+            case 7:
+                return "get " + pick(fields_) + (below(4) == 0 ? "[" + pick(kInts) + "]" : "");
+            case 8:
+            case 9:
+                return "set " + pick(fields_) + " " + anyValue();
+            case 10:
+                return pick({"click ", "press ", "release ", "text ", "active "}) + objectName();
+            case 11:
+                return "pref set " + pick({"int", "float", "string", "long"}) + " " + pick(kKeys) + " " +
+                       anyValue();
+            case 12:
+                return "pref " + pick({"get int", "get float", "get string", "has"}) + " " + pick(kKeys);
+            case 13:
+                return "key " + pick({"down", "up", "sideways"}) + " " + pick(kKeyNames);
+            case 14:
+                return "touch " + pick({"down", "move", "up"}) + " " + pick(kInts) + optional(pick(kFloats)) +
+                       optional(pick(kFloats));
+            case 15:
+                return "tilt " + pick(kFloats) + " " + pick(kFloats) + " " + pick(kFloats);
+            case 16:
+                return pick(
+                    {"log", "timescale?", "reach none", "reach lan", "reach wifi", "# a comment", ""});
+            case 17:
+                return "autopilot" + optional(pick({"0.2", "0.5", "1e30", "-1", "nan", "1 2"}));
+            case 18:
+                return pick(
+                    {"quit", "fly away", "call", "get", "set", "pref", "touch", "click", "\xEF\xBB\xBF"});
+            default:
+                return pick(kTexts);
+        }
+    }
+
+    std::string anyValue() {
+        switch (below(3)) {
+            case 0:
+                return pick(kInts);
+            case 1:
+                return pick(kFloats);
+            default:
+                return pick(kTexts);
+        }
+    }
+    std::string objectName() {
+        if (objects_.empty() || below(6) == 0) return pick(kTexts);
+        return pick(objects_);
+    }
+    std::string optional(const std::string& word) { return below(3) == 0 ? "" : " " + word; }
+    const std::string& pick(const std::vector<std::string>& from) { return from[below(from.size())]; }
+    size_t below(size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(random_); }
+
+    std::mt19937 random_;
+    std::vector<std::string> operations_, fields_, objects_;
+};
+
+/// Aborts the test program when the fuzz has not ended in time: a hang fails like a crash.
+class Watchdog {
+public:
+    explicit Watchdog(std::chrono::seconds limit)
+        : thread_([this, limit] {
+              std::unique_lock lock(mutex_);
+              if (!done_.wait_for(lock, limit, [this] { return finished_; })) {
+                  std::fprintf(stderr, "the script fuzz hung: no end after %lld s\n",
+                               static_cast<long long>(limit.count()));
+                  std::abort();
+              }
+          }) {}
+    ~Watchdog() {
+        {
+            std::lock_guard lock(mutex_);
+            finished_ = true;
+        }
+        done_.notify_one();
+        thread_.join();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable done_;
+    bool finished_ = false;
+    std::thread thread_;
+};
+
+// The script from line `line` + 1 on.
+std::string linesAfter(const std::string& script, int line) {
+    size_t at = 0;
+    for (int i = 0; i < line && at != std::string::npos; ++i) {
+        at = script.find('\n', at);
+        if (at != std::string::npos) ++at;
+    }
+    return at == std::string::npos ? "" : script.substr(at);
+}
+
+// Any crash or sanitizer report ends the program; a line the game fails on (not one the driver refuses)
+// and a hang fail the test.
+TEST(ScriptFuzzTest, MixedValidAndInvalidScriptsNeverCrashHangOrFailUnexpectedly) {
+    constexpr int kScripts = 3000;
+    constexpr int kLinesPerScript = 8;
+    Watchdog watchdog(std::chrono::seconds(600));
+    ScriptFuzzer fuzzer(20261223);
+    ASSERT_GT(fuzzer.members(), 100u) << "the registry lists too few members: are the game's classes linked?";
+    auto game = std::make_unique<testkit::ScriptSession>();
+    int refused = 0;
+    for (int i = 0; i < kScripts; ++i) {
+        std::string script = fuzzer.script(game->engine(), kLinesPerScript);
+        // A refused line ends a run; the lines after it run on, so every line of the script is carried out.
+        while (!script.empty()) {
+            // A quit (the exit prompt's yes, or the script's own) ends a session: the rest gets a new one.
+            if (game->driver().quitRequested()) {
+                game.reset();  // engines nest: the old one goes before the next is made
+                game = std::make_unique<testkit::ScriptSession>();
+            }
+            const testkit::ScriptSession::Result result = game->runScript(script);
+            ASSERT_TRUE(result.exitCode == 0 || result.exitCode == 2) << script;
+            ASSERT_EQ(result.err.find("unexpected failure"), std::string::npos) << result.err << "in:\n"
+                                                                                << script;
+            if (result.exitCode == 0) break;
+            ++refused;
+            script = linesAfter(script, std::stoi(result.err.substr(std::string("error: line ").size())));
+        }
+    }
+    std::printf("fuzzed %d scripts of %d lines over %zu operations and fields; %d lines were refused\n",
+                kScripts, kLinesPerScript, fuzzer.members(), refused);
+}
+
+}  // namespace
