@@ -105,6 +105,8 @@ public:
     std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
     /// Root objects of every loaded scene, persistent ones first.
     std::vector<GameObject*> roots() const;
+    /// Live components in creation order (for reading; a range of Component*).
+    auto components() const { return components_.items(); }
     /// Number of live components.
     size_t componentCount() const { return components_.size(); }
     template <class T>
