@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes the pictures in this folder with the game itself, under a virtual 1280x720 display:
 #   docs/screenshots/take.sh [BUILD]     (BUILD defaults to build/, made by scripts/build.sh)
+# The sheets of the six vehicles need ImageMagick's montage (scripts/install-deps.sh installs it).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build}
@@ -13,7 +14,13 @@ take() {
     cat > "$work/$1.txt"
     rm -rf "$work/data"
     xvfb-run -a -s "-screen 0 1280x720x24" "$build/app/parking" --data-dir "$work/data" --script "$work/$1.txt" \
-        --screenshot "docs/screenshots/$1.png" > /dev/null
+        --screenshot "${shots:-docs/screenshots}/$1.png" > /dev/null
+}
+
+# sheet NAME: the frames taken into $work/frames laid out three by two as NAME.png.
+sheet() {
+    montage "$work"/frames/*.png -tile 3x2 -geometry 640x360+4+4 -background '#20242c' "docs/screenshots/$1.png"
+    rm -rf "$work/frames"
 }
 
 take city-street <<'SCRIPT'
@@ -49,3 +56,50 @@ frames 5
 click PlayButton
 seconds 2
 SCRIPT
+
+take harbour-night <<'SCRIPT'
+scene 0
+call SoundManager.SetQualityLevel 5
+pref set int Mode 1
+pref set int LevelID 25
+pref set int CarID 0
+scene 6
+seconds 8
+call LevelManager.startEngineButton
+key down up
+seconds 2
+SCRIPT
+
+# The six vehicles as the vehicle list shows them, then each driving its first metres of a level.
+mkdir -p "$work/frames"
+for car in 0 1 2 3 4 5; do
+    {
+        echo "scene 0"
+        echo "frames 5"
+        echo "click PlayButton"
+        echo "seconds 1"
+        for ((i = 0; i < car; i++)); do
+            echo "click NextCarButton"
+            echo "seconds 0.3"
+        done
+        echo "seconds 1.5"
+    } | shots="$work/frames" take "list-$car"
+done
+sheet vehicles-list
+mkdir -p "$work/frames"
+for car in 0 1 2 3 4 5; do
+    shots="$work/frames" take "drive-$car" <<SCRIPT
+scene 0
+call SoundManager.SetQualityLevel 5
+pref set int Mode 1
+pref set int LevelID 3
+pref set int CarID $car
+scene 1
+seconds 8
+call LevelManager.startEngineButton
+call LevelManager.SeatBeltButton
+key down up
+seconds 3
+SCRIPT
+done
+sheet vehicles-driving

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "game/rules/saturation.h"
 #include "platform/store/preference_store.h"
 
 namespace game {
@@ -91,10 +92,10 @@ public:
     T get(const Pref<T>& pref) const;
     template <class T>
     void set(const Pref<T>& pref, const std::type_identity_t<T>& value) const;
-    /// get + amount, written back.
+    /// get + amount, written back; a number is held at its type's limits instead of wrapping.
     template <class T>
     T add(const Pref<T>& pref, std::type_identity_t<T> amount) const {
-        const T sum = get(pref) + amount;
+        const T sum = rules::saturatingAdd(get(pref), amount);
         set(pref, sum);
         return sum;
     }

@@ -2,6 +2,7 @@
 
 #include "game/data/preference_keys.h"
 #include "game/level/leader_bd_manger.h"
+#include "game/rules/saturation.h"
 #include "platform/services/game_services.h"
 
 namespace game::achievements {
@@ -45,7 +46,7 @@ void reportDistanceAndTime(RunContext& run) {
     if (!client.authenticated()) return;
     const Preferences prefs = run.prefs();
     const int distance = prefs.get(keys::TravelledDistance);
-    const int seconds = static_cast<int>(prefs.get(keys::TimeSpend));
+    const int seconds = rules::toInt(prefs.get(keys::TimeSpend));
     reportIf(client, distance >= 1000, LeaderBdManger::achievement_smooth_rider);
     reportIf(client, distance >= 10000, LeaderBdManger::achievement_keen_rider);
     reportIf(client, distance >= 100000, LeaderBdManger::achievement_champion);

@@ -1,6 +1,7 @@
 #include "game/level/level_context.h"
 
 #include "game/level/level_manager.h"
+#include "game/rules/saturation.h"
 #include "platform/engine/log.h"
 
 namespace game::level {
@@ -14,7 +15,7 @@ int levelIndex(const Preferences& prefs) {
 }
 
 int wholeMetres(float metres) {
-    return static_cast<int>(metres);
+    return rules::toInt(metres);
 }
 
 bool readyToGo(engine::Engine& engine) {

@@ -11,6 +11,7 @@
 #include "game/level/level_context.h"
 #include "game/level/reverse_gear_sr.h"
 #include "game/rules/level_rules.h"
+#include "game/rules/saturation.h"
 #include "platform/engine/input.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
@@ -221,7 +222,7 @@ void LevelManager::placeVehicle(int level) {
 void LevelManager::labelStage(int level) {
     engine::Text* label = LevelNoText.get();
     if (!label) return;
-    const int number = level + 1;
+    const int number = rules::saturatingAdd(level, 1);
     label->text = (level <= 8 ? "STAGE - 0" : "STAGE - ") + std::to_string(number);
 }
 

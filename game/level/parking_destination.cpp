@@ -9,6 +9,7 @@
 #include "game/level/level_manager.h"
 #include "game/rules/hazards.h"
 #include "game/rules/level_rules.h"
+#include "game/rules/saturation.h"
 #include "platform/engine/log.h"
 
 namespace game {
@@ -79,7 +80,7 @@ std::string money(int amount) {
 
 // The clock at a whole minute: minutes, ":" and the seconds in two digits (1:00, 0:00).
 std::string minuteMark(float minutes, float seconds) {
-    return std::to_string(static_cast<int>(minutes)) + ":" + level::twoDigits(static_cast<int>(seconds));
+    return std::to_string(rules::toInt(minutes)) + ":" + level::twoDigits(rules::toInt(seconds));
 }
 
 }  // namespace
@@ -110,8 +111,8 @@ void ParkingDestination::update() {
 }
 
 std::string ParkingDestination::clockText() const {
-    const int wholeSeconds = std::max(0, static_cast<int>(std::floor(seconds)));
-    return level::twoDigits(static_cast<int>(minutes)) + ":" + level::twoDigits(wholeSeconds);
+    const int wholeSeconds = std::max(0, rules::toInt(std::floor(seconds)));
+    return level::twoDigits(rules::toInt(minutes)) + ":" + level::twoDigits(wholeSeconds);
 }
 
 void ParkingDestination::TimeUp() {
@@ -242,8 +243,8 @@ void ParkingDestination::showBonus() {
         const rules::ClockTime used = rules::timeUsed({min1, sec1}, clock());
         min1 = used.minutes;
         sec1 = used.seconds;
-        setText(distTravelTxt,
-                std::to_string(std::lround(used.minutes)) + ":" + std::to_string(std::lround(used.seconds)));
+        setText(distTravelTxt, std::to_string(rules::toInt(std::round(used.minutes))) + ":" +
+                                   std::to_string(rules::toInt(std::round(used.seconds))));
         showCaption(TravellTimeMsg, true);
         showCaption(distancetextMsg, false);
     }
@@ -286,7 +287,8 @@ void ParkingDestination::LevelComptBonus() {
     const rules::ClockTime best = rules::bestTimeAfter(stored(minutesKey), stored(secondsKey), clock());
     prefs.set(minutesKey, best.minutes);
     prefs.set(secondsKey, best.seconds);
-    bonusCash += rules::completionExtras(level, prefs.get(keys::Level(level)), clock());
+    bonusCash = rules::saturatingAdd(bonusCash,
+                                     rules::completionExtras(level, prefs.get(keys::Level(level)), clock()));
     prefs.add(keys::Tcoins, bonusCash);
 }
 
@@ -305,8 +307,8 @@ void ParkingDestination::showLevelComptAchievment() {
 std::string ParkingDestination::ReadBestTime() {
     const Preferences prefs = this->prefs();
     const int level = prefs.get(keys::LevelID);
-    const int bestMinutes = static_cast<int>(prefs.get(keys::CarMinutes(level)));
-    const int bestSeconds = static_cast<int>(std::floor(prefs.get(keys::CarSeconds(level))));
+    const int bestMinutes = rules::toInt(prefs.get(keys::CarMinutes(level)));
+    const int bestSeconds = rules::toInt(std::floor(prefs.get(keys::CarSeconds(level))));
     return "Best Time       : " + level::twoDigits(bestMinutes) + ":" + level::twoDigits(bestSeconds);
 }
 

@@ -1,5 +1,7 @@
 #include "game/rules/level_rules.h"
 
+#include "game/rules/saturation.h"
+
 namespace game::rules {
 
 Track trackFor(int level) {
@@ -12,7 +14,7 @@ int nextLevel(int level) {
 }
 
 int unlockedAfter(int level, int counter) {
-    return level + 1 == counter ? counter + 1 : counter;
+    return static_cast<long long>(level) + 1 == counter ? saturatingAdd(counter, 1) : counter;
 }
 
 int pairStart(int scene) {

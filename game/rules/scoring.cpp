@@ -1,21 +1,23 @@
 #include "game/rules/scoring.h"
 
+#include "game/rules/saturation.h"
+
 namespace game::rules {
 
 int levelReward(int level) {
-    return 1000 * (level + 1);
+    return toInt(1000.0 * (static_cast<double>(level) + 1.0));
 }
 
 int normalModeTotal(int reward, int damage) {
-    return reward - damage;
+    return toInt(static_cast<double>(reward) - static_cast<double>(damage));
 }
 
 int timeBonus(ClockTime left) {
-    return static_cast<int>((left.minutes * 60.0f + left.seconds) * 10.0f);
+    return toInt((static_cast<double>(left.minutes) * 60.0 + left.seconds) * 10.0);
 }
 
 int timeModeTotal(int reward, ClockTime left) {
-    return reward + timeBonus(left);
+    return saturatingAdd(reward, timeBonus(left));
 }
 
 ClockTime timeUsed(ClockTime limit, ClockTime left) {

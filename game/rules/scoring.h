@@ -14,7 +14,8 @@ struct ClockTime {
 /// Coins added to the damage cost when the level ends with the seat belt unfastened.
 inline constexpr int kSeatBeltPenalty = 100;
 
-/// The reward of completing a level: 1000 per level number.
+/// The reward of completing a level: 1000 per level number. Like every total here it is held at the int
+/// limits (see saturation.h), whatever level or amounts a store holds.
 int levelReward(int level);
 /// The coins of a normal-mode completion: the reward less the damage cost (negative when damage exceeds it).
 int normalModeTotal(int reward, int damage);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -28,6 +29,9 @@ const json& member(const json& object, const char* name) {
 float number(const json& value, const char* what) {
     if (!value.is_number() || !std::isfinite(value.get<double>()))
         throw DataError(std::string("'") + what + "' is not a number");
+    // Checked as the float it becomes: a finite double may be beyond what a float holds.
+    if (std::fabs(value.get<double>()) > std::numeric_limits<float>::max())
+        throw DataError(std::string("'") + what + "' is beyond the float range");
     return value.get<float>();
 }
 
@@ -223,6 +227,11 @@ SceneLook look(const json& value) {
 
 /// The parsed file, or null after logging why it cannot be read.
 std::optional<json> parseFile(const std::filesystem::path& file) {
+    std::error_code error;
+    if (std::filesystem::exists(file, error) && !std::filesystem::is_regular_file(file, error)) {
+        engine::log("Level data: " + file.string() + " is not a file");
+        return std::nullopt;
+    }
     std::ifstream in(file);
     if (!in) {
         engine::log("Level data: cannot open " + file.string());
@@ -230,7 +239,7 @@ std::optional<json> parseFile(const std::filesystem::path& file) {
     }
     try {
         return json::parse(in);
-    } catch (const json::exception& e) {
+    } catch (const std::exception& e) {
         engine::log("Level data: " + file.string() + " is not valid JSON: " + e.what());
         return std::nullopt;
     }

@@ -13,21 +13,30 @@ engine::MaterialRef patterned(const char* name, Color color, const char* pattern
 
 }  // namespace
 
-engine::MaterialRef LevelMaterials::paint(Color color) {
-    for (const auto& [known, material] : paints_)
+engine::MaterialRef LevelMaterials::cached(Cache& cache, Color color, const char* pattern) {
+    for (const auto& [known, material] : cache)
         if (known == color) return material;
-    paints_.emplace_back(color, engine::makeMaterial("paint", color));
-    return paints_.back().second;
+    cache.emplace_back(color, patterned("paint", color, pattern));
+    return cache.back().second;
+}
+
+engine::MaterialRef LevelMaterials::paint(Color color) {
+    return cached(paints_, color, "");
+}
+
+engine::MaterialRef LevelMaterials::facade(Color color) {
+    return cached(facades_, color, night ? "lit windows" : "windows");
 }
 
 LevelMaterials makeLevelMaterials(const SceneLook& look) {
     LevelMaterials m;
+    m.night = look.night;
     m.ground = engine::makeMaterial("ground", look.ground);
     m.ground->pattern = look.groundPattern;
     m.road = patterned("road", look.road, "road");
     m.lot = patterned("lot", look.road, "concrete");
     m.bays = patterned("bays", look.road, "parking");
-    m.kerb = patterned("kerb", Color::hex(0xb9b4a8), "concrete");
+    m.kerb = patterned("kerb", Color::hex(0xb9b4a8), "kerb");
     m.lawn = patterned("lawn", look.blocks, "grass");
     m.wall = patterned("wall", Color::hex(0x9a9a96), "concrete");
     m.goal = patterned("goal", Color{0.2f, 0.95f, 0.35f, 0.85f}, "parking", true);

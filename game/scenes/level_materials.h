@@ -14,11 +14,18 @@ struct LevelMaterials {
     engine::MaterialRef goal, marker, cone, bollard, drum, barrier, crash, stone;
     engine::MaterialRef glass, tyre, stand, gateway, trunk, leaves, pine, lamp, lampLight, rock, cactus;
 
-    /// One material per colour, made on first use, so parked cars and buildings of a colour share it.
+    /// Lamps glow and light the road, windows are lit (night scenes).
+    bool night = false;
+
+    /// One material per colour, made on first use, so parked cars and props of a colour share it.
     engine::MaterialRef paint(engine::Color color);
+    /// A building's walls of a colour with their windows, lit at night; one per colour as with paint.
+    engine::MaterialRef facade(engine::Color color);
 
 private:
-    std::vector<std::pair<engine::Color, engine::MaterialRef>> paints_;
+    using Cache = std::vector<std::pair<engine::Color, engine::MaterialRef>>;
+    engine::MaterialRef cached(Cache& cache, engine::Color color, const char* pattern);
+    Cache paints_, facades_;
 };
 
 /// The materials of a scene with the given look.

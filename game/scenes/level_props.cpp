@@ -1,10 +1,15 @@
 #include "game/scenes/level_props.h"
 
+#include <cmath>
+#include <iterator>
+
 #include "game/level/collision_item.h"
 #include "game/level/level_crashed.h"
 #include "game/level/stones_sr.h"
 #include "platform/engine/physics.h"
 #include "platform/engine/scene_builder.h"
+#include "platform/engine/vehicle_bodies.h"
+#include "platform/vehicle/vehicle_look.h"
 
 namespace game::levels {
 namespace {
@@ -60,7 +65,7 @@ void buildStone(GameObject* root, const Prop& prop, LevelMaterials& m) {
     // The stone is its own object so that it can roll away once it is knocked.
     root->setTag("stone");
     auto* look = root->addComponent<engine::MeshRenderer>();
-    look->shape = Shape::Sphere;
+    look->shape = Shape::Rock;
     look->material = m.stone;
     root->transform().setLocalScale(prop.size);
     root->transform().setLocalPosition(prop.position + Vec3(0, prop.size.y / 2, 0));
@@ -70,19 +75,17 @@ void buildStone(GameObject* root, const Prop& prop, LevelMaterials& m) {
 
 }  // namespace
 
-GameObject* buildCarShape(GameObject* parent, const char* name, Vec3 size, engine::MaterialRef paint,
-                          LevelMaterials& m) {
+GameObject* buildCarShape(GameObject* parent, const char* name, Vec3 size, engine::MaterialRef paint) {
+    // Parked cars come as the three car bodies, picked by where they stand.
+    static constexpr vehicle::BodyStyle kStyles[] = {vehicle::BodyStyle::Car, vehicle::BodyStyle::Hatchback,
+                                                     vehicle::BodyStyle::Coupe};
     GameObject* root = build::empty(name, parent);
-    float bodyHeight = size.y * 0.55f;
-    build::shape("Body", root, Shape::Box, {0, 0.3f + bodyHeight / 2, 0}, {size.x, bodyHeight, size.z},
-                 std::move(paint));
-    build::shape("Cabin", root, Shape::Box, {0, 0.3f + bodyHeight + size.y * 0.2f, -size.z * 0.05f},
-                 {size.x * 0.88f, size.y * 0.4f, size.z * 0.5f}, m.glass);
-    for (int i = 0; i < 4; ++i) {
-        float x = (i % 2 ? 0.5f : -0.5f) * (size.x - 0.1f), z = (i < 2 ? 0.32f : -0.32f) * size.z;
-        build::shape("Wheel", root, Shape::Cylinder, {x, 0.33f, z}, {0.66f, 0.22f, 0.66f}, m.tyre,
-                     {0, 0, 90});
-    }
+    const Vec3 at = parent ? parent->transform().position() : Vec3(0);
+    const auto pick = static_cast<size_t>(std::abs(std::lround(at.x * 7 + at.z * 13))) % std::size(kStyles);
+    vehicle::buildVehicleLook(root, kStyles[pick], std::move(paint), vehicle::VehicleTuning::car());
+    // The body fits the size it is given (a level's parked car may be a little shorter or longer).
+    const float length = engine::bodyProfile(engine::Shape::SedanBody).box().size.z;
+    root->transform().setLocalScale({1, 1, size.z / length});
     return root;
 }
 
@@ -92,22 +95,22 @@ GameObject* buildProp(GameObject* parent, const Prop& prop, LevelMaterials& m, c
     auto paint = [&](engine::MaterialRef fallback) { return prop.color ? m.paint(*prop.color) : fallback; };
     switch (prop.kind) {
         case PropKind::Cone:
-            solid(root, Shape::Cone, prop, paint(m.cone));
+            solid(root, Shape::TrafficCone, prop, paint(m.cone));
             break;
         case PropKind::Bollard:
-            solid(root, Shape::Cylinder, prop, paint(m.bollard));
+            solid(root, Shape::Bollard, prop, paint(m.bollard));
             break;
         case PropKind::Drum:
-            solid(root, Shape::Cylinder, prop, paint(m.drum));
+            solid(root, Shape::Drum, prop, paint(m.drum));
             break;
         case PropKind::Barrier:
-            solid(root, Shape::Box, prop, paint(m.barrier));
+            solid(root, Shape::Barrier, prop, paint(m.barrier));
             break;
         case PropKind::Wall:
             solid(root, Shape::Box, prop, paint(m.wall));
             break;
         case PropKind::ParkedCar: {
-            buildCarShape(root, "Shape", prop.size, paint(m.paint(engine::Color::hex(0x7f8c8d))), m);
+            buildCarShape(root, "Shape", prop.size, paint(m.paint(engine::Color::hex(0x7f8c8d))));
             auto* box = root->addComponent<engine::BoxCollider>();
             box->size = prop.size;
             box->center = {0, prop.size.y / 2, 0};

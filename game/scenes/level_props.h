@@ -16,8 +16,9 @@ struct HazardLinks {
 engine::GameObject* buildProp(engine::GameObject* parent, const Prop& prop, LevelMaterials& materials,
                               const HazardLinks& links);
 
-/// A parked-looking car (body, cabin, wheels) of a colour, on the ground at its root; no collider.
+/// A parked car (one of the car bodies, as the levels' vehicles look) of a colour, stretched to the size's
+/// length, on the ground at its root; no collider.
 engine::GameObject* buildCarShape(engine::GameObject* parent, const char* name, engine::Vec3 size,
-                                  engine::MaterialRef paint, LevelMaterials& materials);
+                                  engine::MaterialRef paint);
 
 }  // namespace game::levels

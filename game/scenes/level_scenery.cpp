@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/engine/physics.h"
+#include "platform/engine/point_light.h"
 #include "platform/engine/scene_builder.h"
 
 namespace game::levels {
@@ -41,16 +42,18 @@ struct Item {
 
 using ItemBuilder = std::function<void(const Item&, LevelMaterials&)>;
 
-void building(const Item& it, LevelMaterials&) {
+void building(const Item& it, LevelMaterials& m) {
     float w = it.dice.range(7, 14), d = it.dice.range(7, 14), h = it.dice.range(8, 32);
-    build::shape("Building", it.parent, Shape::Box, it.at + Vec3(0, h / 2, 0), {w, h, d}, it.paint);
+    build::shape("Building", it.parent, Shape::Box, it.at + Vec3(0, h / 2, 0), {w, h, d},
+                 m.facade(it.paint->color));
 }
 
 void tree(const Item& it, LevelMaterials& m) {
     float s = it.dice.range(0.8f, 1.3f);
     GameObject* root = build::empty("Tree", it.parent, it.at);
+    root->transform().setLocalEulerAngles({0, it.dice.range(0, 360), 0});
     build::shape("Trunk", root, Shape::Cylinder, {0, 1.1f * s, 0}, {0.4f * s, 2.2f * s, 0.4f * s}, m.trunk);
-    build::shape("Crown", root, Shape::Sphere, {0, 3.3f * s, 0}, {3.2f * s, 3.0f * s, 3.2f * s}, it.paint);
+    build::shape("Crown", root, Shape::TreeCrown, {0, 3.3f * s, 0}, {3.4f * s, 3.0f * s, 3.2f * s}, it.paint);
 }
 
 void pine(const Item& it, LevelMaterials& m) {
@@ -58,18 +61,26 @@ void pine(const Item& it, LevelMaterials& m) {
     GameObject* root = build::empty("Pine", it.parent, it.at);
     build::shape("Trunk", root, Shape::Cylinder, {0, 0.75f * s, 0}, {0.35f * s, 1.5f * s, 0.35f * s},
                  m.trunk);
-    build::shape("Crown", root, Shape::Cone, {0, 4.0f * s, 0}, {2.8f * s, 5.0f * s, 2.8f * s}, it.paint);
+    build::shape("Crown", root, Shape::PineCrown, {0, 4.0f * s, 0}, {3.0f * s, 5.4f * s, 3.0f * s}, it.paint);
 }
+
+// The lamp's mesh fills this box: pole at the back, the head at the end of its arm toward +Z.
+const Vec3 kLampSize{0.6f, 6.2f, 1.7f};
 
 void lamp(const Item& it, LevelMaterials& m) {
     GameObject* root = build::empty("Lamp", it.parent, it.at);
-    build::shape("Pole", root, Shape::Cylinder, {0, 3, 0}, {0.22f, 6, 0.22f}, m.lamp);
-    build::shape("Light", root, Shape::Sphere, {0, 6.2f, 0}, {0.7f, 0.5f, 0.7f}, m.lampLight);
+    root->transform().setLocalEulerAngles({0, it.dice.unit() < 0.5f ? 0.0f : 180.0f, 0});
+    build::shape("Pole", root, Shape::StreetLamp, {0, kLampSize.y / 2, 0}, kLampSize, m.lamp);
+    const Vec3 head{0, kLampSize.y - 0.3f, kLampSize.z / 2 - 0.35f};
+    build::shape("Light", root, Shape::Sphere, head, {0.42f, 0.12f, 0.42f}, m.lampLight)
+        ->getComponent<engine::MeshRenderer>()
+        ->castShadows = false;
+    if (m.night) build::empty("Glow", root, head + Vec3(0, -0.3f, 0))->addComponent<engine::PointLight>();
 }
 
 void rock(const Item& it, LevelMaterials&) {
     float w = it.dice.range(1.5f, 4), h = it.dice.range(0.8f, 2.2f);
-    build::shape("Rock", it.parent, Shape::Sphere, it.at + Vec3(0, h * 0.3f, 0), {w, h, w * 0.8f}, it.paint,
+    build::shape("Rock", it.parent, Shape::Rock, it.at + Vec3(0, h * 0.4f, 0), {w, h, w * 0.8f}, it.paint,
                  {0, it.dice.range(0, 360), 0});
 }
 

@@ -8,20 +8,20 @@
 namespace game::levels {
 namespace {
 
-using vehicle::VehicleKind;
+using vehicle::BodyStyle;
 
 struct VehicleEntry {
     const char* name;
-    VehicleKind kind;
+    BodyStyle style;
     uint32_t color;
     /// The three extra cars pull a little harder or less hard than the first.
     float power;
 };
 
 const VehicleEntry kVehicles[kVehicleCount] = {
-    {"Car", VehicleKind::Car, 0xd32f2f, 1.0f},     {"Bus", VehicleKind::Bus, 0xf9a825, 1.0f},
-    {"Truck", VehicleKind::Truck, 0x1565c0, 1.0f}, {"Coupe", VehicleKind::Car, 0x212121, 1.15f},
-    {"Taxi", VehicleKind::Car, 0xfdd835, 0.95f},   {"Hatchback", VehicleKind::Car, 0x43a047, 1.05f},
+    {"Car", BodyStyle::Car, 0xd32f2f, 1.0f},     {"Bus", BodyStyle::Bus, 0xf9a825, 1.0f},
+    {"Truck", BodyStyle::Truck, 0x1565c0, 1.0f}, {"Coupe", BodyStyle::Coupe, 0x212121, 1.15f},
+    {"Taxi", BodyStyle::Taxi, 0xfdd835, 0.95f},  {"Hatchback", BodyStyle::Hatchback, 0x43a047, 1.05f},
 };
 
 }  // namespace
@@ -30,7 +30,7 @@ std::vector<engine::GameObject*> buildVehicles(const Pose& stand, const DrivingC
     std::vector<engine::GameObject*> vehicles;
     for (const VehicleEntry& entry : kVehicles) {
         engine::GameObject* root =
-            vehicle::buildVehicle(nullptr, entry.kind, engine::Color::hex(entry.color));
+            vehicle::buildVehicle(nullptr, entry.style, engine::Color::hex(entry.color));
         root->setName(entry.name);
         root->setTag("Player");
         root->transform().setPosition(stand.position);

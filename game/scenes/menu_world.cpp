@@ -3,6 +3,7 @@
 #include "game/scenes/menu_scene_parts.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/scene_builder.h"
+#include "platform/vehicle/vehicle_look.h"
 
 namespace game::menu_scene {
 namespace {
@@ -13,43 +14,13 @@ using engine::Shape;
 using engine::Vec3;
 namespace build = engine::build;
 
-enum class Body { Car, Bus, Truck };
+using vehicle::BodyStyle;
 
-struct Paints {
-    MaterialRef glass = engine::makeMaterial("glass", engine::Color::hex(0x9fc7e0));
-    MaterialRef tyre = engine::makeMaterial("tyre", engine::Color::hex(0x1e1e22));
-    MaterialRef trim = engine::makeMaterial("trim", engine::Color::hex(0xb8bcc4));
-};
-
-void wheels(GameObject* root, const Paints& p, float halfWidth, float front, float rear, float radius) {
-    for (float z : {front, rear})
-        for (float x : {-halfWidth, halfWidth})
-            build::shape("Wheel", root, Shape::Cylinder, {x, radius, z}, {radius * 2, 0.3f, radius * 2},
-                         p.tyre, {0, 0, 90});
-}
-
-/// A vehicle drawn with plain shapes; origin on the ground, nose along +Z.
-GameObject* vehicleModel(std::string name, GameObject* parent, Body body, MaterialRef paint,
-                         const Paints& p) {
+/// A vehicle as it looks in the levels, standing still; origin on the ground, nose along +Z.
+GameObject* vehicleModel(std::string name, GameObject* parent, BodyStyle style, MaterialRef paint) {
     GameObject* root = build::empty(std::move(name), parent);
-    switch (body) {
-        case Body::Car:
-            build::shape("Body", root, Shape::Box, {0, 0.65f, 0}, {1.8f, 0.7f, 4.2f}, paint);
-            build::shape("Cabin", root, Shape::Box, {0, 1.28f, -0.2f}, {1.6f, 0.56f, 2.1f}, p.glass);
-            wheels(root, p, 0.85f, 1.35f, -1.35f, 0.36f);
-            break;
-        case Body::Bus:
-            build::shape("Body", root, Shape::Box, {0, 1.8f, 0}, {2.5f, 2.8f, 10.0f}, paint);
-            build::shape("Windows", root, Shape::Box, {0, 2.4f, 0}, {2.54f, 0.8f, 9.4f}, p.glass);
-            wheels(root, p, 1.15f, 3.4f, -3.4f, 0.5f);
-            break;
-        case Body::Truck:
-            build::shape("Cab", root, Shape::Box, {0, 1.5f, 2.9f}, {2.4f, 2.2f, 2.2f}, paint);
-            build::shape("Windscreen", root, Shape::Box, {0, 2.0f, 4.0f}, {2.1f, 0.7f, 0.1f}, p.glass);
-            build::shape("Cargo", root, Shape::Box, {0, 1.9f, -1.2f}, {2.5f, 3.0f, 5.6f}, p.trim);
-            wheels(root, p, 1.1f, 2.9f, -2.6f, 0.5f);
-            break;
-    }
+    vehicle::buildVehicleLook(root, style, std::move(paint),
+                              vehicle::VehicleTuning::forKind(vehicle::kindOf(style)));
     return root;
 }
 
@@ -57,12 +28,12 @@ std::vector<MaterialRef> bodyPaints() {
     const uint32_t colours[kListVehicles] = {0xd3302f, 0xf2b705, 0x2f6fd3, 0x2f9e52, 0xe8e8ea, 0x2a2a30};
     std::vector<MaterialRef> paints;
     for (int i = 0; i < kListVehicles; ++i)
-        paints.push_back(engine::makeMaterial("body" + std::to_string(i), engine::Color::hex(colours[i])));
+        paints.push_back(vehicle::carPaint(engine::Color::hex(colours[i])));
     return paints;
 }
 
 /// Car, bus and truck on a ring of stands, each seen from its camera station outside the ring.
-GarageCamera* buildGarage(const std::vector<MaterialRef>& bodies, const Paints& p) {
+GarageCamera* buildGarage(const std::vector<MaterialRef>& bodies) {
     GameObject* garage = build::empty("Garage");
     garage->addComponent<Garage>();
     build::shape("Floor", garage, Shape::Plane, {0, 0, 0}, {60, 1, 60},
@@ -71,7 +42,7 @@ GarageCamera* buildGarage(const std::vector<MaterialRef>& bodies, const Paints& 
     target->transform().setLocalEulerAngles({0, 180, 0});
     const char* stands[] = {"CarStand", "BusStand", "TruckStand"};
     const char* vehicles[] = {"GarageCar", "GarageBus", "GarageTruck"};
-    const Body bodiesByStand[] = {Body::Car, Body::Bus, Body::Truck};
+    const BodyStyle bodiesByStand[] = {BodyStyle::Car, BodyStyle::Bus, BodyStyle::Truck};
     std::vector<Vec3> stations;
     for (int i = 0; i < 3; ++i) {
         const float yaw = 120.0f * static_cast<float>(i);
@@ -79,7 +50,7 @@ GarageCamera* buildGarage(const std::vector<MaterialRef>& bodies, const Paints& 
         GameObject* stand = build::shape(stands[i], garage, Shape::Cylinder, out * 4.5f, {9, 0.1f, 9},
                                          engine::makeMaterial("stand", engine::Color::hex(0x8a8f98)));
         stand->transform().setLocalEulerAngles({0, yaw + 90, 0});
-        vehicleModel(vehicles[i], garage, bodiesByStand[i], bodies[static_cast<size_t>(i)], p)
+        vehicleModel(vehicles[i], garage, bodiesByStand[i], bodies[static_cast<size_t>(i)])
             ->transform()
             .setLocalPosition(out * 4.5f + Vec3{0, 0.1f, 0});
         garage->findChild(vehicles[i])->transform().setLocalEulerAngles({0, yaw + 90, 0});
@@ -98,10 +69,9 @@ GarageCamera* buildGarage(const std::vector<MaterialRef>& bodies, const Paints& 
 }  // namespace
 
 World buildWorld() {
-    Paints paints;
     World world;
     world.bodies = bodyPaints();
-    world.garageCamera = buildGarage(world.bodies, paints);
+    world.garageCamera = buildGarage(world.bodies);
     // The vehicle list's showroom stands apart; the list's own camera looks at it.
     GameObject* showroom = build::empty("Showroom", nullptr, {0, 0, 80});
     build::shape("ShowroomFloor", showroom, Shape::Cylinder, {0, 0, 0}, {12, 0.1f, 12},
@@ -109,10 +79,11 @@ World buildWorld() {
     world.showPoint = build::empty("ShowPoint", showroom, {0, 0.1f, 0});
     world.showPoint->transform().setLocalEulerAngles({0, 150, 0});
     GameObject* models = build::empty("VehicleModels");
-    const Body kinds[kListVehicles] = {Body::Car, Body::Bus, Body::Truck, Body::Car, Body::Car, Body::Car};
+    // The list shows the six in their stored order, which is BodyStyle's.
     for (int i = 0; i < kListVehicles; ++i)
-        world.models.emplace_back(vehicleModel("Vehicle" + std::to_string(i), models, kinds[i],
-                                               world.bodies[static_cast<size_t>(i)], paints));
+        world.models.emplace_back(vehicleModel("Vehicle" + std::to_string(i), models,
+                                               static_cast<BodyStyle>(i),
+                                               world.bodies[static_cast<size_t>(i)]));
     models->setActive(false);
     return world;
 }

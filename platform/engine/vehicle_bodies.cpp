@@ -47,7 +47,7 @@ std::vector<BodySection> lowerBody(const BodyPlan& plan) {
     const float archRadius = plan.wheelRadius * 1.18f;
     for (float axle : {plan.rearAxle, plan.frontAxle}) {
         // The arch's rim, and a station just past each foot so the sill stays flat up to it.
-        constexpr int kArchSteps = 8;
+        constexpr int kArchSteps = 6;
         for (int i = 0; i <= kArchSteps; ++i)
             stations.push_back(axle - archRadius * std::cos(3.14159265f * i / kArchSteps));
         stations.push_back(axle - archRadius - 0.02f);
@@ -235,7 +235,7 @@ float shapedPower(float value, float exponent) {
 }
 
 // As finely as the renderer cuts the outlines, so the box is the one its meshes fill.
-constexpr int kOutlinePoints = 24;
+constexpr int kOutlinePoints = 16;
 
 }  // namespace
 

@@ -6,7 +6,7 @@
 namespace render {
 
 Pattern patternFromName(std::string_view name) {
-    static constexpr std::array<std::pair<std::string_view, Pattern>, 13> kNames{{
+    static constexpr std::array<std::pair<std::string_view, Pattern>, 14> kNames{{
         {"road", Pattern::Road},
         {"parking", Pattern::Parking},
         {"checker", Pattern::Checker},
@@ -20,6 +20,7 @@ Pattern patternFromName(std::string_view name) {
         {"lit windows", Pattern::LitWindows},
         {"sand", Pattern::Sand},
         {"snow", Pattern::Snow},
+        {"kerb", Pattern::Kerb},
     }};
     for (const auto& [text, pattern] : kNames)
         if (text == name) return pattern;

@@ -19,6 +19,7 @@ namespace render {
 ///   "lit windows"  the same facade at night, about half its windows lit from inside
 ///   "sand"      the colour in soft drifts
 ///   "snow"      the colour with faint blue hollows
+///   "kerb"      kerb stones of 1 m with joints, a bright rounded top edge and a shaded foot
 /// An empty or unknown name draws the plain colour.
 enum class Pattern {
     Plain,
@@ -34,7 +35,8 @@ enum class Pattern {
     Windows,
     LitWindows,
     Sand,
-    Snow
+    Snow,
+    Kerb
 };
 
 /// The pattern of a material's pattern name.

@@ -27,8 +27,10 @@ ShapeMesh lumpyBall(int rings, int columns, float lumps, float seed, float flatB
         for (int c = 0; c < columns; ++c) {
             float lon = 2 * kPi * c / columns;
             Vec3 dir{std::cos(lat) * std::cos(lon), std::sin(lat), std::cos(lat) * std::sin(lon)};
-            float swell =
-                std::sin(3 * lon + seed) * std::cos(2 * lat) + 0.6f * std::sin(5 * lon - 2 * lat + seed * 2);
+            // Lumps fade toward the poles, where every column meets in one point.
+            float swell = (std::sin(3 * lon + seed) * std::cos(2 * lat) +
+                           0.6f * std::sin(5 * lon - 2 * lat + seed * 2)) *
+                          std::cos(lat);
             Vec3 p = dir * (0.5f * (1 + lumps * swell));
             p.y = std::max(p.y, flatBelow);
             points.push_back(p);

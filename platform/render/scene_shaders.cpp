@@ -180,8 +180,7 @@ vec3 paint(vec3 base, inout float glow) {
     vec3 other = dot(base, vec3(0.3, 0.59, 0.11)) > 0.5 ? base * 0.15 : vec3(0.95);
     return mix(base, other, a + b - 2.0 * a * b);
 #elif PATTERN == 4
-    // Patches at two sizes that do not line up, so the lawn shows no repeat toward the horizon.
-    return base * (0.74 + 0.22 * noise(f.uv * 0.45) + 0.2 * noise(f.uv * 0.061 + 17.0));
+    return base * (0.82 + 0.3 * noise(f.uv * 0.45));
 #elif PATTERN == 5
     return mix(base, vec3(0.95), square((f.uv.x + f.uv.y) / 1.2));
 #elif PATTERN == 6
@@ -210,7 +209,10 @@ vec3 paint(vec3 base, inout float glow) {
     vec2 inCell = fract(cell) - 0.5;
     // Only whole windows: each one's middle keeps clear of the face's edges and top.
     vec2 middle = (floor(cell) + 0.5) * vec2(3.2, 3.1) - vec2(1.6, -1.6);
-    float pane = band(inCell.x, 0.25) * band(inCell.y, 0.22) * step(0.0, cell.y) *
+    // Edge widths from the unbroken cell coordinate: fract's jump would draw a line at every cell's seam.
+    vec2 w = fwidth(cell) + 1e-4;
+    vec2 inside = vec2(1.0) - smoothstep(vec2(0.25, 0.22) - w, vec2(0.25, 0.22) + w, abs(inCell));
+    float pane = inside.x * inside.y * step(0.0, cell.y) *
                  step(middle.y, 2.0 * f.halfSize.y - 1.2) * step(abs(middle.x), f.halfSize.x - 1.0);
     float pick = hash(floor(cell) + vScale.xz * 7.0);
     vec3 glass = vec3(0.2, 0.26, 0.33) * (0.8 + 0.4 * pick);
@@ -224,6 +226,13 @@ vec3 paint(vec3 base, inout float glow) {
     return base * (0.86 + 0.14 * noise(f.uv * 0.9) + 0.12 * noise(f.uv * 0.07 + 5.0));
 #elif PATTERN == 13
     return base * (0.93 + 0.06 * noise(f.uv * 0.6)) + vec3(-0.05, -0.02, 0.03) * noise(f.uv * 0.08 + 9.0);
+#elif PATTERN == 14
+    // Kerb stones of 1 m with dark joints; the rounded top edge catches the light, the foot is in shade.
+    vec2 joints = mod(f.uv + 0.5, 1.0) - 0.5;
+    if (f.top) return base * (1.08 - 0.3 * max(band(joints.x, 0.02), band(joints.y, 0.02)));
+    float height = f.uv.y + f.halfSize.y;
+    float edge = smoothstep(2.0 * f.halfSize.y - 0.06, 2.0 * f.halfSize.y - 0.01, height);
+    return base * (0.78 + 0.3 * edge) * (1.0 - 0.3 * band(joints.x, 0.02)) * (0.8 + 0.2 * smoothstep(0.0, 0.1, height));
 #else
     return base;
 #endif

@@ -15,8 +15,8 @@ using engine::Vec2;
 using engine::Vec3;
 
 constexpr float kPi = 3.14159265f;
-constexpr int kRingPoints = 24;
-constexpr int kWheelSegments = 20;
+constexpr int kRingPoints = 16;
+constexpr int kWheelSegments = 16;
 
 /// The sections lofted nose to tail into one smooth skin with flat ends; the underside gets little sky.
 void loft(MeshBuilder& builder, const std::vector<BodySection>& sections, float floor) {
@@ -62,10 +62,9 @@ ShapeMesh tyre() {
     const std::vector<ProfilePoint> half{{0.0f, 0.25f, out, 0.3f},
                                          {0.33f, 0.25f, out, 0.35f},
                                          {0.33f, 0.25f, axle, 0.35f},
-                                         {0.33f, 0.44f, axle, 0.5f},
-                                         {0.33f, 0.44f, out, 0.6f},
-                                         {0.44f, 0.5f, glm::normalize(Vec2(0.3f, 1)), 0.85f},
-                                         {0.48f, 0.45f, glm::normalize(Vec2(0.7f, 0.7f)), 0.95f},
+                                         {0.33f, 0.46f, axle, 0.5f},
+                                         {0.33f, 0.46f, out, 0.6f},
+                                         {0.46f, 0.5f, glm::normalize(Vec2(0.5f, 1)), 0.85f},
                                          {0.5f, 0.33f, glm::normalize(Vec2(1, 0.2f)), 1.0f}};
     // The inner side mirrors the outer, so either side of the vehicle shows the same face.
     std::vector<ProfilePoint> profile;

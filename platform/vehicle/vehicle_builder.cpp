@@ -30,7 +30,7 @@ GameObject* buildVehicle(GameObject* parent, BodyStyle style, engine::Color colo
     controller->tuning = tuning;
     controller->engineSound = sound;
 
-    const VehicleLook look = buildVehicleLook(root, style, color, tuning);
+    const VehicleLook look = buildVehicleLook(root, style, carPaint(color), tuning);
     for (size_t w = 0; w < kWheelCount; ++w) controller->wheelVisuals[w] = look.wheels[w];
     auto* lamps = root->addComponent<VehicleLamps>();
     lamps->brakeLamps = look.brakeLamps;

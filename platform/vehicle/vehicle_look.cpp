@@ -71,8 +71,9 @@ GameObject* wheel(GameObject* root, size_t index, const VehicleTuning& t, const 
     Vec3 rest = RaycastVehicle::connectionPoint(t, index);
     w->transform().setLocalPosition({rest.x, t.wheelRadius, rest.z});
     const Vec3 size{t.wheelWidth, 2 * t.wheelRadius, 2 * t.wheelRadius};
-    part(w, "Tyre", Shape::Tyre, {0, 0, 0}, size, tyre);
-    part(w, "Rim", Shape::Rim, {0, 0, 0}, size, rim);
+    // The body's shadow covers the wheels' own.
+    part(w, "Tyre", Shape::Tyre, {0, 0, 0}, size, tyre, false);
+    part(w, "Rim", Shape::Rim, {0, 0, 0}, size, rim, false);
     return w;
 }
 
@@ -99,10 +100,14 @@ BodyStyle styleOf(VehicleKind kind) {
     return static_cast<BodyStyle>(static_cast<int>(kind));
 }
 
-VehicleLook buildVehicleLook(GameObject* root, BodyStyle style, engine::Color paint,
+MaterialRef carPaint(engine::Color color) {
+    return material("paint", color, 0.55f);
+}
+
+VehicleLook buildVehicleLook(GameObject* root, BodyStyle style, MaterialRef paint,
                              const VehicleTuning& tuning) {
     VehicleLook look;
-    look.paint = material("paint", paint, 0.55f);
+    look.paint = std::move(paint);
     look.brakeLamps = material("brake lamps", lamp_colors::brakeOff, 0.3f, true);
     look.reverseLamps = material("reverse lamps", lamp_colors::reverseOff, 0.5f);
     const engine::BodyProfile& profile = engine::bodyProfile(bodyShape(style));

@@ -39,8 +39,11 @@ struct VehicleLook {
 };
 
 /// Builds the drawn vehicle under `root` (origin on the ground between the wheels, nose along +Z): body and
-/// glass modelled for the style, lamps, and wheels at the tuning's axles.
-VehicleLook buildVehicleLook(engine::GameObject* root, BodyStyle style, engine::Color paint,
+/// glass modelled for the style, lamps, and wheels at the tuning's axles. The body wears `paint`, which may
+/// be shared (a garage's colour buttons recolour it); a glossy one (`carPaint`) shines like paint.
+VehicleLook buildVehicleLook(engine::GameObject* root, BodyStyle style, engine::MaterialRef paint,
                              const VehicleTuning& tuning);
+/// A glossy paint of a colour.
+engine::MaterialRef carPaint(engine::Color color);
 
 }  // namespace vehicle

@@ -72,6 +72,11 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"JustUnderTwoHours", NormalMode, 0, 7199.9f, {}},
         StartCase{"TwoHours", NormalMode, 0, 7200.0f, {L::achievement_bus_love}},
         StartCase{"FiveHours", NormalMode, 0, 18000.0f, {L::achievement_bus_love, L::achievement_bus_manic}},
+        StartCase{"TimeBeyondTheIntRange",
+                  NormalMode,
+                  0,
+                  1e10f,
+                  {L::achievement_bus_love, L::achievement_bus_manic}},
         StartCase{
             "TimeModeIsDaring", TimeMode, 1000, 0, {L::achievement_daring, L::achievement_smooth_rider}},
         StartCase{"FreeModeOnlyStatistics", FreeMode, 1000, 0, {L::achievement_smooth_rider}}),

@@ -8,8 +8,9 @@
 
 namespace {
 
-const char* const kPatterns[] = {"",      "road",  "parking", "checker", "grass",       "stripes", "concrete",
-                                 "zebra", "brick", "target",  "windows", "lit windows", "sand",    "snow"};
+const char* const kPatterns[] = {"",        "road",        "parking", "checker", "grass",
+                                 "stripes", "concrete",    "zebra",   "brick",   "target",
+                                 "windows", "lit windows", "sand",    "snow",    "kerb"};
 
 class GlesShadersTest : public rendertest::GlTest {
 protected:

@@ -100,6 +100,12 @@ TEST(LevelData, DamagedFilesAreLoggedAndTheScenesStillBuildAndPlay) {
          "levels.json level 3: 'timeLimit' is not within 1..3540 seconds"},
         {"levels.json",
          [](json j) {
+             j["levels"][3]["spawn"]["position"][0] = 1e39;
+             return j.dump();
+         },
+         "levels.json level 3: 'position' is beyond the float range"},
+        {"levels.json",
+         [](json j) {
              j["levels"].erase(29);
              return j.dump();
          },
@@ -122,6 +128,16 @@ TEST(LevelData, DamagedFilesAreLoggedAndTheScenesStillBuildAndPlay) {
         EXPECT_EQ(s.run("call LevelManager.startEngineButton\nautopilot\n"), "autopilot parked\n")
             << c.logLine;
     }
+}
+
+TEST(LevelData, ALevelFileThatIsAFolderGivesPlayableStandIns) {
+    AssetCopy assets;
+    fs::remove(assets.file("levels.json"));
+    fs::create_directory(assets.file("levels.json"));
+    scenetest::LevelSession s;
+    s.startLevel(1, game::NormalMode, 2, 0);
+    EXPECT_TRUE(s.log().contains("levels.json is not a file"));
+    EXPECT_EQ(s.run("call LevelManager.startEngineButton\nautopilot\n"), "autopilot parked\n");
 }
 
 TEST(LevelData, AMissingLevelFileGivesPlayableStandIns) {
