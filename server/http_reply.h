@@ -1,0 +1,23 @@
+#pragma once
+
+#include <httplib.h>
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "server/form_fields.h"
+
+namespace server {
+
+/// Answers with a JSON document.
+void replyJson(httplib::Response& res, int status, const nlohmann::json& body);
+/// Answers an error status with {"status": status, "message": reason}.
+void replyProblem(httplib::Response& res, int status, const std::string& reason);
+/// The request's form fields; answers 400 with the reason and returns nothing when the body is not a
+/// well-formed "application/x-www-form-urlencoded" form.
+std::optional<FormFields> readForm(const httplib::Request& req, httplib::Response& res);
+/// Answers 400 with the form's problem when a required field was missing; true when the form is good.
+bool formComplete(const FormFields& form, httplib::Response& res);
+
+}  // namespace server
