@@ -103,3 +103,22 @@ seconds 3
 SCRIPT
 done
 sheet vehicles-driving
+
+take garage <<'SCRIPT'
+scene 0
+frames 5
+click GarageButton
+seconds 2
+SCRIPT
+
+take level-complete <<'SCRIPT'
+pref set int Mode 1
+pref set int LevelID 0
+pref set int CarID 0
+scene 1
+seconds 8
+call LevelManager.startEngineButton
+call LevelManager.SeatBeltButton
+autopilot
+seconds 1
+SCRIPT

@@ -1,5 +1,6 @@
 #include "game/level/collision_item.h"
 
+#include "game/level/failure_reason.h"
 #include "game/level/parking_destination.h"
 #include "platform/engine/rigidbody.h"
 
@@ -41,7 +42,7 @@ void CollisionItem::onCollisionEnter(const engine::Collision& collision) {
 }
 
 void CollisionItem::failLevel(ParkingDestination& goal) {
-    if (engine::GameObject* panel = goal.FailedMenu.get()) panel->setActive(true);
+    showFailedPanel(goal.FailedMenu.get(), FailureCause::CollisionLimit);
     if (engine::GameObject* controls = goal.Controller.get()) controls->setActive(false);
     if (engine::GameObject* player = engine().findWithTag("Player"))
         if (auto* body = player->getComponent<engine::Rigidbody>()) body->setKinematic(true);

@@ -1,6 +1,7 @@
 #include "game/level/energy_bar_sr.h"
 
 #include "game/data/preference_keys.h"
+#include "game/level/failure_reason.h"
 #include "game/level/level_context.h"
 #include "game/level/level_manager.h"
 #include "game/rules/hazards.h"
@@ -74,7 +75,7 @@ engine::Routine EnergyBarSR::failLater() {
     co_await engine::waitSeconds(2.0f);
     LevelManager* manager = LevelManager::StaticInstance(engine()).get();
     if (manager) {
-        if (engine::GameObject* panel = manager->levFailedObj.get()) panel->setActive(true);
+        showFailedPanel(manager->levFailedObj.get(), FailureCause::EnergyEmpty);
         if (engine::GameObject* controls = manager->Controller.get()) controls->setActive(false);
     }
     engine().clock().timeScale = 0.0f;

@@ -1,5 +1,8 @@
 #include "game/level/level_context.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/level/level_manager.h"
 #include "game/rules/saturation.h"
 #include "platform/engine/log.h"
@@ -21,6 +24,11 @@ int wholeMetres(float metres) {
 bool readyToGo(engine::Engine& engine) {
     LevelManager* manager = LevelManager::StaticInstance(engine).get();
     return manager && manager->isReadytoGo;
+}
+
+std::string minutesAndSeconds(float minutes, float seconds) {
+    const long total = std::max(0L, std::lround(minutes * 60.0f + seconds));
+    return std::to_string(total / 60) + ":" + twoDigits(static_cast<int>(total % 60));
 }
 
 std::string twoDigits(int value) {

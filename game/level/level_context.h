@@ -29,6 +29,8 @@ int wholeMetres(float metres);
 bool readyToGo(engine::Engine& engine);
 /// A number with a "0" in front when it is below 10 ("07", "12").
 std::string twoDigits(int value);
+/// A time of the result panel as m:ss, rounded to the second ("0:05", "1:30").
+std::string minutesAndSeconds(float minutes, float seconds);
 
 /// The element at `index` of a scene list, or null with a log line naming the list when it is out of range.
 template <class T>

@@ -2,6 +2,7 @@
 
 #include "game/data/preference_keys.h"
 #include "game/data/run_context.h"
+#include "game/level/failure_reason.h"
 #include "platform/engine/log.h"
 
 namespace game {
@@ -20,7 +21,7 @@ void LevelCrashed::start() {
 
 void LevelCrashed::onTriggerEnter(engine::Collider& other) {
     if (!other.gameObject().compareTag("Player")) return;
-    if (engine::GameObject* panel = levelFailed.get()) panel->setActive(true);
+    showFailedPanel(levelFailed.get(), FailureCause::CrashZone);
     if (engine::GameObject* controls = controllObj.get()) controls->setActive(false);
     if (vehicle::VehicleController* car = mycarController.get())
         if (context(engine()).prefs().get(keys::controll) == SteeringWheelControl)

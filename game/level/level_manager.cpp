@@ -239,6 +239,9 @@ void LevelManager::update() {
     ShowDisGear();
     if (prefs().get(keys::ads) > 1) prefs().set(keys::ads, 0);
     if (isActive(levcomptObj) || isActive(levFailedObj)) setActive(help2, false);
+    // The belt is optional: once the player drives off without it, its hint has had its say.
+    if (const vehicle::VehicleController* car = PlayerSrObj.get())
+        if (car->distanceTravelled > kHintDistance) setActive(help2, false);
 }
 
 void LevelManager::lateUpdate() {

@@ -67,6 +67,8 @@ public:
     ObjectRef healthObj;
     ObjectRef help1;
     ObjectRef help2;
+    /// Metres driven after which the seat-belt hint goes away unanswered.
+    static constexpr float kHintDistance = 8.0f;
     /// Game time at which the level scene was created.
     float startTime = 0.0f;
     /// Parent of the finish markers, child i for level index i.

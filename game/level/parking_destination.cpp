@@ -1,6 +1,7 @@
 #include "game/level/parking_destination.h"
 
 #include <cmath>
+#include "game/level/failure_reason.h"
 
 #include "game/data/preference_keys.h"
 #include "game/data/sound_controller.h"
@@ -32,6 +33,7 @@ void ParkingDestination::describe(engine::ClassBuilder<ParkingDestination>& c) {
         .field("damageTxt", &ParkingDestination::damageTxt)
         .field("rewardsTxt", &ParkingDestination::rewardsTxt)
         .field("totalBonusTxt", &ParkingDestination::totalBonusTxt)
+        .field("coinsEarnedTxt", &ParkingDestination::coinsEarnedTxt)
         .field("min1", &ParkingDestination::min1)
         .field("sec1", &ParkingDestination::sec1)
         .field("TravellTimeMsg", &ParkingDestination::TravellTimeMsg)
@@ -147,7 +149,7 @@ void ParkingDestination::TimeDown() {
 
 void ParkingDestination::timeOutCheck() {
     if (minutes != 0.0f || seconds > 0.0f || tcounter != 0) return;
-    setActive(FailedMenu, true);
+    showFailedPanel(FailedMenu.get(), FailureCause::TimeUp);
     setActive(Controller, false);
     if (vehicle::VehicleController* car = mycarController.get()) car->steeringWheelInput = false;
     engine().clock().timeScale = 0.0f;
@@ -243,8 +245,7 @@ void ParkingDestination::showBonus() {
         const rules::ClockTime used = rules::timeUsed({min1, sec1}, clock());
         min1 = used.minutes;
         sec1 = used.seconds;
-        setText(distTravelTxt, std::to_string(rules::toInt(std::round(used.minutes))) + ":" +
-                                   std::to_string(rules::toInt(std::round(used.seconds))));
+        setText(distTravelTxt, level::minutesAndSeconds(used.minutes, used.seconds));
         showCaption(TravellTimeMsg, true);
         showCaption(distancetextMsg, false);
     }
@@ -261,13 +262,18 @@ void ParkingDestination::showBonus() {
         showCaption(damagetextMsg, true);
     } else if (mode == TimeMode) {
         totalBonus = rules::timeModeTotal(bonusCash, clock());
-        setText(damageTxt, std::to_string(rules::timeBonus(clock())));
+        setText(damageTxt, money(rules::timeBonus(clock())));
         if (engine::Text* t = damageTxt.get()) t->color = engine::colors::green;
         showCaption(damagetextMsg, false);
         showCaption(TimeBonusMsg, true);
     }
     setText(totalBonusTxt, money(totalBonus));
     prefs.add(keys::Tcoins, totalBonus);
+    if (mode == NormalMode || mode == TimeMode) {
+        // The vehicle list's balance grows by playing too: every completion pays its reward into it.
+        prefs.add(keys::Coins, bonusCash);
+        setText(coinsEarnedTxt, "+ " + std::to_string(bonusCash));
+    }
 }
 
 void ParkingDestination::StarBonus() {

@@ -49,6 +49,8 @@ public:
     TextRef damageTxt;
     TextRef rewardsTxt;
     TextRef totalBonusTxt;
+    /// Result line: the "Coins" of the vehicle list the completion paid.
+    TextRef coinsEarnedTxt;
     /// Time mode: the limit at start, the time used after completion.
     float min1 = 0.0f;
     float sec1 = 0.0f;

@@ -5,6 +5,7 @@
 #include "game/data/run_context.h"
 #include "game/menu/model_copy.h"
 #include "game/menu/panel_steps.h"
+#include "game/menu/vehicle_ownership.h"
 #include "game/rules/prices.h"
 #include "platform/engine/log.h"
 
@@ -33,6 +34,11 @@ void CarSelect::describe(engine::ClassBuilder<CarSelect>& c) {
 }
 PARKING_REGISTER_CLASS(CarSelect);
 
+void CarSelect::onDisable() {
+    // The shop panel belongs to the list: it closes when the list's page goes away.
+    panels::setActive(Shop, false);
+}
+
 void CarSelect::start() {
     const Preferences prefs = context(engine()).prefs();
     runVehicleListFirstRunCheck(prefs);
@@ -44,7 +50,9 @@ void CarSelect::start() {
     }
     showModel();
     panels::setText(TotalScore, std::to_string(prefs.get(keys::Coins)));
-    panels::setText(CarValue, std::to_string(price()));
+    showPrice();
+    // The power display of the vehicle shown from the first look, not only after browsing.
+    showPowerOnStart();
     panels::setActive(Lock, !owned());
     panels::setActive(Buy, !owned());
 }
@@ -69,7 +77,7 @@ void CarSelect::browseTo(int id) {
     panels::setActive(Buy, !isOwned);
     panels::setActive(Select, isOwned);
     showPowerOnStart();
-    panels::setText(CarValue, std::to_string(price()));
+    showPrice();
 }
 
 void CarSelect::showModel() {
@@ -101,12 +109,13 @@ void CarSelect::BuyCar() {
         panels::setActive(Shop, true);
         return;
     }
-    prefs.set(keys::Car(ID), true);
+    recordOwned(prefs, ID);
     prefs.set(keys::Coins, coins - price());
     panels::setActive(Lock, false);
     panels::setActive(Buy, false);
     panels::setActive(Select, true);
     panels::setText(TotalScore, std::to_string(prefs.get(keys::Coins)));
+    showPrice();
 }
 
 void CarSelect::SelectCar() {
@@ -117,7 +126,11 @@ void CarSelect::SelectCar() {
 }
 
 bool CarSelect::owned() const {
-    return context(engine()).prefs().get(keys::Car(ID));
+    return vehicleOwned(context(engine()).prefs(), ID);
+}
+
+void CarSelect::showPrice() {
+    panels::setText(CarValue, owned() ? std::string(kOwnedText) : std::to_string(price()));
 }
 
 int CarSelect::price() const {

@@ -36,7 +36,7 @@ public:
     int ID = 0;
     /// The balance ("Coins").
     TextRef TotalScore;
-    /// Price of the vehicle shown.
+    /// The price of the vehicle shown, or "OWNED".
     TextRef CarValue;
     /// The list's panel.
     ObjectRef CarSelectObj;
@@ -61,11 +61,16 @@ public:
     /// Shows the power display of the shown vehicle only, from its start.
     void showPowerOnStart();
 
+    /// What the price line reads for an owned vehicle.
+    static constexpr std::string_view kOwnedText = "OWNED";
+
     void start() override;
+    void onDisable() override;
 
 private:
     void browseTo(int id);
     void showModel();
+    void showPrice();
     bool owned() const;
     int price() const;
 };

@@ -5,6 +5,7 @@
 #include "game/data/preference_keys.h"
 #include "game/data/run_context.h"
 #include "game/menu/panel_steps.h"
+#include "game/menu/vehicle_ownership.h"
 #include "platform/engine/audio.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/device.h"
@@ -40,8 +41,8 @@ void GameManager::start() {
     UserName = stored.empty() ? std::string(kGuestName) : stored;
     showName(UserName);
     showSelectionMarks();
-    if (prefs.get(keys::BusBuy)) panels::setActive(tohideObjsBus2, false);
-    if (prefs.get(keys::TruckBuy)) panels::setActive(tohideObjsTruck, false);
+    if (vehicleOwned(prefs, static_cast<int>(VehicleType::Bus))) panels::setActive(tohideObjsBus2, false);
+    if (vehicleOwned(prefs, static_cast<int>(VehicleType::Truck))) panels::setActive(tohideObjsTruck, false);
 }
 
 void GameManager::update() {
@@ -53,6 +54,8 @@ void GameManager::update() {
             if (image) image->sprite = profileSP;
     }
     showName(UserName);
+    if (noticeTxt && noticeTxt->gameObject().activeSelf() && engine().clock().unscaledTime >= noticeUntil_)
+        noticeTxt->gameObject().setActive(false);
 }
 
 void GameManager::answerBackKey() {
@@ -68,13 +71,16 @@ void GameManager::answerBackKey() {
     for (MenuPage id : {MenuPage::Selection, MenuPage::Mode, MenuPage::NormalLevels, MenuPage::TimeLevels})
         if (const Page& shown = page(id); panels::isActive(this->*shown.panel)) return (this->*shown.back)();
     panels::setActive(exitMenuObj, true);
+    // One background, as the button shows: the one drawn last, or the first before any draw.
+    showExitBackground(rang >= 1 && rang <= kExitBackgrounds ? rang : 1);
     panels::restart(exitAnim);
     panels::setActive(MainMenuObj, false);
 }
 
 void GameManager::showCoins() {
     const std::string coins = std::to_string(prefs().get(keys::Tcoins));
-    for (const TextRef& text : {TotalCoins, ModeCoinsTxt, LevPageTxt, FreeModeCoinsTxt, GarageCoinsTxt})
+    for (const TextRef& text :
+         {TotalCoins, ModeCoinsTxt, LevPageTxt, FreeModeCoinsTxt, GarageCoinsTxt, LevPageTxtTIME})
         panels::setText(text, coins);
 }
 

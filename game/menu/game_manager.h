@@ -56,8 +56,8 @@ public:
     AnimList GarageAnim;
     /// Animation of the cash store.
     AnimRef cashStoreAnim;
-    /// The five coin-balance texts.
-    TextRef TotalCoins, ModeCoinsTxt, LevPageTxt, FreeModeCoinsTxt, GarageCoinsTxt;
+    /// The coin-balance texts ("Tcoins"): the five of the pages and the garage, and the time level page's.
+    TextRef TotalCoins, ModeCoinsTxt, LevPageTxt, FreeModeCoinsTxt, GarageCoinsTxt, LevPageTxtTIME;
     /// Price tags and locks, hidden once the bus / the truck is owned.
     ObjectList tohideObjsBus2, tohideObjsTruck;
     /// Selection marks of car, bus and truck on the garage page.
@@ -81,6 +81,8 @@ public:
     engine::Ref<Exit_Ads> exitAdsObj;
     /// The version text.
     TextRef infovrTxt;
+    /// A line on the home page that says why a link did not open (no network, no browser).
+    TextRef noticeTxt;
     /// The page last entered.
     MenuMode HomeMode = MenuMode::MainMenu;
     /// Number (1-5) of the exit-prompt background shown last.
@@ -95,6 +97,10 @@ public:
     /// Store pages of the two promoted apps.
     std::string promotedApp1Url, promotedApp2Url;
 
+    /// Backgrounds of the exit prompt.
+    static constexpr int kExitBackgrounds = 5;
+    /// How long a notice stays, in unscaled seconds.
+    static constexpr double kNoticeSeconds = 3.0;
     /// What a player's name reads as while nobody is signed in.
     static constexpr std::string_view kGuestName = "Welcome Guest";
 
@@ -186,8 +192,15 @@ private:
     void signIn();
     void onSignedIn();
     void showSelectionMarks();
-    void buyOrChoose(VehicleType vehicle, int price, const Pref<bool>& owned, const ObjectList& tags);
+    void buyOrChoose(VehicleType vehicle, int price, const ObjectList& tags);
     void openLink(const std::string& url);
+    void showExitBackground(int number);
+    void showNotice(const std::string& text);
+
+    /// The page the garage was opened over, shown again when it closes.
+    ObjectRef pageUnderGarage_;
+    /// Unscaled time at which the notice goes away.
+    double noticeUntil_ = 0.0;
 };
 
 }  // namespace game

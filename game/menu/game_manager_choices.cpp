@@ -3,6 +3,8 @@
 #include "game/data/sound_controller.h"
 #include "game/menu/game_manager.h"
 #include "game/menu/panel_steps.h"
+#include "game/menu/vehicle_ownership.h"
+#include "game/rules/level_rules.h"
 #include "game/rules/prices.h"
 
 namespace game {
@@ -14,8 +16,7 @@ void GameManager::SetMode(int mode) {
 
 void GameManager::FreeMode(int weather) {
     // Each environment starts in its own scene of the free-mode round.
-    const int scene = weather == 1 ? 1 : weather == 2 ? 3 : weather == 3 ? 2 : 0;
-    if (scene != 0) engine().loadScene(scene);
+    if (const int scene = rules::freeModeStartScene(weather)) engine().loadScene(scene);
 }
 
 void GameManager::LoadLevel(int index) {
@@ -26,10 +27,10 @@ void GameManager::VehicleSel(int index) {
     callInstance(engine(), &SoundController::playBackSound);
     switch (static_cast<VehicleType>(index)) {
         case VehicleType::Truck:
-            buyOrChoose(VehicleType::Truck, rules::kTruckPrice, keys::TruckBuy, tohideObjsTruck);
+            buyOrChoose(VehicleType::Truck, rules::kTruckPrice, tohideObjsTruck);
             break;
         case VehicleType::Bus:
-            buyOrChoose(VehicleType::Bus, rules::kBusPrice, keys::BusBuy, tohideObjsBus2);
+            buyOrChoose(VehicleType::Bus, rules::kBusPrice, tohideObjsBus2);
             break;
         case VehicleType::Car:
             prefs().set(keys::CarID, static_cast<int>(VehicleType::Car));
@@ -39,14 +40,15 @@ void GameManager::VehicleSel(int index) {
     showSelectionMarks();
 }
 
-void GameManager::buyOrChoose(VehicleType vehicle, int price, const Pref<bool>& owned,
-                              const ObjectList& tags) {
+void GameManager::buyOrChoose(VehicleType vehicle, int price, const ObjectList& tags) {
     const Preferences prefs = this->prefs();
     const int coins = prefs.get(keys::Tcoins);
-    switch (rules::garageChoice(coins, price, prefs.get(owned))) {
+    const int index = static_cast<int>(vehicle);
+    // Bought in either shop, the vehicle is owned in both.
+    switch (rules::garageChoice(coins, price, vehicleOwned(prefs, index))) {
         case rules::GarageChoice::Buy:
-            prefs.set(keys::CarID, static_cast<int>(vehicle));
-            prefs.set(owned, true);
+            prefs.set(keys::CarID, index);
+            recordOwned(prefs, index);
             prefs.set(keys::Tcoins, coins - price);
             GaragetoBackMenu();
             break;
@@ -54,7 +56,7 @@ void GameManager::buyOrChoose(VehicleType vehicle, int price, const Pref<bool>& 
             CashStoreShow();
             break;
         case rules::GarageChoice::Choose:
-            prefs.set(keys::CarID, static_cast<int>(vehicle));
+            prefs.set(keys::CarID, index);
             panels::setActive(tags, false);
             GaragetoBackMenu();
             break;

@@ -15,14 +15,30 @@ void GameManager::quietgame() {
 }
 
 void GameManager::SetExitAds() {
-    rang = engine::random::range(1, 6);
+    rang = engine::random::range(1, kExitBackgrounds + 1);
     engine::log("rang" + std::to_string(rang));
-    const ObjectRef backgrounds[] = {BgImg1, BgImg2, BgImg3, BgImg4, BgImg5};
-    for (int i = 0; i < 5; ++i) panels::setActive(backgrounds[i], i + 1 == rang);
+    showExitBackground(rang);
+}
+
+void GameManager::showExitBackground(int number) {
+    const ObjectRef backgrounds[kExitBackgrounds] = {BgImg1, BgImg2, BgImg3, BgImg4, BgImg5};
+    for (int i = 0; i < kExitBackgrounds; ++i) panels::setActive(backgrounds[i], i + 1 == number);
 }
 
 void GameManager::openLink(const std::string& url) {
-    engine().device().openUrl(url);
+    engine::Device& device = engine().device();
+    // A web page needs the network; store links and pages alike need something to open them.
+    const bool web = url.rfind("http", 0) == 0;
+    if (web && device.reachability() == engine::Reachability::NotReachable)
+        return showNotice("No network: connect to the internet to open this page");
+    if (!device.openUrl(url)) showNotice("Nothing on this device can open this link");
+}
+
+void GameManager::showNotice(const std::string& text) {
+    if (!noticeTxt) return;
+    noticeTxt->text = text;
+    noticeTxt->gameObject().setActive(true);
+    noticeUntil_ = engine().clock().unscaledTime + kNoticeSeconds;
 }
 
 void GameManager::RateClick() {
@@ -54,8 +70,10 @@ void GameManager::ShowMyAchievment() {
     services::GameServices& client = context(engine()).services();
     if (client.authenticated())
         client.showAchievementsUI();
-    else
+    else {
+        showNotice("Signing in to show your achievements");
         signIn();
+    }
 }
 
 }  // namespace game

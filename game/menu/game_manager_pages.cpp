@@ -109,6 +109,13 @@ void GameManager::LevelTIMEtoSelMenu() {
 
 void GameManager::GotoGarageMenu() {
     interstitial(engine());
+    // The garage is drawn alone: the page it opens over is put away until it closes.
+    for (const ObjectRef* page :
+         {&MainMenuObj, &SelectionMenuObj, &ModeObj, &LevelPageObj, &LevelPageObjTIME})
+        if (panels::isActive(*page)) {
+            pageUnderGarage_ = *page;
+            panels::setActive(*page, false);
+        }
     enter(GarageObj, GarageAnim);
     clickSound(engine());
 }
@@ -116,6 +123,8 @@ void GameManager::GotoGarageMenu() {
 void GameManager::GaragetoBackMenu() {
     interstitial(engine());
     leave(GarageAnim, GarageObj);
+    panels::setActive(pageUnderGarage_, true);
+    pageUnderGarage_ = {};
     backSound(engine());
 }
 

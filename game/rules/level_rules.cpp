@@ -21,6 +21,10 @@ int pairStart(int scene) {
     return scene >= 1 && scene <= 6 ? scene - (scene + 1) % 2 : 0;
 }
 
+int freeModeStartScene(int weather) {
+    return weather == 1 ? 1 : weather == 2 ? 3 : weather == 3 ? 2 : 0;
+}
+
 int nextFreeModeScene(int scene) {
     static constexpr int next[] = {0, 5, 4, 6, 3, 2, 1};
     return scene >= 1 && scene <= 6 ? next[scene] : 0;

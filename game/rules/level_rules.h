@@ -16,6 +16,8 @@ int nextLevel(int level);
 int unlockedAfter(int level, int counter);
 /// First scene of the level-scene pair `scene` belongs to (1, 3 or 5), or 0 outside the level scenes.
 int pairStart(int scene);
+/// The level scene free mode starts in for environment 1, 2 or 3 (scenes 1, 3 and 2); 0 for any other.
+int freeModeStartScene(int weather);
 /// The free-mode round of the level scenes, 1 -> 5 -> 2 -> 4 -> 3 -> 6 -> 1; 0 outside them.
 int nextFreeModeScene(int scene);
 

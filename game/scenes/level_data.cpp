@@ -24,7 +24,7 @@ LevelData standInLevel() {
     level.spawn = {{x, 0, -20}, {0, 0, 0}};
     level.goal = {{x, 0, 20}, {0, 0, 0}};
     level.goalSize = {5, 7};
-    level.finishMarker = level.goal.position + engine::Vec3(0, 3.5f, 0);
+    level.finishMarker = level.goal.position + engine::Vec3(0, kFinishMarkerHeight, 0);
     level.playerCam = {{x, 3.2f, -27.5f}, {14, 0, 0}};
     level.parkCam = {{x, 30, -5}, {50, 0, 0}};
     level.autopilot.route = {{x, 0, 0}};

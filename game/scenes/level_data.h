@@ -15,6 +15,10 @@ inline constexpr int kLevelCount = 30;
 inline constexpr int kFirstLevelScene = 1;
 inline constexpr int kLastLevelScene = 6;
 
+/// Height of a level's finish marker over its bay: low enough to stay in the view's middle band, clear of the
+/// readouts along the top of the screen.
+inline constexpr float kFinishMarkerHeight = 2.2f;
+
 /// A place and a turn: position in world units, Euler angles in degrees.
 struct Pose {
     engine::Vec3 position{0, 0, 0};
@@ -79,6 +83,7 @@ struct LevelData {
     Pose goal;
     /// Width and length of the bay.
     engine::Vec2 goalSize{3, 5.5f};
+    /// Where the spinning marker over the bay stands; kFinishMarkerHeight above the bay unless a level says.
     engine::Vec3 finishMarker{0, 0, 0};
     /// Time-mode limit in whole seconds, above 0.
     int timeLimit = 120;

@@ -125,7 +125,7 @@ void buildControls(LevelHud& hud, GameObject* canvas) {
         controlButton("Handbrake", root, {{1, 0}, {-350, 30}, {120, 120}}, sprites::handbrake);
     auto* reverse = ui::button("ReverseButton", root, {{1, 0}, {-190, 200}, {110, 110}}, sprites::gearDrive);
     c.reverseImage = reverse->gameObject().getComponent<engine::Image>();
-    c.horn = ui::button("HornButton", root, {{1, 0}, {-355, 170}, {100, 100}}, sprites::horn);
+    c.horn = ui::button("HornButton", root, {{1, 0}, {-330, 160}, {90, 90}}, sprites::horn);
 }
 
 }  // namespace

@@ -51,9 +51,10 @@ struct SettingsPanel {
 /// The level-complete panel: result lines with their captions, stars, the bonus summary and the buttons.
 struct CompletePanel {
     engine::Ref<engine::GameObject> root;
-    engine::Ref<engine::Text> distanceValue, damageValue, rewardValue, totalValue;
+    engine::Ref<engine::Text> distanceValue, damageValue, rewardValue, totalValue, coinsValue;
     engine::Ref<engine::Text> distanceCaption, travelTimeCaption, damageCaption, timeBonusCaption;
-    /// Three stars, two, one, and the empty row.
+    /// Three stars, two, one, and the shine behind them that a finish without stars puts out (the empty row
+    /// under them always shows).
     std::array<engine::Ref<engine::GameObject>, 4> stars;
     std::array<engine::Ref<engine::Text>, 4> bonusLines;
     engine::Ref<engine::Button> next, retry, home;

@@ -172,7 +172,7 @@ LevelData level(const json& value) {
     data.goal = pose(goal);
     data.goalSize = pair(member(goal, "size"), "size");
     data.finishMarker = value.contains("finishMarker") ? point(value.at("finishMarker"), "finishMarker")
-                                                       : data.goal.position + Vec3(0, 3.5f, 0);
+                                                       : data.goal.position + Vec3(0, kFinishMarkerHeight, 0);
     float limit = number(member(value, "timeLimit"), "timeLimit");
     if (limit < 1 || limit > 59 * 60) throw DataError("'timeLimit' is not within 1..3540 seconds");
     data.timeLimit = static_cast<int>(limit);

@@ -1,5 +1,6 @@
 #include "game/data/preference_keys.h"
 #include "game/data/run_context.h"
+#include "game/level/failure_reason.h"
 #include "game/scenes/level_hud.h"
 #include "platform/engine/sprites.h"
 #include "platform/engine/ui_builder.h"
@@ -17,6 +18,8 @@ const Color kBackdrop{0, 0, 0, 0.6f};
 const Color kBox = Color::hex(0x1f3a5f);
 const Color kTitle = Color::hex(0xffd23f);
 const Color kCaption = Color::hex(0xd7e3f0);
+const Color kShine{1.0f, 0.82f, 0.25f, 0.18f};
+const Color kDarkCaption = Color::hex(0x1f2a3a);
 
 /// A full-screen backdrop that takes the clicks, with a centred box; returns the box.
 GameObject* panel(const char* name, const char* boxName, GameObject* canvas, engine::Vec2 boxSize,
@@ -42,8 +45,16 @@ engine::TweenAnimation* popIn(GameObject* box) {
     return anim;
 }
 
+/// A light button; its caption is dark, so it reads on the light face.
+engine::Button* lightButton(const char* name, GameObject* box, Place place, const char* caption) {
+    engine::Button* button = ui::button(name, box, place, sprites::button, caption);
+    if (engine::GameObject* label = button->gameObject().findChild("Text"))
+        label->getComponent<engine::Text>()->color = kDarkCaption;
+    return button;
+}
+
 engine::Button* wideButton(const char* name, GameObject* box, float y, const char* caption) {
-    return ui::button(name, box, {{0.5f, 1}, {0, y}, {360, 72}}, sprites::button, caption);
+    return lightButton(name, box, {{0.5f, 1}, {0, y}, {360, 72}}, caption);
 }
 
 engine::Text* caption(const char* name, GameObject* box, Place place, const char* text) {
@@ -93,7 +104,7 @@ void buildSettings(LevelHud& hud, GameObject* canvas) {
                sprites::soundOff, prefs.get(keys::VSound), s.vehicleSoundOff, s.vehicleSoundOn);
     caption("Caption", box, {{0, 1}, {40, -290}, {260, 60}}, "CONTROLS");
     s.controls = ui::button("ControlsButton", box, {{1, 1}, {-60, -290}, {220, 72}}, sprites::button);
-    s.controlsCaption = ui::text("Text", &s.controls->gameObject(), {}, "", 26);
+    s.controlsCaption = ui::text("Text", &s.controls->gameObject(), {}, "", 26, kDarkCaption);
     ui::stretch(&s.controlsCaption->gameObject());
     s.close = ui::button("SettingsCloseButton", box, {{1, 1}, {-16, -16}, {64, 64}}, sprites::close);
 }
@@ -128,6 +139,10 @@ void buildResultLines(CompletePanel& c, GameObject* box) {
     c.rewardValue = value("RewardValue", box, valueX, -312);
     caption("TotalCaption", box, {{0, 1}, {left, -368}, {200, 44}}, "TOTAL");
     c.totalValue = value("TotalValue", box, valueX, -368);
+    // The vehicle list's balance, paid as well; the lines above are cash ($).
+    caption("CoinsCaption", box, {{0, 1}, {left, -424}, {200, 44}}, "COINS");
+    c.coinsValue = value("CoinsValue", box, valueX, -424);
+    c.coinsValue->color = kTitle;
 }
 
 void buildBonusSummary(CompletePanel& c, GameObject* box, bool shown) {
@@ -144,15 +159,28 @@ void buildBonusSummary(CompletePanel& c, GameObject* box, bool shown) {
     }
 }
 
+/// The stars of a normal-mode finish: the empty row always, the row earned over it, and a shine behind them
+/// that goes out for a finish without stars. Time mode earns no stars and shows none.
+void buildStars(CompletePanel& c, GameObject* box, int mode) {
+    GameObject* stars = ui::widget("StarRows", box, {});
+    ui::stretch(stars);
+    stars->setActive(mode == NormalMode);
+    engine::Image* shine =
+        ui::image("StarsShine", stars, {{0.5f, 1}, {0, -86}, {360, 100}}, sprites::panel, kShine);
+    shine->raycastTarget = false;
+    c.stars[3] = &shine->gameObject();
+    starRow("StarsEmpty", stars, 0);
+    c.stars[0] = starRow("Stars3", stars, 3);
+    c.stars[1] = starRow("Stars2", stars, 2);
+    c.stars[2] = starRow("Stars1", stars, 1);
+    for (int i = 0; i < 3; ++i) c.stars[i]->setActive(false);
+}
+
 void buildComplete(LevelHud& hud, GameObject* canvas, int mode) {
-    GameObject* box = panel("LevelCompletePanel", "CompleteBox", canvas, {820, 620}, "LEVEL COMPLETE");
+    GameObject* box = panel("LevelCompletePanel", "CompleteBox", canvas, {820, 640}, "LEVEL COMPLETE");
     CompletePanel& c = hud.complete;
     c.root = box->parent();
-    c.stars[3] = starRow("StarsEmpty", box, 0);
-    c.stars[0] = starRow("Stars3", box, 3);
-    c.stars[1] = starRow("Stars2", box, 2);
-    c.stars[2] = starRow("Stars1", box, 1);
-    for (int i = 0; i < 3; ++i) c.stars[i]->setActive(false);
+    buildStars(c, box, mode);
     buildResultLines(c, box);
     buildBonusSummary(c, box, mode == NormalMode);
     auto round = [box](const char* name, float x, std::string_view sprite) {
@@ -166,7 +194,11 @@ void buildComplete(LevelHud& hud, GameObject* canvas, int mode) {
 void buildFailed(LevelHud& hud, GameObject* canvas) {
     GameObject* box = panel("LevelFailedPanel", "FailedBox", canvas, {600, 400}, "LEVEL FAILED");
     hud.failed.root = box->parent();
-    ui::text("Message", box, {{0.5f, 1}, {0, -110}, {520, 50}}, "Try again!", 30, kCaption);
+    auto* reason = box->parent()->addComponent<FailureReason>();
+    reason->reasonTxt =
+        ui::text("FailureReasonText", box, {{0.5f, 1}, {0, -100}, {540, 50}}, "", 32, kCaption);
+    reason->reasonTxt->bold = true;
+    ui::text("Message", box, {{0.5f, 1}, {0, -160}, {520, 44}}, "Try again!", 28, kCaption);
     hud.failed.home = ui::button("FailedHomeButton", box, {{0.5f, 0}, {-90, 40}, {110, 110}}, sprites::home);
     hud.failed.retry =
         ui::button("FailedRetryButton", box, {{0.5f, 0}, {90, 40}, {110, 110}}, sprites::retry);

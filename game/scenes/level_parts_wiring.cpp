@@ -30,6 +30,7 @@ void addGoal(GameObject* goal, const LevelScene& s, int limit) {
     p->damageTxt = h.complete.damageValue;
     p->rewardsTxt = h.complete.rewardValue;
     p->totalBonusTxt = h.complete.totalValue;
+    p->coinsEarnedTxt = h.complete.coinsValue;
     p->TravellTimeMsg = h.complete.travelTimeCaption;
     p->TimeBonusMsg = h.complete.timeBonusCaption;
     p->distancetextMsg = h.complete.distanceCaption;

@@ -27,7 +27,7 @@ const std::vector<engine::Color>& paintColours() {
 
 /// Fourteen colour buttons, named by their colour number.
 void colourButtons(GameObject* garage, const World& world) {
-    GameObject* row = ui::widget("ColourButtons", garage, at(0.5f, 0, 0, 150, 14 * 52, 48));
+    GameObject* row = ui::widget("ColourButtons", garage, at(0.5f, 0, 0, 190, 14 * 52, 48));
     for (int n = 0; n < ChangeMaterials::kColourCount; ++n) {
         engine::Button* button =
             ui::button(std::to_string(n), row, at(0, 0.5f, 52.0f * static_cast<float>(n), 0, 44, 44),
@@ -53,8 +53,8 @@ GameObject* vehicleButton(GameManager& menu, GameObject* garage, VehicleType veh
         &ui::image(name + "Sel", object, at(0, 1, -10, 10, 40, 40), sprites::check)->gameObject();
     mark->setActive(vehicle == VehicleType::Car);
     if (tags) {
-        *tags = {&ui::text(name + "Price", object, at(0.5f, 1, 0, 34, 240, 34), std::to_string(price), 28,
-                           menu_ui::palette::gold)
+        *tags = {&ui::text(name + "Price", object, at(0.5f, 1, 0, 34, 240, 34), "$ " + std::to_string(price),
+                           28, menu_ui::palette::gold)
                       ->gameObject(),
                  &ui::image(name + "Lock", object, at(1, 1, 10, 10, 40, 40), sprites::lock)->gameObject()};
     }

@@ -70,6 +70,7 @@ void buildLevelPages(GameManager& menu, GameObject* canvas, GameObject* loadingP
     menu.LevelPageObj = normal;
     menu.LevelPageObjTIME = timed;
     menu.LevPageTxt = menu_ui::coinCounter("LevPageTxt", normal, at(1, 1, -24, -24, 220, 48));
+    menu.LevPageTxtTIME = menu_ui::coinCounter("LevPageTxtTIME", timed, at(1, 1, -24, -24, 220, 48));
     menu_ui::icon("NormalLevelBackButton", normal, at(0, 1, 20, -20, 72, 72), sprites::back,
                   [m] { m->LeveltoSelMenu(); });
     menu_ui::icon("TimeLevelBackButton", timed, at(0, 1, 20, -20, 72, 72), sprites::back,

@@ -18,8 +18,9 @@ void buildCashStore(GameManager& menu, GameObject* canvas) {
     GameManager* m = &menu;
     GameObject* store = menu_ui::dialog("CashStorePanel", canvas, 640, 400);
     menu.cashStoreObj = store;
-    menu_ui::title("CashStoreTitle", store, at(0.5f, 1, 0, -30, 500, 50), "GET COINS");
-    ui::text("CashStoreText", store, at(0.5f, 0.62f, 0, 0, 580, 40), "Watch a video to earn 200 coins", 28);
+    // The store pays into the cash balance ("$"), the one the garage spends.
+    menu_ui::title("CashStoreTitle", store, at(0.5f, 1, 0, -30, 500, 50), "GET CASH");
+    ui::text("CashStoreText", store, at(0.5f, 0.62f, 0, 0, 580, 40), "Watch a video to earn $ 200 cash", 28);
     // The offers go to the ad operations; the reward itself is paid by the advertising side.
     menu_ui::action(
         "FreeCoinsButton", store, at(0.5f, 0.35f, -150, 0, 260, 90), "WATCH VIDEO",
@@ -110,6 +111,8 @@ void buildExitPrompt(GameManager& menu, GameObject* canvas) {
         engine::Button* promotion = ui::button(
             "ExitAd" + std::to_string(i + 1), panel, at(0.5f, 1, 0, -20, 720, 280), sprites::panel,
             "PLAY OUR OTHER GAME", [m] { m->GameAds1(); }, engine::Color::hex(tints[i]));
+        if (engine::Text* caption = menu_ui::captionOf(*promotion))
+            caption->fontSize = menu_ui::kLargestCaption;
         *backgrounds[i] = &promotion->gameObject();
     }
     ui::text("ExitQuestion", panel, at(0.5f, 0, 0, 150, 700, 44), "Do you really want to quit?", 32);

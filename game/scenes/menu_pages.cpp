@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <cctype>
+
+#include "game/rules/level_rules.h"
+#include "game/scenes/level_data.h"
 #include "game/scenes/menu_scene_parts.h"
 #include "game/scenes/menu_widgets.h"
 #include "platform/engine/sprites.h"
@@ -16,6 +21,12 @@ void profile(GameObject* page, std::string prefix, GameManager::ImageRef& pictur
     picture = ui::image(prefix + "Profile", page, at(0, 1, 20, -20, 64, 64), sprites::avatar);
     name = ui::text(prefix + "UserName", page, at(0, 1, 96, -36, 360, 36), "", 26, engine::colors::white,
                     engine::TextAlign::Left);
+}
+
+std::string upperCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
 }
 
 }  // namespace
@@ -37,23 +48,30 @@ void buildHomePage(GameManager& menu, GameObject* canvas) {
     struct Corner {
         const char* name;
         std::string_view sprite;
+        const char* caption;
         void (GameManager::*op)();
     };
     const Corner corners[] = {
-        {"SettingsButton", sprites::settings, &GameManager::OptionMenu},
-        {"InfoButton", sprites::info, &GameManager::InfoMenu},
-        {"AchievementsButton", sprites::trophy, &GameManager::ShowMyAchievment},
-        {"RateButton", sprites::rate, &GameManager::RateClick},
-        {"MoreAppsButton", sprites::play, &GameManager::MoreApp},
-        {"PrivacyButton", sprites::check, &GameManager::showPrivacyMenu},
-        {"ExitButton", sprites::close, &GameManager::ExitMenu},
+        {"SettingsButton", sprites::settings, "SETTINGS", &GameManager::OptionMenu},
+        {"InfoButton", sprites::info, "ABOUT", &GameManager::InfoMenu},
+        {"AchievementsButton", sprites::trophy, "AWARDS", &GameManager::ShowMyAchievment},
+        {"RateButton", sprites::rate, "RATE US", &GameManager::RateClick},
+        {"MoreAppsButton", sprites::play, "MORE APPS", &GameManager::MoreApp},
+        {"PrivacyButton", sprites::check, "PRIVACY", &GameManager::showPrivacyMenu},
+        {"ExitButton", sprites::close, "EXIT", &GameManager::ExitMenu},
     };
     float x = 60;
     for (const Corner& corner : corners) {
-        menu_ui::icon(corner.name, home, at(0, 0, x, 24, 72, 72), corner.sprite,
-                      [m, op = corner.op] { (m->*op)(); });
-        x += 90;
+        engine::Button* button = menu_ui::icon(corner.name, home, at(0, 0, x, 40, 72, 72), corner.sprite,
+                                               [m, op = corner.op] { (m->*op)(); });
+        // The caption says what the round icon does; it hangs below it and takes no presses.
+        ui::text("Caption", &button->gameObject(), at(0.5f, 0, 0, -28, 92, 24), corner.caption, 16,
+                 engine::colors::white);
+        x += 96;
     }
+    menu.noticeTxt =
+        ui::text("HomeNotice", home, at(0.5f, 0, 0, 160, 900, 36), "", 24, menu_ui::palette::gold);
+    menu.noticeTxt->gameObject().setActive(false);
     menu_ui::action(
         "PromotionButton", home, at(1, 0, -24, 24, 240, 64), "MORE GAMES", [m] { m->GameAds1(); },
         menu_ui::palette::dim);
@@ -68,15 +86,15 @@ void buildModePage(GameManager& menu, GameObject* canvas) {
     menu.FreeModeCoinsTxt = menu_ui::coinCounter("FreeModeCoinsTxt", modePage, at(1, 1, -24, -24, 220, 48));
     menu_ui::title("ModeTitle", modePage, at(0.5f, 0.8f, 0, 0, 700, 70), "FREE DRIVE");
     menu.modeAnim = {menu_ui::slideIn(modePage)};
-    const char* places[] = {"SUNNY TOWN", "HARBOUR", "EVENING CITY"};
     for (int weather = 1; weather <= 3; ++weather) {
-        engine::Button* button =
-            menu_ui::action("FreeMode" + std::to_string(weather) + "Button", modePage,
-                            at(0.5f, 0.5f, 330.0f * static_cast<float>(weather - 2), 0, 300, 160),
-                            places[weather - 1], [m, weather] {
-                                m->SetMode(3);
-                                m->FreeMode(weather);
-                            });
+        // Each button is named after the scene it starts in.
+        const std::string place = upperCase(levels::sceneLook(rules::freeModeStartScene(weather)).name);
+        engine::Button* button = menu_ui::action(
+            "FreeMode" + std::to_string(weather) + "Button", modePage,
+            at(0.5f, 0.5f, 330.0f * static_cast<float>(weather - 2), 0, 300, 160), place, [m, weather] {
+                m->SetMode(3);
+                m->FreeMode(weather);
+            });
         menu.modeAnim.push_back(menu_ui::popIn(&button->gameObject()));
     }
     engine::Text* hint = ui::text("ModeHint", modePage, at(0.5f, 0.28f, 0, 0, 700, 40),

@@ -37,9 +37,11 @@ void powerDisplays(CarSelect& list, GameObject* panel) {
 GameObject* shopPanel(GameManager& menu, GameObject* panel) {
     GameManager* m = &menu;
     GameObject* shop = menu_ui::dialog("ShopPanel", panel, 560, 300);
-    ui::text("ShopText", shop, at(0.5f, 0.72f, 0, 0, 500, 60), "Not enough coins for this vehicle", 30);
+    // The list spends its own balance, COINS, which completed levels pay; the cash store pays cash.
+    ui::text("ShopText", shop, at(0.5f, 0.7f, 0, 0, 520, 100),
+             "Not enough COINS for this vehicle.\nEvery level you complete pays COINS.", 26);
     engine::Ref<GameObject> self(shop);
-    menu_ui::action("ShopCashStoreButton", shop, at(0.5f, 0.3f, -120, 0, 220, 70), "GET COINS", [m, self] {
+    menu_ui::action("ShopCashStoreButton", shop, at(0.5f, 0.3f, -120, 0, 220, 70), "CASH STORE", [m, self] {
         self->setActive(false);
         m->CashStoreShow();
     });
@@ -53,6 +55,7 @@ GameObject* shopPanel(GameManager& menu, GameObject* panel) {
 CarSelect* vehicleList(GameManager& menu, GameObject* page, const World& world) {
     GameObject* panel = ui::widget("VehicleList", page, {});
     ui::stretch(panel);
+    menu_ui::title("SelectionTitle", panel, at(0.5f, 1, 0, -30, 600, 56), "CHOOSE YOUR VEHICLE");
     auto* list = panel->addComponent<CarSelect>();
     list->cars = world.models;
     list->point = world.showPoint;
@@ -94,6 +97,7 @@ GameObject* modeButtons(GameManager& menu, GameObject* page, CarSelect& list) {
     GameManager* m = &menu;
     GameObject* buttons = ui::widget("ModeButtons", page, {});
     ui::stretch(buttons);
+    menu_ui::title("ModeChoiceTitle", buttons, at(0.5f, 1, 0, -30, 600, 56), "CHOOSE A MODE");
     menu_ui::action("NormalModeButton", buttons, at(0.5f, 0.62f, -330, 0, 300, 150), "NORMAL MODE", [m] {
         m->SetMode(1);
         m->SeltoLevelMenu();
@@ -127,14 +131,13 @@ void buildSelectionPage(GameManager& menu, GameObject* canvas, const World& worl
     // Light enough to see the showroom behind it.
     page->getComponent<engine::Image>()->color.a = 0.2f;
     menu.SelectionMenuObj = page;
-    ui::image("SelectionProfileBox", page, at(0, 1, 12, -12, 480, 80), sprites::panel,
+    ui::image("SelectionProfileBox", page, at(0, 1, 12, -12, 310, 80), sprites::panel,
               menu_ui::palette::dialog);
     ui::image("SelectionProfile", page, at(0, 1, 20, -20, 64, 64), sprites::avatar);
     menu.profileIMG2 = page->findChild("SelectionProfile")->getComponent<engine::Image>();
-    menu.userTxtSelection = ui::text("SelectionUserName", page, at(0, 1, 96, -36, 360, 36), "", 26,
+    menu.userTxtSelection = ui::text("SelectionUserName", page, at(0, 1, 96, -36, 216, 36), "", 26,
                                      engine::colors::white, engine::TextAlign::Left);
     menu.ModeCoinsTxt = menu_ui::coinCounter("ModeCoinsTxt", page, at(1, 1, -24, -24, 220, 48));
-    menu_ui::title("SelectionTitle", page, at(0.5f, 1, 0, -30, 600, 56), "CHOOSE YOUR VEHICLE");
     CarSelect* list = vehicleList(menu, page, world);
     list->LevelPgObj = modeButtons(menu, page, *list);
     menu_ui::icon("SelectionBackButton", page, at(0, 1, 20, -110, 72, 72), sprites::back,

@@ -1,5 +1,7 @@
 #include "game/scenes/menu_widgets.h"
 
+#include <algorithm>
+
 #include "platform/engine/sprites.h"
 
 namespace game::menu_ui {
@@ -26,8 +28,16 @@ engine::GameObject* dialog(std::string name, engine::GameObject* parent, float w
 
 engine::Button* action(std::string name, engine::GameObject* parent, Place place, std::string caption,
                        std::function<void()> onClick, engine::Color color) {
-    return ui::button(std::move(name), parent, place, engine::sprites::button, std::move(caption),
-                      std::move(onClick), color);
+    engine::Button* button = ui::button(std::move(name), parent, place, engine::sprites::button,
+                                        std::move(caption), std::move(onClick), color);
+    // Tall buttons keep a caption of reading size rather than one that fills them.
+    if (engine::Text* text = captionOf(*button)) text->fontSize = std::min(text->fontSize, kLargestCaption);
+    return button;
+}
+
+engine::Text* captionOf(engine::Button& button) {
+    engine::GameObject* label = button.gameObject().findChild("Text");
+    return label ? label->getComponent<engine::Text>() : nullptr;
 }
 
 engine::Button* icon(std::string name, engine::GameObject* parent, Place place, std::string_view sprite,
@@ -43,6 +53,10 @@ engine::Text* title(std::string name, engine::GameObject* parent, Place place, s
 
 engine::Text* coinCounter(std::string name, engine::GameObject* parent, Place place) {
     engine::GameObject* group = ui::widget(name + "Box", parent, place);
+    // The counter names its balance: the cash ("Tcoins") that levels pay and the garage spends.
+    ui::text(name + "Caption", group, at(0, 0.5f, -74, 0, 70, place.size.y), "CASH $", 18,
+             engine::colors::white, engine::TextAlign::Right)
+        ->bold = true;
     ui::image(name + "Icon", group, at(0, 0.5f, 0, 0, place.size.y, place.size.y), engine::sprites::coin);
     engine::Text* text =
         ui::text(std::move(name), group, at(1, 0.5f, 0, 0, place.size.x - place.size.y - 8, place.size.y),

@@ -27,15 +27,19 @@ Place at(float anchorX, float anchorY, float offsetX, float offsetY, float width
 engine::GameObject* page(std::string name, engine::GameObject* parent, bool shown);
 /// A centred dialog panel of the given size, hidden.
 engine::GameObject* dialog(std::string name, engine::GameObject* parent, float width, float height);
+/// The largest caption size of an action button.
+inline constexpr float kLargestCaption = 40.0f;
 /// A button with a caption that runs `onClick`.
 engine::Button* action(std::string name, engine::GameObject* parent, Place place, std::string caption,
                        std::function<void()> onClick, engine::Color color = palette::action);
+/// The caption text of a button, or null.
+engine::Text* captionOf(engine::Button& button);
 /// A round icon button that runs `onClick`.
 engine::Button* icon(std::string name, engine::GameObject* parent, Place place, std::string_view sprite,
                      std::function<void()> onClick);
 /// A heading text.
 engine::Text* title(std::string name, engine::GameObject* parent, Place place, std::string content);
-/// A coin icon with the balance text beside it; returns the text.
+/// The cash balance: its caption, a coin icon and the balance text beside it; returns the text.
 engine::Text* coinCounter(std::string name, engine::GameObject* parent, Place place);
 /// The slide-in animation of a panel: from `distance` pixels below into its place.
 engine::TweenAnimation* slideIn(engine::GameObject* panel, float distance = 120.0f);

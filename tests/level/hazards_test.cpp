@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/level/collision_item.h"
+#include "game/level/failure_reason.h"
 #include "game/level/level_crashed.h"
 #include "game/level/stones_sr.h"
 #include "platform/engine/rigidbody.h"
@@ -208,6 +209,51 @@ TEST_F(HazardTest, TheCollisionLimitFailsTheLevelWhenItRunsOut) {
     EXPECT_EQ(goal.CollistionCountText->text, "Collision : 0");
     stepFrames(1);
     EXPECT_EQ(engine.findObjectOfType<ParkingDestination>(true), nullptr) << "the level can no longer be won";
+}
+
+TEST_F(CrashZoneTest, TheFailedPanelSaysWhyTheLevelWasLost) {
+    struct Case {
+        const char* name;
+        int mode, vehicleIndex;
+        std::function<void()> lose;
+        const char* reason;
+    } cases[] = {
+        {"time", TimeMode, 0,
+         [this] {
+             scene().goal->minutes = 0;
+             scene().goal->seconds = 0.01f;
+             stepFrames(2);
+         },
+         "Time is up!"},
+        {"energy", NormalMode, 0,
+         [this] {
+             for (int hit = 0; hit < 4; ++hit) {
+                 bumpBar();
+                 stepSeconds(3.1f);
+             }
+         },
+         "Out of energy: too many knocks"},
+        {"crash zone", NormalMode, 0, [this] { zone().onTriggerEnter(scene().collider(0)); },
+         "You drove into a crash zone"},
+        {"collision limit", NormalMode, 0,
+         [this] {
+             auto* item = GameObject::create("Cone")->addComponent<CollisionItem>();
+             stepSeconds(2.1f);
+             scene().goal->CollisionCount = 0;
+             item->onCollisionEnter(hitBy(scene().car(0)));
+         },
+         "Collision limit used up"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startLevel(c.mode, 3, c.vehicleIndex);
+        GameObject* panel = scene().manager->levFailedObj.get();
+        auto* reason = panel->addComponent<FailureReason>();
+        reason->reasonTxt = GameObject::create("Reason", panel)->addComponent<engine::Text>();
+        c.lose();
+        EXPECT_TRUE(panel->activeSelf());
+        EXPECT_EQ(reason->reasonTxt->text, c.reason);
+    }
 }
 
 TEST_F(HazardTest, EachObstacleKeepsItsOwnCoolDown) {

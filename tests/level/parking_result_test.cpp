@@ -55,6 +55,14 @@ INSTANTIATE_TEST_SUITE_P(Damage, NormalResultTest,
                                            NormalResultCase{"LateLevel", 22, 0, true, "$ 0", 23000, 20}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(ResultTime, ReadsMinutesAndTwoDigitSecondsRoundedToTheSecond) {
+    struct Case {
+        float minutes, seconds;
+        const char* shown;
+    } cases[] = {{0, 5, "0:05"}, {1, 30, "1:30"}, {0, 59.6f, "1:00"}, {2, 0.4f, "2:00"}, {0, -0.3f, "0:00"}};
+    for (const Case& c : cases) EXPECT_EQ(game::level::minutesAndSeconds(c.minutes, c.seconds), c.shown);
+}
+
 TEST_F(LevelTest, TimeModeResultShowsTimeUsedAndPaysTenCoinsASecondLeft) {
     choose(TimeMode, 6);
     setInt(keys::LevelID, 1);
@@ -66,7 +74,7 @@ TEST_F(LevelTest, TimeModeResultShowsTimeUsedAndPaysTenCoinsASecondLeft) {
     park();
     ParkingDestination& goal = *s.goal;
     EXPECT_EQ(goal.distTravelTxt->text, "0:30");
-    EXPECT_EQ(goal.damageTxt->text, "900");
+    EXPECT_EQ(goal.damageTxt->text, "$ 900") << "money reads $ N on every line";
     EXPECT_EQ(goal.damageTxt->color, engine::colors::green);
     EXPECT_EQ(goal.rewardsTxt->text, "$ 2000") << "the reward follows LevelID in every mode";
     EXPECT_EQ(goal.totalBonus, 2900);

@@ -31,8 +31,10 @@ TEST_F(GaragePurchaseTest, AVehicleIsBoughtWithEnoughCoinsAndOtherwiseTheCashSto
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.button) + " with " + std::to_string(c.coins));
-        prefs->setInt(keys::BusBuy, 0);
-        prefs->setInt(keys::TruckBuy, 0);
+        // A vehicle bought in either shop is owned in both: every record of it starts clear.
+        for (const std::string& owned :
+             {keys::BusBuy.key(), keys::TruckBuy.key(), keys::Car(1).key(), keys::Car(2).key()})
+            prefs->setInt(owned, 0);
         prefs->setInt(keys::CarID, 0);
         openGarage(c.coins);
         click(c.button);

@@ -59,7 +59,9 @@ TEST_F(VehicleListTest, NextAndPreviousStopAtTheEndsButStillChooseAndReplaceTheM
         EXPECT_EQ(shownModels(), std::vector<std::string>{"Vehicle" + std::to_string(c.lands)});
         EXPECT_NE(list().tempG.get(), before) << "a fresh copy replaces the old one";
         for (int id = 0; id < 6; ++id) EXPECT_EQ(powerShowing(id), id == c.lands) << id;
-        EXPECT_EQ(text("CarValue"), std::to_string(list().Values[static_cast<size_t>(c.lands)]));
+        const bool owned = prefs->getInt(keys::Car(c.lands)) == 3;
+        EXPECT_EQ(text("CarValue"),
+                  owned ? std::string("OWNED") : std::to_string(list().Values[static_cast<size_t>(c.lands)]));
     }
 }
 

@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/engine/device.h"
+#include "platform/engine/ui.h"
+#include "tests/scenes/level_session.h"
+
+namespace {
+
+bool overlaps(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// The driving controls leave the middle of the view free, where the road ahead and the bay are, at every
+// window shape the game supports: the middle third across and the middle half up.
+TEST(HudLayout, TheControlsLeaveTheMiddleOfTheViewFreeAtEveryWindowShape) {
+    scenetest::LevelSession s;
+    s.startLevel(1, 1, 0, 0);
+    engine::GameObject* controls = s.engine().findIncludingInactive("Controller");
+    ASSERT_NE(controls, nullptr);
+    struct Shape {
+        const char* name;
+        int width, height;
+    } shapes[] = {{"16:9", 1280, 720}, {"4:3", 1024, 768}, {"21:9", 2520, 1080}, {"19.5:9", 2340, 1080}};
+    for (const Shape& shape : shapes) {
+        s.engine().device().setScreenSize(shape.width, shape.height);
+        const engine::Vec2 canvas = engine::ui::canvasSize();
+        const engine::Rect middle{canvas.x / 3, canvas.y / 4, canvas.x / 3, canvas.y / 2};
+        std::vector<engine::Transform*> widgets = controls->transform().children();
+        engine::GameObject* arrows = s.engine().findIncludingInactive("Controller/SteerArrows");
+        ASSERT_NE(arrows, nullptr);
+        for (engine::Transform* arrow : arrows->transform().children()) widgets.push_back(arrow);
+        for (engine::Transform* widget : widgets) {
+            const auto* rect = widget->gameObject().getComponent<engine::RectTransform>();
+            ASSERT_NE(rect, nullptr);
+            EXPECT_FALSE(overlaps(rect->canvasRect(), middle))
+                << shape.name << " " << widget->gameObject().name();
+        }
+    }
+}
+
+}  // namespace
