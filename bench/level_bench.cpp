@@ -55,7 +55,7 @@ void BM_BuildLevelScene(benchmark::State& state) {
         state.ResumeTiming();
         world.buildAndStep(static_cast<int>(state.range(1)));
     }
-    state.counters["components"] = static_cast<double>(world.engine.components().size());
+    state.counters["components"] = static_cast<double>(world.engine.componentCount());
 }
 BENCHMARK(BM_BuildLevelScene)
     ->Args({0, 1})

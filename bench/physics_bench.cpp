@@ -1,6 +1,7 @@
-// One physics step of a level-sized world through our facade, against bare Bullet stepping the same world.
-// Prints both figures and their ratio at the end; the aim is a ratio of at most 1.3 and a facade step under
-// 0.3 ms.
+// One physics step of a level-sized world through our facade, against bare Bullet stepping the same world:
+// the level alone, and with a crowd of 1,000 boxes resting on the ground, asleep or kept awake. Prints the
+// figures and their ratios at the end; the aims are a ratio of at most 1.3 and a facade step under 0.3 ms
+// for the level, at most 1.15 with the crowd asleep and 1.1 with it awake.
 
 #include <benchmark/benchmark.h>
 
@@ -11,10 +12,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "bench/best_run.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/physics.h"
 #include "platform/vehicle/raycast_vehicle.h"
@@ -28,6 +30,11 @@ constexpr int kStatics = 200;
 constexpr int kLoose = 20;
 constexpr int kTriggers = 10;
 constexpr int kWarmUpSteps = 150;
+constexpr int kCrowd = 1000;
+constexpr float kCrowdBox = 0.5f;
+
+/// The boxes beside the level: none, resting and asleep (after the warm-up), or resting and never asleep.
+enum class Crowd { None, Asleep, Awake };
 
 // The level both worlds hold: obstacles in a grid, loose crates in a cluster, trigger boxes, and a car going
 // round in circles with the same push and steering in both, well clear of the obstacles.
@@ -42,6 +49,18 @@ Vec3 triggerAt(int i) {
 }
 Vec3 triggerSize(int i) {
     return i == 0 ? Vec3(10, 2, 10) : Vec3(4, 4, 4);
+}
+// The crowd stands in rows on the ground, far from the car's circle and from everything else.
+Vec3 crowdAt(int i) {
+    return {-100.0f + static_cast<float>(i % 40) * 1.5f, kCrowdBox / 2,
+            -100.0f + static_cast<float>(i / 40) * 1.5f};
+}
+// Bullet's default sleep thresholds; none at all keeps a body awake.
+float crowdSleepSpeed(Crowd crowd) {
+    return crowd == Crowd::Awake ? 0.0f : 0.8f;
+}
+int crowdCount(Crowd crowd) {
+    return crowd == Crowd::None ? 0 : kCrowd;
 }
 // Newtons at each rear wheel, front-wheel angle, and the chassis drag that keeps the circle slow.
 constexpr float kDrivePerWheel = 500.0f;
@@ -61,14 +80,25 @@ struct FacadeLevel {
     engine::PhysicsWorld& world = engine.service<engine::PhysicsWorld>();
     std::unique_ptr<vehicle::RaycastVehicle> car;
 
-    FacadeLevel() {
+    explicit FacadeLevel(Crowd crowd) {
         engine::GameObject::create("Ground")->addComponent<engine::GroundCollider>();
         for (int i = 0; i < kStatics; ++i) box("Obstacle", staticAt(i), {2, 2, 2}, false, false);
         for (int i = 0; i < kLoose; ++i) box("Crate", looseAt(i), {0.6f, 0.6f, 0.6f}, true, false);
         for (int i = 0; i < kTriggers; ++i) box("Zone", triggerAt(i), triggerSize(i), false, true);
+        for (int i = 0; i < crowdCount(crowd); ++i) {
+            auto* body =
+                box("Box", crowdAt(i), Vec3(kCrowdBox), true, false)->getComponent<engine::Rigidbody>();
+            body->sleepLinearSpeed = body->sleepAngularSpeed = crowdSleepSpeed(crowd);
+            crowd_.push_back(body);
+        }
         addCar();
         for (int i = 0; i < kWarmUpSteps; ++i) step();
     }
+    int crowdAsleep() const {
+        return static_cast<int>(std::count_if(crowd_.begin(), crowd_.end(),
+                                              [](const engine::Rigidbody* b) { return b->isSleeping(); }));
+    }
+    std::vector<engine::Rigidbody*> crowd_;
     static engine::GameObject* box(const char* name, Vec3 at, Vec3 size, bool moving, bool trigger) {
         engine::GameObject* o = engine::GameObject::create(name);
         o->transform().setPosition(at);
@@ -141,7 +171,7 @@ struct BareLevel {
     BareRaycaster raycaster;
     std::unique_ptr<btRaycastVehicle> vehicle;
 
-    BareLevel() {
+    explicit BareLevel(Crowd crowd) {
         world.setGravity(btVector3(0, -9.81f, 0));
         broadphase.getOverlappingPairCache()->setInternalGhostPairCallback(&ghostPairs);
         addStatic(std::make_unique<btStaticPlaneShape>(btVector3(0, 1, 0), 0.0f), {0, 0, 0});
@@ -150,9 +180,20 @@ struct BareLevel {
         for (int i = 0; i < kLoose; ++i)
             addBody(std::make_unique<btBoxShape>(btVector3(0.3f, 0.3f, 0.3f)), looseAt(i), 20);
         for (int i = 0; i < kTriggers; ++i) addTrigger(triggerSize(i) * 0.5f, triggerAt(i));
+        for (int i = 0; i < crowdCount(crowd); ++i) {
+            btRigidBody* body =
+                addBody(std::make_unique<btBoxShape>(btVector3(1, 1, 1) * (kCrowdBox / 2)), crowdAt(i), 20);
+            body->setSleepingThresholds(crowdSleepSpeed(crowd), crowdSleepSpeed(crowd));
+            crowd_.push_back(body);
+        }
         addCar();
         for (int i = 0; i < kWarmUpSteps; ++i) step();
     }
+    int crowdAsleep() const {
+        return static_cast<int>(
+            std::count_if(crowd_.begin(), crowd_.end(), [](const btRigidBody* b) { return !b->isActive(); }));
+    }
+    std::vector<btRigidBody*> crowd_;
     ~BareLevel() {
         if (vehicle) world.removeAction(vehicle.get());
         for (auto& o : objects) world.removeCollisionObject(o.get());
@@ -237,47 +278,38 @@ struct BareLevel {
     }
 };
 
-// Other work on the machine only ever adds time, so the best of several runs compares the two steps most
-// fairly.
-void measuredAsBestOfSeven(benchmark::internal::Benchmark* b) {
-    b->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
-    b->ComputeStatistics("best",
-                         [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
-}
-
-void facadeStep(benchmark::State& state) {
-    FacadeLevel level;
+// One step of the level with `crowd`; the counter says how much of the crowd slept through it.
+template <class Level>
+void stepOf(benchmark::State& state, Crowd crowd) {
+    Level level(crowd);
     for (auto _ : state) level.step();
+    state.counters["asleep"] = level.crowdAsleep();
 }
-BENCHMARK(facadeStep)->Apply(measuredAsBestOfSeven);
-
-void bareBulletStep(benchmark::State& state) {
-    BareLevel level;
-    for (auto _ : state) level.step();
+void facadeStep(benchmark::State& state, Crowd crowd) {
+    stepOf<FacadeLevel>(state, crowd);
 }
-BENCHMARK(bareBulletStep)->Apply(measuredAsBestOfSeven);
-
-// Shows the runs as usual and keeps each benchmark's best repetition for the comparison.
-class ComparingReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (!run.error_occurred && run.aggregate_name == "best")
-                best[run.run_name.function_name] = run.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> best;
-};
+void bareBulletStep(benchmark::State& state, Crowd crowd) {
+    stepOf<BareLevel>(state, crowd);
+}
+BENCHMARK_CAPTURE(facadeStep, level, Crowd::None)->Apply(bench::measuredAsBestOfSeven);
+BENCHMARK_CAPTURE(bareBulletStep, level, Crowd::None)->Apply(bench::measuredAsBestOfSeven);
+BENCHMARK_CAPTURE(facadeStep, 1000_asleep, Crowd::Asleep)->Apply(bench::measuredAsBestOfSeven);
+BENCHMARK_CAPTURE(bareBulletStep, 1000_asleep, Crowd::Asleep)->Apply(bench::measuredAsBestOfSeven);
+BENCHMARK_CAPTURE(facadeStep, 1000_awake, Crowd::Awake)->Apply(bench::measuredAsBestOfSeven);
+BENCHMARK_CAPTURE(bareBulletStep, 1000_awake, Crowd::Awake)->Apply(bench::measuredAsBestOfSeven);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    ComparingReporter reporter;
+    bench::BestRunReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto ours = reporter.best.find("facadeStep"), bare = reporter.best.find("bareBulletStep");
-    if (ours != reporter.best.end() && bare != reporter.best.end())
-        std::printf("best of 7: facade step %.1f us, bare Bullet step %.1f us, ratio %.2f\n", ours->second,
-                    bare->second, ours->second / bare->second);
+    for (const char* world : {"level", "1000_asleep", "1000_awake"}) {
+        const std::string ours = std::string("facadeStep/") + world,
+                          bare = std::string("bareBulletStep/") + world;
+        if (!reporter.has(ours) || !reporter.has(bare)) continue;
+        std::printf("best of 7, %s: facade step %.1f us, bare Bullet step %.1f us, ratio %.2f\n", world,
+                    reporter.best(ours), reporter.best(bare), reporter.best(ours) / reporter.best(bare));
+    }
     return 0;
 }

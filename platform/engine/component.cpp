@@ -12,11 +12,13 @@ void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     Engine& engine = Engine::current();
-    if (!owner_->activeInHierarchy() || engine.building()) return;
-    if (enabled)
-        engine.wake(this);
-    else
-        engine.disableComponent(this);
+    if (owner_->activeInHierarchy() && !engine.building()) {
+        if (enabled)
+            engine.wake(this);
+        else
+            engine.disableComponent(this);
+    }
+    engine.refreshLists(this);
 }
 
 bool Component::isActiveAndEnabled() const {

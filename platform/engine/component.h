@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <type_traits>
+
 #include "platform/engine/object.h"
+#include "platform/engine/ordered_slots.h"
 #include "platform/engine/routine.h"
 
 namespace engine {
@@ -60,6 +64,31 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;
+    bool dying_ = false;
+    bool hasRoutines_ = false;
+    // Which of fixedUpdate, update and lateUpdate (bits 0, 1, 2) the type has its own code for.
+    uint8_t steps_ = 0b111;
+    // Creation order, and the places in the engine's lists: every component, the start queue, and the lists
+    // of the three per-frame steps.
+    uint64_t order_ = 0;
+    ListSlot slots_[5] = {kNotListed, kNotListed, kNotListed, kNotListed, kNotListed};
 };
+
+/// The per-frame steps (bits of Component::steps_) a component type has its own code for: the engine lists a
+/// component only for those. A step the type hides from the engine's view counts as its own.
+template <class T>
+constexpr uint8_t perFrameStepsOf() {
+    using Step = void (Component::*)();
+    constexpr bool inheritsFixed = requires {
+        requires std::is_same_v<decltype(&T::fixedUpdate), Step>;
+    };
+    constexpr bool inheritsUpdate = requires {
+        requires std::is_same_v<decltype(&T::update), Step>;
+    };
+    constexpr bool inheritsLate = requires {
+        requires std::is_same_v<decltype(&T::lateUpdate), Step>;
+    };
+    return (inheritsFixed ? 0 : 1) | (inheritsUpdate ? 0 : 2) | (inheritsLate ? 0 : 4);
+}
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "platform/engine/engine.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "platform/engine/audio.h"
 #include "platform/engine/device.h"
@@ -26,6 +25,10 @@ Engine::~Engine() {
     std::vector<GameObject*> all = roots();
     for (GameObject* root : all) destroy(root);
     flushDestroyed();
+    // Made by the last steps of the others: they go without steps of their own.
+    std::vector<GameObject*> late;
+    for (GameObject* object : objects_.items()) late.push_back(object);
+    for (GameObject* object : late) delete object;
     for (auto& entry : routines_)
         if (entry.handle) entry.handle.destroy();
     g_current = previous_;
@@ -66,15 +69,15 @@ void Engine::step(float unscaledDt) {
     for (int i = 0; i < kMaxFixedStepsPerFrame && fixedAccumulator_ >= clock_.fixedDeltaTime * 0.9999; ++i) {
         fixedAccumulator_ -= clock_.fixedDeltaTime;
         clock_.fixedTime += clock_.fixedDeltaTime;
-        forEachActive([](Component* c) { c->fixedUpdate(); });
+        fixedUpdates_.walk([](Component* c) { c->fixedUpdate(); });
         for (System* system : systems_) system->fixedStep(clock_.fixedDeltaTime);
     }
     if (fixedAccumulator_ > clock_.fixedDeltaTime) fixedAccumulator_ = 0.0;
 
     runStarts();
-    forEachActive([](Component* c) { c->update(); });
+    updates_.walk([](Component* c) { c->update(); });
     resumeRoutines(false);
-    forEachActive([](Component* c) { c->lateUpdate(); });
+    lateUpdates_.walk([](Component* c) { c->lateUpdate(); });
     for (System* system : systems_) system->frameEnd(unscaledDt);
     audio_->advance(unscaledDt);
     device_->reapOpeners();
@@ -83,24 +86,35 @@ void Engine::step(float unscaledDt) {
     flushDestroyed();
 }
 
-template <class Step>
-void Engine::forEachActive(Step step) {
-    // Components added during the pass wait for their start step; removal only happens at the flush.
-    const size_t count = components_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c->started_ && c->isActiveAndEnabled()) step(c);
-    }
+void Engine::runStarts() {
+    // Components added during the pass ahead of it start in it too; the rest wait for the next pass.
+    startQueue_.walk([this](Component* c) {
+        startQueue_.remove(*c);
+        if (c->started_ || !c->awoken_ || !c->isActiveAndEnabled()) return;
+        c->started_ = true;
+        c->start();
+        refreshLists(c);
+    });
 }
 
-void Engine::runStarts() {
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (!c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
-            c->started_ = true;
-            c->start();
-        }
-    }
+// Lists a component for its per-frame steps while it is started, active and enabled, and for its start step
+// while it is awake, active and enabled but not started, so that the frame never looks at the others.
+void Engine::refreshLists(Component* c) {
+    const bool live = !c->dying_ && c->isActiveAndEnabled();
+    const bool stepping = live && c->started_;
+    keepListed(fixedUpdates_, *c, stepping && (c->steps_ & (1 << kFixedUpdate)));
+    keepListed(updates_, *c, stepping && (c->steps_ & (1 << kUpdate)));
+    keepListed(lateUpdates_, *c, stepping && (c->steps_ & (1 << kLateUpdate)));
+    keepListed(startQueue_, *c, live && c->awoken_ && !c->started_);
+}
+
+template <class List>
+void Engine::keepListed(List& list, Component& c, bool wanted) {
+    if (wanted == list.contains(c)) return;
+    if (wanted)
+        list.add(c, c.order_);
+    else
+        list.remove(c);
 }
 
 // ---- scenes ----
@@ -172,23 +186,22 @@ void Engine::switchScene(int buildIndex) {
     flushDestroyed();
 
     activeScene_ = buildIndex;
-    const size_t firstNew = components_.size();
+    const uint64_t firstNew = created_;
     ++building_;
     scenes_.at(buildIndex).builder();
     --building_;
     // Every creation step of the scene runs before any start step.
-    const size_t built = components_.size();
-    for (size_t i = firstNew; i < built; ++i) {
-        Component* c = components_[i];
+    components_.walkKeys(firstNew, created_, [this](Component* c) {
         if (c->owner_->activeInHierarchy() && !c->destroyRequested()) wake(c);
-    }
+    });
 }
 
 // ---- objects ----
 
 GameObject* Engine::createObject(std::string name, GameObject* parent) {
-    objects_.push_back(std::unique_ptr<GameObject>(new GameObject(std::move(name))));
-    GameObject* object = objects_.back().get();
+    auto* object = new GameObject(std::move(name));
+    object->order_ = created_++;
+    objects_.add(*object, object->order_);
     object->engine_ = this;
     object->scene_ = activeScene_;
     if (parent) {
@@ -200,7 +213,8 @@ GameObject* Engine::createObject(std::string name, GameObject* parent) {
 }
 
 void Engine::componentAttached(Component* component) {
-    components_.push_back(component);
+    component->order_ = created_++;
+    components_.add(*component, component->order_);
     if (!building() && component->owner_->activeInHierarchy()) wake(component);
 }
 
@@ -211,6 +225,7 @@ void Engine::wake(Component* component) {
     }
     if (component->enabled_ && component->owner_->activeInHierarchy() && !component->destroyRequested())
         enableComponent(component);
+    refreshLists(component);
 }
 
 void Engine::enableComponent(Component* component) {
@@ -226,14 +241,16 @@ void Engine::disableComponent(Component* component) {
 }
 
 void Engine::activationChanged(GameObject& object, bool nowActive) {
-    if (building()) return;
     for (size_t i = 0; i < object.components_.size(); ++i) {
         Component* c = object.components_[i].get();
-        if (nowActive) {
+        if (building()) {
+            refreshLists(c);
+        } else if (nowActive) {
             wake(c);
         } else {
             disableComponent(c);
             stopRoutines(*c);
+            refreshLists(c);
         }
     }
 }
@@ -248,9 +265,12 @@ void Engine::destroy(Component* component) {
     if (!component || component->destroyRequested_) return;
     component->destroyRequested_ = true;
     destroyQueue_.push_back(component);
+    refreshLists(component);
 }
 
 void Engine::collectSubtree(GameObject* object, std::vector<GameObject*>& out) {
+    if (object->dying_) return;
+    object->dying_ = true;
     out.push_back(object);
     for (Transform* child : object->transform_.children()) collectSubtree(&child->gameObject(), out);
 }
@@ -260,42 +280,52 @@ void Engine::flushDestroyed() {
     while (!destroyQueue_.empty()) {
         std::vector<Object*> batch;
         batch.swap(destroyQueue_);
-        std::unordered_set<GameObject*> deadObjects;
-        std::unordered_set<Component*> deadComponents;
-        std::vector<GameObject*> subtree;
-        for (Object* target : batch) {
-            if (auto* object = dynamic_cast<GameObject*>(target)) {
-                if (deadObjects.count(object)) continue;
-                subtree.clear();
-                collectSubtree(object, subtree);
-                for (GameObject* member : subtree) {
-                    deadObjects.insert(member);
-                    for (auto& c : member->components_) deadComponents.insert(c.get());
-                }
-            } else if (auto* component = dynamic_cast<Component*>(target)) {
-                deadComponents.insert(component);
-            }
-        }
-        for (Component* c : components_) {
-            if (!deadComponents.count(c)) continue;
-            disableComponent(c);
-            stopRoutines(*c);
-            if (c->awoken_) c->onDestroy();
-        }
-        std::erase_if(components_, [&](Component* c) { return deadComponents.count(c) > 0; });
-        for (auto& object : objects_) {
-            if (deadObjects.count(object.get())) continue;
-            std::erase_if(object->components_, [&](const std::unique_ptr<Component>& c) {
-                return deadComponents.count(c.get()) > 0;
-            });
-        }
-        for (GameObject* object : deadObjects)
-            if (object->parent() && !deadObjects.count(object->parent()))
-                object->transform_.setParent(nullptr);
-        std::erase_if(objects_,
-                      [&](const std::unique_ptr<GameObject>& o) { return deadObjects.count(o.get()) > 0; });
+        destroyBatch(batch);
     }
     std::erase_if(routines_, [](const RoutineEntry& e) { return !e.handle; });
+}
+
+// Costs what the batch holds, whatever else lives: each object and component knows its places in the lists.
+void Engine::destroyBatch(const std::vector<Object*>& batch) {
+    std::vector<GameObject*> deadObjects;
+    std::vector<Component*> deadComponents;
+    auto dies = [&](Component* c) {
+        if (c->dying_) return;
+        c->dying_ = true;
+        deadComponents.push_back(c);
+    };
+    for (Object* target : batch) {
+        if (auto* object = dynamic_cast<GameObject*>(target))
+            collectSubtree(object, deadObjects);
+        else if (auto* component = dynamic_cast<Component*>(target))
+            dies(component);
+    }
+    for (GameObject* object : deadObjects)
+        for (auto& c : object->components_) dies(c.get());
+    // Their last steps run in creation order.
+    std::sort(deadComponents.begin(), deadComponents.end(),
+              [](const Component* a, const Component* b) { return a->order_ < b->order_; });
+    for (Component* c : deadComponents) {
+        disableComponent(c);
+        stopRoutines(*c);
+        if (c->awoken_) c->onDestroy();
+    }
+    for (Component* c : deadComponents) {
+        components_.remove(*c);
+        refreshLists(c);
+    }
+    for (Component* c : deadComponents) {
+        GameObject& owner = *c->owner_;
+        if (!owner.dying_)
+            std::erase_if(owner.components_,
+                          [&](const std::unique_ptr<Component>& own) { return own.get() == c; });
+    }
+    for (GameObject* object : deadObjects)
+        if (object->parent() && !object->parent()->dying_) object->transform_.setParent(nullptr);
+    for (GameObject* object : deadObjects) {
+        objects_.remove(*object);
+        delete object;
+    }
 }
 
 void Engine::dontDestroyOnLoad(GameObject* object) {
@@ -306,10 +336,10 @@ void Engine::dontDestroyOnLoad(GameObject* object) {
 
 std::vector<GameObject*> Engine::roots() const {
     std::vector<GameObject*> found;
-    for (const auto& object : objects_)
-        if (!object->parent() && object->scene_ == kPersistentScene) found.push_back(object.get());
-    for (const auto& object : objects_)
-        if (!object->parent() && object->scene_ != kPersistentScene) found.push_back(object.get());
+    for (GameObject* object : objects_.items())
+        if (!object->parent() && object->scene_ == kPersistentScene) found.push_back(object);
+    for (GameObject* object : objects_.items())
+        if (!object->parent() && object->scene_ != kPersistentScene) found.push_back(object);
     return found;
 }
 
@@ -351,9 +381,9 @@ GameObject* Engine::findWithTag(std::string_view tag) const {
 
 std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) const {
     std::vector<GameObject*> found;
-    for (const auto& object : objects_)
+    for (GameObject* object : objects_.items())
         if (object->activeInHierarchy() && object->compareTag(tag) && !object->destroyRequested())
-            found.push_back(object.get());
+            found.push_back(object);
     return found;
 }
 
@@ -362,6 +392,7 @@ std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) const {
 void Engine::startRoutine(Component& owner, Routine routine) {
     Routine::Handle handle = routine.release();
     if (!handle) return;
+    owner.hasRoutines_ = true;
     routines_.push_back({Ref<Component>(&owner), handle});
     resumeAt(routines_.size() - 1);
 }
@@ -382,6 +413,7 @@ void Engine::resumeAt(size_t index) {
 }
 
 void Engine::stopRoutines(const Component& owner) {
+    if (!owner.hasRoutines_) return;
     for (auto& entry : routines_) {
         if (!entry.handle || entry.owner.get() != &owner) continue;
         if (entry.handle == resuming_) {

@@ -105,11 +105,13 @@ public:
     std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
     /// Root objects of every loaded scene, persistent ones first.
     std::vector<GameObject*> roots() const;
-    /// Live components in creation order.
-    const std::vector<Component*>& components() const { return components_; }
+    /// Live components in creation order (for reading; a range of Component*).
+    auto components() const { return components_.items(); }
+    /// Number of live components.
+    size_t componentCount() const { return components_.size(); }
     template <class T>
     T* findObjectOfType(bool includeInactive = false) const {
-        for (Component* c : components_)
+        for (Component* c : components_.items())
             if (auto* typed = dynamic_cast<T*>(c))
                 if (includeInactive || c->isActiveAndEnabled()) return typed;
         return nullptr;
@@ -117,7 +119,7 @@ public:
     template <class T>
     std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> found;
-        for (Component* c : components_)
+        for (Component* c : components_.items())
             if (auto* typed = dynamic_cast<T*>(c))
                 if (includeInactive || c->isActiveAndEnabled()) found.push_back(typed);
         return found;
@@ -150,13 +152,25 @@ private:
         Routine::Handle handle;
     };
 
+    // Places in the lists (Component::slots_, GameObject::slot_).
+    static ListSlot& componentSlot(Component& c) { return c.slots_[0]; }
+    static ListSlot& startSlot(Component& c) { return c.slots_[1]; }
+    template <int Step>
+    static ListSlot& stepSlot(Component& c) {
+        return c.slots_[2 + Step];
+    }
+    static ListSlot& objectSlot(GameObject& o) { return o.slot_; }
+    enum PerFrameStep { kFixedUpdate = 0, kUpdate = 1, kLateUpdate = 2 };
+
     void applyPendingLoad();
     void switchScene(int buildIndex);
-    template <class Step>
-    void forEachActive(Step step);
+    void refreshLists(Component* component);
+    template <class List>
+    void keepListed(List& list, Component& component, bool wanted);
     void resumeRoutines(bool endOfFramePass);
     void resumeAt(size_t index);
     void flushDestroyed();
+    void destroyBatch(const std::vector<Object*>& batch);
     void collectSubtree(GameObject* object, std::vector<GameObject*>& out);
     void componentAttached(Component* component);
     void activationChanged(GameObject& object, bool nowActive);
@@ -174,8 +188,16 @@ private:
     int building_ = 0;
     bool quitRequested_ = false;
     std::optional<PendingLoad> pendingLoad_;
-    std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> components_;
+    // Every live object and component, in creation order; the objects are owned here.
+    OrderedSlots<GameObject, &Engine::objectSlot> objects_;
+    OrderedSlots<Component, &Engine::componentSlot> components_;
+    uint64_t created_ = 0;
+    // Awake, active and enabled components that have not started.
+    OrderedSlots<Component, &Engine::startSlot> startQueue_;
+    // Started, active and enabled components whose type has its own code for that per-frame step.
+    OrderedSlots<Component, &Engine::stepSlot<kFixedUpdate>> fixedUpdates_;
+    OrderedSlots<Component, &Engine::stepSlot<kUpdate>> updates_;
+    OrderedSlots<Component, &Engine::stepSlot<kLateUpdate>> lateUpdates_;
     std::vector<Object*> destroyQueue_;
     std::vector<RoutineEntry> routines_;
     Routine::Handle resuming_;

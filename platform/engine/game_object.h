@@ -40,6 +40,7 @@ public:
     template <class T, class... Args>
     T* addComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        component->steps_ = perFrameStepsOf<T>();
         T* raw = component.get();
         attach(std::move(component));
         return raw;
@@ -92,7 +93,11 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
+    bool dying_ = false;
     int scene_ = 0;
+    // Creation order and place in the engine's list of objects.
+    uint64_t order_ = 0;
+    ListSlot slot_ = kNotListed;
 };
 
 inline Engine& Component::engine() const {

@@ -55,79 +55,93 @@ Collision collisionWith(const ContactSide& other, float speed, Vec3 point) {
 
 }  // namespace
 
+size_t PhysicsWorld::Contacts::PairHash::operator()(const Pair& pair) const {
+    const auto a = reinterpret_cast<uintptr_t>(pair.a), b = reinterpret_cast<uintptr_t>(pair.b);
+    return std::hash<uintptr_t>()(a ^ (b * 0x9e3779b97f4a7c15ull) ^ (b >> 17));
+}
+
 void PhysicsWorld::Contacts::update(btDispatcher& dispatcher) {
+    ++step_;
+    seen_ = 0;
     collect(dispatcher);
-    diff();
+    endUnseen();
     // Handlers may switch objects off, which ends touches: work on a copy of this step's events.
-    std::vector<Event> events;
-    events.swap(events_);
-    for (const Event& event : events) dispatch(event);
+    std::vector<Touch> ended, begun;
+    ended.swap(ended_);
+    begun.swap(begun_);
+    for (const Touch& touch : ended) dispatch(touch, false);
+    for (const Touch& touch : begun) dispatch(touch, true);
 }
 
 void PhysicsWorld::Contacts::collect(btDispatcher& dispatcher) {
-    found_.clear();
     const int count = dispatcher.getNumManifolds();
+    slots_.resize(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
-        btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
-        const int points = manifold->getNumContacts();
-        if (points == 0) continue;
+        const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
         const btCollisionObject* a = manifold->getBody0();
         const btCollisionObject* b = manifold->getBody1();
-        const bool swapped = std::less<const void*>()(b, a);
-        Touch key;
-        key.a = swapped ? b : a;
-        key.b = swapped ? a : b;
-        // Bullet keeps a pair's points from just before contact until the pair has parted: a solid touch
-        // lasts that long, and a known one keeps what was found when it began.
-        auto known = std::lower_bound(touching_.begin(), touching_.end(), key);
-        if (known != touching_.end() && known->samePair(key)) {
-            found_.push_back(*known);
-            continue;
+        const Pair pair = std::less<const void*>()(b, a) ? Pair{b, a} : Pair{a, b};
+        Slot& slot = slots_[static_cast<size_t>(i)];
+        Touch* touch = manifold->getNumContacts() == 0 ? nullptr : see(*manifold, pair, slot);
+        if (touch && touch->seenInStep != step_) {
+            touch->seenInStep = step_;
+            ++seen_;
         }
-        int nearest = 0;
-        for (int p = 1; p < points; ++p)
-            if (manifold->getContactPoint(p).getDistance() < manifold->getContactPoint(nearest).getDistance())
-                nearest = p;
-        const btManifoldPoint& point = manifold->getContactPoint(nearest);
-        key.trigger = isSensor(a) || isSensor(b);
-        // A trigger is entered only on real overlap.
-        if (key.trigger && point.getDistance() > 0.0f) continue;
-        key.sideA = sideOf(swapped ? b : a, swapped ? point.m_index1 : point.m_index0);
-        key.sideB = sideOf(swapped ? a : b, swapped ? point.m_index0 : point.m_index1);
-        key.relativeSpeed = glm::length(velocityOf(key.sideA) - velocityOf(key.sideB));
-        key.point = toGlm(point.getPositionWorldOnB());
-        found_.push_back(std::move(key));
+        slot = {manifold, pair, touch};
     }
-    std::sort(found_.begin(), found_.end());
 }
 
-void PhysicsWorld::Contacts::diff() {
-    auto before = touching_.begin();
-    auto now = found_.begin();
-    while (before != touching_.end() || now != found_.end()) {
-        if (now == found_.end() || (before != touching_.end() && *before < *now)) {
-            events_.push_back({*before++, false});
-        } else if (before == touching_.end() || *now < *before) {
-            events_.push_back({*now++, true});
-        } else {
-            ++before;
-            ++now;
-        }
-    }
-    touching_.swap(found_);
+// The touch a manifold with points shows: the one known for its pair, or one that begins now.
+PhysicsWorld::Contacts::Touch* PhysicsWorld::Contacts::see(const btPersistentManifold& manifold,
+                                                           const Pair& pair, Slot& last) {
+    if (last.manifold == &manifold && last.pair == pair && last.touch) return last.touch;
+    // Bullet keeps a pair's points from just before contact until the pair has parted: a solid touch lasts
+    // that long, and a known one keeps what was found when it began.
+    if (auto known = touching_.find(pair); known != touching_.end()) return &known->second;
+    const int points = manifold.getNumContacts();
+    int nearest = 0;
+    for (int p = 1; p < points; ++p)
+        if (manifold.getContactPoint(p).getDistance() < manifold.getContactPoint(nearest).getDistance())
+            nearest = p;
+    const btManifoldPoint& point = manifold.getContactPoint(nearest);
+    Touch touch;
+    touch.trigger = isSensor(pair.a) || isSensor(pair.b);
+    // A trigger is entered only on real overlap.
+    if (touch.trigger && point.getDistance() > 0.0f) return nullptr;
+    const bool swapped = pair.a != manifold.getBody0();
+    touch.sideA = sideOf(pair.a, swapped ? point.m_index1 : point.m_index0);
+    touch.sideB = sideOf(pair.b, swapped ? point.m_index0 : point.m_index1);
+    touch.relativeSpeed = glm::length(velocityOf(touch.sideA) - velocityOf(touch.sideB));
+    touch.point = toGlm(point.getPositionWorldOnB());
+    begun_.push_back(touch);
+    return &touching_.emplace(pair, touch).first->second;
+}
+
+// Touches no manifold showed in this step have ended. Every touch seen means none has.
+void PhysicsWorld::Contacts::endUnseen() {
+    if (seen_ == touching_.size()) return;
+    std::erase_if(touching_, [&](const auto& entry) {
+        if (entry.second.seenInStep == step_) return false;
+        ended_.push_back(entry.second);
+        return true;
+    });
 }
 
 void PhysicsWorld::Contacts::forget(const btCollisionObject* object) {
-    std::erase_if(touching_, [&](const Touch& t) { return t.a == object || t.b == object; });
+    const size_t before = touching_.size();
+    std::erase_if(touching_,
+                  [&](const auto& entry) { return entry.first.a == object || entry.first.b == object; });
+    if (touching_.size() == before) return;
+    for (Slot& slot : slots_)
+        if (slot.pair.a == object || slot.pair.b == object) slot.touch = nullptr;
 }
 
-void PhysicsWorld::Contacts::dispatch(const Event& event) {
-    const Touch& t = event.touch;
+void PhysicsWorld::Contacts::dispatch(const Touch& t, bool enter) {
     if (t.trigger) {
         if (!t.sideA.collider || !t.sideB.collider) return;
         Collider& a = *t.sideA.collider;
         Collider& b = *t.sideB.collider;
-        if (event.enter) {
+        if (enter) {
             tellSide(t.sideA, [&](Component& c) { c.onTriggerEnter(b); });
             tellSide(t.sideB, [&](Component& c) { c.onTriggerEnter(a); });
         } else {
@@ -136,7 +150,7 @@ void PhysicsWorld::Contacts::dispatch(const Event& event) {
         }
         return;
     }
-    if (!event.enter) return;
+    if (!enter) return;
     Collision aboutB = collisionWith(t.sideB, t.relativeSpeed, t.point);
     Collision aboutA = collisionWith(t.sideA, t.relativeSpeed, t.point);
     tellSide(t.sideA, [&](Component& c) { c.onCollisionEnter(aboutB); });

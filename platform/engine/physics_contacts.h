@@ -2,7 +2,8 @@
 
 // Touch and trigger bookkeeping of the physics world: a diff of Bullet's contact manifolds per step.
 
-#include <functional>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/collider.h"
@@ -10,6 +11,7 @@
 #include "platform/engine/rigidbody.h"
 
 class btDispatcher;
+class btPersistentManifold;
 
 namespace engine {
 
@@ -24,36 +26,47 @@ struct ContactSide {
 /// The touches and trigger overlaps in progress, and the calls when they begin and end.
 class PhysicsWorld::Contacts {
 public:
-    /// Compares this step's manifolds with the last step's and calls the enter and exit steps.
+    /// Compares this step's manifolds with the last step's and calls the exit steps, then the enter steps.
     void update(btDispatcher& dispatcher);
     /// Drops every touch of an object leaving the world; no exit is reported for it.
     void forget(const btCollisionObject* object);
 
 private:
-    struct Touch {
+    /// The two objects of a touch, the lower address first.
+    struct Pair {
         const btCollisionObject* a = nullptr;
         const btCollisionObject* b = nullptr;
+        bool operator==(const Pair&) const = default;
+    };
+    struct PairHash {
+        size_t operator()(const Pair& pair) const;
+    };
+    /// What was found when the touch began; kept while it lasts.
+    struct Touch {
         bool trigger = false;
         ContactSide sideA, sideB;
         float relativeSpeed = 0.0f;
         Vec3 point{0, 0, 0};
-        bool operator<(const Touch& other) const {
-            std::less<const void*> less;
-            return less(a, other.a) || (a == other.a && less(b, other.b));
-        }
-        bool samePair(const Touch& other) const { return a == other.a && b == other.b; }
+        uint64_t seenInStep = 0;
     };
-    struct Event {
-        Touch touch;
-        bool enter;
+    /// What one of Bullet's manifolds showed in the last step: a manifold still in its place and between the
+    /// same objects needs no look-up.
+    struct Slot {
+        const btPersistentManifold* manifold = nullptr;
+        Pair pair;
+        Touch* touch = nullptr;
     };
     void collect(btDispatcher& dispatcher);
-    void diff();
-    static void dispatch(const Event& event);
+    Touch* see(const btPersistentManifold& manifold, const Pair& pair, Slot& last);
+    void endUnseen();
+    static void dispatch(const Touch& touch, bool enter);
 
-    std::vector<Touch> touching_;
-    std::vector<Touch> found_;
-    std::vector<Event> events_;
+    // Nodes keep their place, so slots may point at them.
+    std::unordered_map<Pair, Touch, PairHash> touching_;
+    std::vector<Slot> slots_;
+    std::vector<Touch> begun_, ended_;
+    uint64_t step_ = 0;
+    size_t seen_ = 0;
 };
 
 }  // namespace engine

@@ -60,13 +60,47 @@ void PhysicsWorld::setGravity(Vec3 gravity) {
 
 void PhysicsWorld::fixedStep(float dt) {
     if (dt <= 0.0f) return;
-    for (Rigidbody* body : bodies_) body->beforeStep();
+    bodiesBeforeStep();
     syncOwnObjects();
     // No sub-steps: exactly one step of dt; interpolation between steps is ours.
     bullet_->world.stepSimulation(dt, 0);
     ++steps_;
-    for (Rigidbody* body : bodies_) body->afterStep();
+    bodiesAfterStep();
     contacts_->update(bullet_->dispatcher);
+}
+
+// A sleeping body wakes for the step when Bullet or code woke it or code moved it; its fields and parts,
+// meant to be left alone while it sleeps, are checked a few bodies at a time, like the static colliders.
+void PhysicsWorld::bodiesBeforeStep() {
+    const size_t count = bodies_.size();
+    const size_t window = std::min(count, kStaticChecksPerStep);
+    for (size_t i = 0; i < count; ++i) {
+        Rest& rest = rest_[i];
+        if (rest.asleep) {
+            const bool checked = (i + count - restCursor_) % std::max<size_t>(count, 1) < window;
+            const bool woken = rest.bullet->isActive() || rest.transform->poseStamp() != rest.poseStamp ||
+                               (checked && (bodies_[i]->settingsChanged() || bodies_[i]->shapeChanged()));
+            if (!woken) {
+                // Bullet stopped it when it fell asleep: it enters the steps after that one at rest.
+                if (!rest.stopped) bodies_[i]->velocityBeforeStep_ = {0, 0, 0};
+                rest.stopped = true;
+                continue;
+            }
+            rest.asleep = false;
+        }
+        bodies_[i]->beforeStep();
+    }
+    restCursor_ = count == 0 ? 0 : (restCursor_ + window) % count;
+}
+
+void PhysicsWorld::bodiesAfterStep() {
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        Rest& rest = rest_[i];
+        if (rest.asleep && !rest.bullet->isActive()) continue;
+        Rigidbody& body = *bodies_[i];
+        if (!body.afterStep()) continue;
+        rest = {true, false, body.body_.get(), &body.transform(), body.poseStamp_};
+    }
 }
 
 // ---- static colliders and triggers: their own Bullet object each ----
@@ -180,6 +214,7 @@ void PhysicsWorld::syncOwnObjects() {
 
 void PhysicsWorld::addBody(Rigidbody& body) {
     bodies_.push_back(&body);
+    rest_.emplace_back();
     body.inWorld_ = true;
     body.rebuildShape();
 }
@@ -189,7 +224,9 @@ void PhysicsWorld::removeBody(Rigidbody& body) {
     contacts_->forget(body.body_.get());
     body.leave();
     body.inWorld_ = false;
-    std::erase(bodies_, &body);
+    const auto at = std::find(bodies_.begin(), bodies_.end(), &body);
+    rest_.erase(rest_.begin() + (at - bodies_.begin()));
+    bodies_.erase(at);
     std::vector<Collider*> parts;
     parts.swap(body.parts_);
     for (Collider* part : parts) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,7 @@ namespace engine {
 class Collider;
 class GameObject;
 class Rigidbody;
+class Transform;
 
 /// The nearest thing a ray met.
 struct RaycastHit {
@@ -87,15 +89,30 @@ private:
     void addOwnObject(Collider& collider);
     void dropOwnObject(Collider& collider);
     void syncOwnObjects();
+    void bodiesBeforeStep();
+    void bodiesAfterStep();
+
+    /// What the step needs to know of a sleeping body, beside the others, so that it costs a glance: Bullet
+    /// leaves it be until something wakes it or code moves it.
+    struct Rest {
+        bool asleep = false;
+        bool stopped = false;
+        const btCollisionObject* bullet = nullptr;
+        const Transform* transform = nullptr;
+        uint64_t poseStamp = 0;
+    };
 
     std::unique_ptr<Bullet> bullet_;
     std::unique_ptr<Contacts> contacts_;
     std::vector<Rigidbody*> bodies_;
+    // One for each of bodies_, in the same order.
+    std::vector<Rest> rest_;
     std::vector<Collider*> statics_;
     std::vector<Collider*> triggers_;
     // Joined since the last step: the code that added them may still be setting their fields.
     std::vector<Collider*> fresh_;
     size_t staticCursor_ = 0;
+    size_t restCursor_ = 0;
     long steps_ = 0;
 };
 

@@ -139,9 +139,17 @@ void Rigidbody::leave() {
     if (body_ && body_->isInWorld()) PhysicsWorld::current().bulletWorld().removeRigidBody(body_.get());
 }
 
+bool Rigidbody::settingsChanged() const {
+    const Applied& a = applied_;
+    return a.kinematic != isKinematic || a.mass != mass || a.drag != drag || a.angularDrag != angularDrag ||
+           a.gravity != useGravity || a.frozen != freezeRotation || a.sleepLinear != sleepLinearSpeed ||
+           a.sleepAngular != sleepAngularSpeed;
+}
+
 // Fields changed by code take effect at the next step; a kind change needs Bullet's remove and re-add.
 void Rigidbody::applySettings() {
     const Applied& a = applied_;
+    if (!settingsChanged()) return;
     if (a.kinematic != isKinematic || a.mass != mass) {
         leave();
         // A released kinematic body starts from rest, not with the speed Bullet derived from its moves.
@@ -153,10 +161,7 @@ void Rigidbody::applySettings() {
         join();
         return;
     }
-    if (a.drag != drag || a.angularDrag != angularDrag || a.gravity != useGravity ||
-        a.frozen != freezeRotation || a.sleepLinear != sleepLinearSpeed ||
-        a.sleepAngular != sleepAngularSpeed)
-        configure();
+    configure();
 }
 
 void Rigidbody::setKinematic(bool kinematic) {
@@ -205,18 +210,18 @@ void Rigidbody::beforeStep() {
     velocityBeforeStep_ = velocity();
 }
 
-void Rigidbody::afterStep() {
+bool Rigidbody::afterStep() {
     previousPosition_ = currentPosition_;
     previousRotation_ = currentRotation_;
     Transform& t = transform();
     if (isKinematic) {
         currentPosition_ = t.position();
         currentRotation_ = t.rotation();
-        return;
+        return false;
     }
     btVector3 spin = body_->getAngularVelocity();
     if (spin.length() > maxAngularVelocity) body_->setAngularVelocity(spin.normalized() * maxAngularVelocity);
-    if (!body_->isActive()) return;
+    if (!body_->isActive()) return true;
     const btTransform& frame = body_->getWorldTransform();
     Quat rotation = toGlm(frame.getRotation());
     Vec3 position = toGlm(frame.getOrigin()) - rotation * comOffset_;
@@ -226,6 +231,7 @@ void Rigidbody::afterStep() {
     currentPosition_ = t.position();
     currentRotation_ = t.rotation();
     poseStamp_ = t.poseStamp();
+    return false;
 }
 
 Collider* Rigidbody::partAt(int index) const {

@@ -93,13 +93,15 @@ private:
     void rebuildShape();
     void buildShape(std::vector<Collider*> parts, Vec3 position, Quat rotation);
     bool shapeChanged() const;
+    bool settingsChanged() const;
     void collectParts(GameObject& object, std::vector<Collider*>& out);
     void configure();
     void join();
     void leave();
     void applySettings();
     void beforeStep();
-    void afterStep();
+    /// Takes the pose Bullet worked out; true when the body is asleep.
+    bool afterStep();
     void placeBody(Vec3 position, Quat rotation);
     btTransform bodyFrame(Vec3 position, Quat rotation) const;
 

@@ -8,6 +8,7 @@
 namespace {
 
 using engine::Component;
+using engine::Engine;
 using engine::GameObject;
 
 std::vector<std::string> calls;
@@ -127,6 +128,143 @@ TEST_F(ComponentLifecycleTest, ComponentsCreatedDuringUpdateStartNextFrame) {
     EXPECT_EQ(calls, (std::vector<std::string>{"spawned.awake", "spawned.enable"}));
     stepFrames(1);
     EXPECT_EQ(calls[2], "spawned.start");
+}
+
+}  // namespace
+
+namespace {
+
+/// During its update, switches other components on or off.
+struct Switcher : Component {
+    std::vector<std::pair<Component*, bool>> switches;
+    void update() override {
+        calls.push_back("switcher.update");
+        for (auto [target, on] : switches) target->setEnabled(on);
+        switches.clear();
+    }
+};
+
+// Per-frame steps follow creation order whatever happened to the components in between, and a change made in
+// a pass is seen by the components the pass has not reached yet. Made in the order a, switcher, b, c, d.
+class FrameOrderTest : public testkit::EngineTest {
+protected:
+    void SetUp() override {
+        calls.clear();
+        for (const char* name : {"a", "switcher", "b", "c", "d"}) {
+            GameObject* object = GameObject::create(name);
+            if (std::string(name) == "switcher")
+                switcher = object->addComponent<Switcher>();
+            else
+                recorders.push_back(object->addComponent<Recorder>(name));
+        }
+        stepFrames(1);
+        calls.clear();
+    }
+    std::vector<std::string> updatesOfAFrame() {
+        calls.clear();
+        stepFrames(1);
+        std::vector<std::string> found;
+        for (const std::string& call : calls)
+            if (call.ends_with(".update")) found.push_back(call.substr(0, call.find('.')));
+        return found;
+    }
+    Switcher* switcher = nullptr;
+    std::vector<Recorder*> recorders;
+};
+
+TEST_F(FrameOrderTest, ReEnabledAndReActivatedComponentsKeepTheirPlace) {
+    recorders[1]->setEnabled(false);
+    recorders[2]->gameObject().setActive(false);
+    EXPECT_EQ(updatesOfAFrame(), (std::vector<std::string>{"a", "switcher", "d"}));
+    recorders[2]->gameObject().setActive(true);
+    recorders[1]->setEnabled(true);
+    EXPECT_EQ(updatesOfAFrame(), (std::vector<std::string>{"a", "switcher", "b", "c", "d"}));
+}
+
+struct SwitchCase {
+    const char* name;
+    /// Indices into a, b, c, d, and on or off.
+    std::vector<std::pair<int, bool>> switches;
+    std::vector<std::string> thisFrame;
+};
+
+class SwitchDuringUpdateTest : public FrameOrderTest, public ::testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(SwitchDuringUpdateTest, ComponentsAheadInThePassSeeTheSwitchAtOnce) {
+    recorders[0]->setEnabled(false);
+    recorders[3]->setEnabled(false);
+    EXPECT_EQ(updatesOfAFrame(), (std::vector<std::string>{"switcher", "b", "c"}));
+    for (auto [index, on] : GetParam().switches) switcher->switches.push_back({recorders[index], on});
+    EXPECT_EQ(updatesOfAFrame(), GetParam().thisFrame);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SwitchDuringUpdateTest,
+    ::testing::Values(SwitchCase{"AnEarlierOneWaitsForTheNextFrame", {{0, true}}, {"switcher", "b", "c"}},
+                      SwitchCase{"ALaterOneUpdatesAtOnce", {{3, true}}, {"switcher", "b", "c", "d"}},
+                      SwitchCase{"ALaterOneSwitchedOffMissesThisPass", {{2, false}}, {"switcher", "b"}},
+                      SwitchCase{"OffAndOnAgainKeepsItsPlace",
+                                 {{1, false}, {1, true}, {3, true}},
+                                 {"switcher", "b", "c", "d"}}),
+    [](const ::testing::TestParamInfo<SwitchCase>& info) { return std::string(info.param.name); });
+
+// The engine lists a component for the per-frame steps its type has its own code for, private or not.
+TEST_F(ComponentLifecycleTest, PrivateAndInheritedStepsRunToo) {
+    class Hidden : public Component {
+        void update() override { calls.push_back("hidden.update"); }
+        void fixedUpdate() override { calls.push_back("hidden.fixed"); }
+    };
+    class Heir : public Recorder {
+    public:
+        Heir() : Recorder("heir") {}
+    };
+    GameObject::create("hidden")->addComponent<Hidden>();
+    GameObject::create("heir")->addComponent<Heir>();
+    calls.clear();
+    stepFrames(1, 0.02f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"heir.start", "hidden.fixed", "hidden.update", "heir.update",
+                                               "heir.late"}));
+}
+
+// Half the crowd destroyed and as many made each frame: the survivors update once a frame, in creation order,
+// the destroyed ones until the frame ends, the new ones from the next frame on.
+TEST_F(ComponentLifecycleTest, ChurnKeepsEveryMemberUpdatingOnceAFrameInCreationOrder) {
+    struct Churner : Component {
+        std::vector<GameObject*> crowd;
+        int made = 0;
+        void update() override {
+            std::vector<GameObject*> survivors, fresh;
+            for (size_t i = 0; i < crowd.size(); ++i) {
+                if (i % 2 == 0) {
+                    survivors.push_back(crowd[i]);
+                    continue;
+                }
+                Engine::current().destroy(crowd[i]);
+                fresh.push_back(member());
+            }
+            survivors.insert(survivors.end(), fresh.begin(), fresh.end());
+            crowd = survivors;
+        }
+        GameObject* member() {
+            const std::string name = "m" + std::to_string(made++);
+            GameObject* object = GameObject::create(name);
+            object->addComponent<Recorder>(name);
+            return object;
+        }
+    };
+    auto* churner = GameObject::create("churner")->addComponent<Churner>();
+    while (churner->made < 40) churner->crowd.push_back(churner->member());
+    stepFrames(1);
+    for (int frame = 0; frame < 6; ++frame) {
+        std::vector<std::string> expected;
+        for (GameObject* member : churner->crowd) expected.push_back(member->name() + ".update");
+        calls.clear();
+        stepFrames(1);
+        std::vector<std::string> updates;
+        for (const std::string& call : calls)
+            if (call.ends_with(".update")) updates.push_back(call);
+        EXPECT_EQ(updates, expected) << "frame " << frame;
+    }
 }
 
 }  // namespace

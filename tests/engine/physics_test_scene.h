@@ -25,9 +25,9 @@ struct Recorder : engine::Component {
     void onTriggerExit(Collider& c) override { exited.push_back(&c); }
 };
 
-/// A tiny world: one engine, helpers to place boxes and balls, frames of 1/60 s.
+/// A tiny world: one engine, helpers to place boxes and balls, frames of 1/60 s (open to tables of cases).
 class PhysicsScene : public ::testing::Test {
-protected:
+public:
     engine::Engine engine;
     engine::PhysicsWorld& world = engine.service<engine::PhysicsWorld>();
 
