@@ -27,7 +27,8 @@ const std::vector<engine::Color>& paintColours() {
 
 /// Fourteen colour buttons, named by their colour number.
 void colourButtons(GameObject* garage, const World& world) {
-    GameObject* row = ui::widget("ColourButtons", garage, at(0.5f, 0, 0, 190, 14 * 52, 48));
+    // Under the title, over the sky: the painted vehicle below stays in clear view.
+    GameObject* row = ui::widget("ColourButtons", garage, at(0.5f, 1, 0, -112, 14 * 52, 48));
     for (int n = 0; n < ChangeMaterials::kColourCount; ++n) {
         engine::Button* button =
             ui::button(std::to_string(n), row, at(0, 0.5f, 52.0f * static_cast<float>(n), 0, 44, 44),

@@ -54,7 +54,7 @@ engine::Text* title(std::string name, engine::GameObject* parent, Place place, s
 engine::Text* coinCounter(std::string name, engine::GameObject* parent, Place place) {
     engine::GameObject* group = ui::widget(name + "Box", parent, place);
     // The counter names its balance: the cash ("Tcoins") that levels pay and the garage spends.
-    ui::text(name + "Caption", group, at(0, 0.5f, -74, 0, 70, place.size.y), "CASH $", 18,
+    ui::text(name + "Caption", group, at(0, 0.5f, -130, 0, 120, place.size.y), "CASH $", 18,
              engine::colors::white, engine::TextAlign::Right)
         ->bold = true;
     ui::image(name + "Icon", group, at(0, 0.5f, 0, 0, place.size.y, place.size.y), engine::sprites::coin);
