@@ -8,6 +8,11 @@
 #include "platform/vehicle/vehicle_controller.h"
 
 namespace vehicle {
+
+float flatDistance(engine::Vec3 a, engine::Vec3 b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
+
 namespace {
 using engine::Vec3;
 
@@ -26,9 +31,6 @@ constexpr int kMaxTries = 3;
 
 Vec3 flat(Vec3 v) {
     return {v.x, 0, v.z};
-}
-float flatDistance(Vec3 a, Vec3 b) {
-    return glm::length(flat(b - a));
 }
 float kmh(float metresPerSecond) {
     return metresPerSecond * 3.6f;

@@ -27,6 +27,9 @@ struct TargetBox {
     bool contains(engine::Vec3 world) const;
 };
 
+/// Distance between two points on the ground plane, metres.
+float flatDistance(engine::Vec3 a, engine::Vec3 b);
+
 /// Every corner of the vehicle's footprint lies inside the box.
 bool standsInside(const VehicleController& vehicle, const TargetBox& box);
 

@@ -15,10 +15,6 @@ constexpr float kReverseSpeed = 5.0f;
 constexpr float kReverseFinalSpeed = 3.0f;
 // The point steered for lies at least this far back along the path, metres.
 constexpr float kMinLookahead = 4.0f;
-
-float flatDistance(Vec3 a, Vec3 b) {
-    return std::hypot(a.x - b.x, a.z - b.z);
-}
 }  // namespace
 
 Reverser::Reverser(VehicleController& vehicle, std::vector<Vec3> waypoints, TargetBox box)
