@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 folder=$1
 shift
 cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-cmake --build "$folder" -j"$(nproc)"
+cmake --build "$folder" -j"${PARKING_JOBS:-$(nproc)}"

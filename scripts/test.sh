@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds and runs every test.
+# Sets up what is missing, builds and runs every test (PARKING_JOBS limits the parallel jobs).
 #   test.sh             the normal build in build/
 #   test.sh --sanitize  AddressSanitizer + UndefinedBehaviorSanitizer build in build-sanitize/
 set -euo pipefail
@@ -18,4 +18,4 @@ fi
 bash scripts/build.sh "$folder" "${options[@]}"
 # The window tests need a display; a virtual one serves on machines without.
 export SDL_AUDIODRIVER=dummy
-xvfb-run -a -s "-screen 0 1280x720x24" ctest --test-dir "$folder" --output-on-failure -j"$(nproc)"
+xvfb-run -a -s "-screen 0 1280x720x24" ctest --test-dir "$folder" --output-on-failure -j"${PARKING_JOBS:-$(nproc)}"
