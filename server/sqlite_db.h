@@ -17,8 +17,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// A value bound to a statement's parameter or read from a row: null, integer, text or bytes.
-using DbValue = std::variant<std::monostate, std::int64_t, std::string, std::vector<std::uint8_t>>;
+/// A value bound to a statement's parameter or read from a row: null, integer, text, bytes or real.
+using DbValue = std::variant<std::monostate, std::int64_t, std::string, std::vector<std::uint8_t>, double>;
 using DbRow = std::vector<DbValue>;
 
 /// One SQLite connection. Every value reaches SQL through bound parameters; statements are fixed texts.
