@@ -28,8 +28,9 @@ AdCreative creativeOf(const DbRow& row) {
 }
 
 AdUnit unitOf(const DbRow& row) {
-    AdUnit unit{textAt(row, 0), textAt(row, 1), realAt(row, 2), intAt(row, 3), static_cast<int>(intAt(row, 4)),
-                std::nullopt};
+    AdUnit unit{
+        textAt(row, 0), textAt(row, 1), realAt(row, 2), intAt(row, 3), static_cast<int>(intAt(row, 4)),
+        std::nullopt};
     if (!isNullAt(row, 5)) unit.format = textAt(row, 5);
     return unit;
 }
@@ -59,7 +60,8 @@ void applyUnitSettings(AdUnit& unit, const std::map<std::string, std::string>& v
         else if (name == "format")
             unit.format = text.empty() ? std::nullopt : std::optional(text);
         else
-            throw std::invalid_argument("unknown ad unit setting \"" + name + "\" (fill, delay_ms, error, format)");
+            throw std::invalid_argument("unknown ad unit setting \"" + name +
+                                        "\" (fill, delay_ms, error, format)");
     }
 }
 
@@ -73,14 +75,13 @@ bool isAdFormat(const std::string& format) {
 }
 
 AdData::AdData(const std::string& path) : db_(path) {
-    db_.exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;");
+    db_.prepareServerFile();
     createSchema();
-    if (db_.query("SELECT value FROM meta WHERE key = 'ads_seeded'").empty()) seed();
+    if (!db_.seeded("ads_seeded")) seed();
 }
 
 void AdData::createSchema() {
     db_.exec(R"sql(
-        CREATE TABLE IF NOT EXISTS meta (key TEXT PRIMARY KEY, value TEXT NOT NULL);
         CREATE TABLE IF NOT EXISTS ad_units (
             network TEXT NOT NULL, unit TEXT NOT NULL, fill_rate REAL NOT NULL, delay_ms INTEGER NOT NULL,
             error_status INTEGER NOT NULL, format TEXT, PRIMARY KEY (network, unit));
@@ -101,24 +102,20 @@ void AdData::createSchema() {
 }
 
 void AdData::seed() {
-    db_.exec("BEGIN");
-    try {
+    db_.transaction([this] {
         for (const char* network : kAdNetworks) setUnit({network, "*", 1.0, 0, 0, std::nullopt});
         for (const auto& p : ad_seed::kUnityPlacements)
             setUnit({"unity", std::string(p.unit), 1.0, 0, 0, std::string(p.format)});
         int slot = 1;
         for (const auto& c : ad_seed::kCreatives)
-            db_.query("INSERT INTO ad_creatives (id, format, title, link, seconds, picture) "
-                      "VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
-                      {std::string(c.id), std::string(c.format), std::string(c.title), std::string(c.link),
-                       std::int64_t{c.seconds}, drawPromotionPicture(std::string(c.title), slot++)});
+            db_.query(
+                "INSERT INTO ad_creatives (id, format, title, link, seconds, picture) "
+                "VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
+                {std::string(c.id), std::string(c.format), std::string(c.title), std::string(c.link),
+                 std::int64_t{c.seconds}, drawPromotionPicture(std::string(c.title), slot++)});
         setFrequencyCapSeconds(ad_seed::kFrequencyCapSeconds);
         db_.query("INSERT INTO meta (key, value) VALUES ('ads_seeded', '1')");
-        db_.exec("COMMIT");
-    } catch (...) {
-        db_.exec("ROLLBACK");
-        throw;
-    }
+    });
 }
 
 AdUnit AdData::unitFor(const std::string& network, const std::string& unit) {
@@ -132,15 +129,17 @@ AdUnit AdData::unitFor(const std::string& network, const std::string& unit) {
 
 bool AdData::capped(const std::string& device) {
     static const std::string select =
-        std::string("SELECT 1 FROM ad_events e JOIN ads_served s ON s.id = e.ad_id WHERE s.device_id = ?1 "
-                    "AND s.format = 'interstitial' AND e.event = 'impression' AND e.at > ") +
+        std::string(
+            "SELECT 1 FROM ad_events e JOIN ads_served s ON s.id = e.ad_id WHERE s.device_id = ?1 "
+            "AND s.format = 'interstitial' AND e.event = 'impression' AND e.at > ") +
         kNow + " - ?2 LIMIT 1";
     return !db_.query(select.c_str(), {device, frequencyCapSeconds()}).empty();
 }
 
 std::optional<AdCreative> AdData::pickCreative(const std::string& format) {
     auto rows = db_.query(
-        "SELECT id, format, title, link, seconds FROM ad_creatives WHERE format = ?1 ORDER BY random() LIMIT 1",
+        "SELECT id, format, title, link, seconds FROM ad_creatives WHERE format = ?1 ORDER BY random() LIMIT "
+        "1",
         {format});
     if (rows.empty()) return std::nullopt;
     return creativeOf(rows[0]);
@@ -162,14 +161,16 @@ AdAnswer AdData::request(const std::string& network, const std::string& unit,
     } else if (!(creative = pickCreative(format))) {
         answer.reason = NoFill::NoCreative;
     }
-    static const std::string logRequest = std::string("INSERT INTO ad_requests (at, network, unit, device_id, "
-                                                      "outcome) VALUES (") +
+    static const std::string logRequest = std::string(
+                                              "INSERT INTO ad_requests (at, network, unit, device_id, "
+                                              "outcome) VALUES (") +
                                           kNow + ", ?1, ?2, ?3, ?4)";
     std::string outcome = answer.errorStatus ? "error" : creative ? "fill" : "no fill";
     db_.query(logRequest.c_str(), {network, unit, device, outcome});
     if (!creative) return answer;
-    static const std::string serve = std::string("INSERT INTO ads_served (at, network, unit, format, device_id, "
-                                                 "creative_id) VALUES (") +
+    static const std::string serve = std::string(
+                                         "INSERT INTO ads_served (at, network, unit, format, device_id, "
+                                         "creative_id) VALUES (") +
                                      kNow + ", ?1, ?2, ?3, ?4, ?5) RETURNING id";
     auto rows = db_.query(serve.c_str(), {network, unit, format, device, creative->id});
     answer.ad = ServedAd{intAt(rows.at(0), 0), *creative};
@@ -200,11 +201,13 @@ void AdData::setUnit(const AdUnit& u) {
         throw std::invalid_argument("delay must be 0 to " + std::to_string(kMaxAdDelayMs) + " ms");
     if (u.errorStatus != 0 && (u.errorStatus < 400 || u.errorStatus > 599))
         throw std::invalid_argument("error must be 0 (none) or an HTTP status 400 to 599");
-    if (u.format && !isAdFormat(*u.format)) throw std::invalid_argument("format must be interstitial or rewarded");
-    db_.query("INSERT INTO ad_units (network, unit, fill_rate, delay_ms, error_status, format) "
-              "VALUES (?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT (network, unit) DO UPDATE SET fill_rate = ?3, "
-              "delay_ms = ?4, error_status = ?5, format = ?6",
-              {u.network, u.unit, u.fillRate, u.delayMs, std::int64_t{u.errorStatus}, orNull(u.format)});
+    if (u.format && !isAdFormat(*u.format))
+        throw std::invalid_argument("format must be interstitial or rewarded");
+    db_.query(
+        "INSERT INTO ad_units (network, unit, fill_rate, delay_ms, error_status, format) "
+        "VALUES (?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT (network, unit) DO UPDATE SET fill_rate = ?3, "
+        "delay_ms = ?4, error_status = ?5, format = ?6",
+        {u.network, u.unit, u.fillRate, u.delayMs, std::int64_t{u.errorStatus}, orNull(u.format)});
 }
 
 bool AdData::removeUnit(const std::string& network, const std::string& unit) {
@@ -218,15 +221,18 @@ double AdData::frequencyCapSeconds() {
 }
 
 void AdData::setFrequencyCapSeconds(double seconds) {
-    if (!(seconds >= 0.0 && seconds <= 86400.0)) throw std::invalid_argument("cap must be 0 to 86400 seconds");
-    db_.query("INSERT INTO meta (key, value) VALUES ('ads_frequency_cap', ?1) "
-              "ON CONFLICT (key) DO UPDATE SET value = ?1",
-              {std::to_string(seconds)});
+    if (!(seconds >= 0.0 && seconds <= 86400.0))
+        throw std::invalid_argument("cap must be 0 to 86400 seconds");
+    db_.query(
+        "INSERT INTO meta (key, value) VALUES ('ads_frequency_cap', ?1) "
+        "ON CONFLICT (key) DO UPDATE SET value = ?1",
+        {std::to_string(seconds)});
 }
 
 std::vector<AdCreative> AdData::creatives() {
     std::vector<AdCreative> list;
-    for (const DbRow& row : db_.query("SELECT id, format, title, link, seconds FROM ad_creatives ORDER BY id"))
+    for (const DbRow& row :
+         db_.query("SELECT id, format, title, link, seconds FROM ad_creatives ORDER BY id"))
         list.push_back(creativeOf(row));
     return list;
 }

@@ -72,8 +72,8 @@ public:
     explicit AdData(const std::string& path);
 
     /// Answers one ad request; `draw` is a number in [0, 1) that decides a random fill.
-    AdAnswer request(const std::string& network, const std::string& unit, const std::optional<std::string>& format,
-                     const std::string& device, double draw);
+    AdAnswer request(const std::string& network, const std::string& unit,
+                     const std::optional<std::string>& format, const std::string& device, double draw);
     /// Records "impression", "click" or "complete" of a served ad once; false for an unknown ad.
     bool record(std::int64_t adId, const std::string& event);
 

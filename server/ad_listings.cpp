@@ -13,7 +13,10 @@ nlohmann::json adsListing(AdData& ads) {
                          {"format", u.format ? nlohmann::json(*u.format) : nlohmann::json()}});
     nlohmann::json creatives = nlohmann::json::array();
     for (const AdCreative& c : ads.creatives())
-        creatives.push_back({{"creativeId", c.id}, {"format", c.format}, {"title", c.title}, {"link", c.link},
+        creatives.push_back({{"creativeId", c.id},
+                             {"format", c.format},
+                             {"title", c.title},
+                             {"link", c.link},
                              {"seconds", c.seconds}});
     AdStats s = ads.stats();
     return {{"units", units},

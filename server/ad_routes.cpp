@@ -30,8 +30,12 @@ const char* noFillReason(NoFill reason) {
 
 nlohmann::json adJson(const ServedAd& served) {
     const AdCreative& c = served.creative;
-    return {{"adId", served.id},       {"creativeId", c.id}, {"format", c.format},
-            {"title", c.title},        {"link", c.link},     {"seconds", c.seconds},
+    return {{"adId", served.id},
+            {"creativeId", c.id},
+            {"format", c.format},
+            {"title", c.title},
+            {"link", c.link},
+            {"seconds", c.seconds},
             {"image", "/ads/creatives/" + c.id + ".png"}};
 }
 
@@ -45,12 +49,15 @@ void adRequest(AdData& ads, Req req, Res res) {
     auto format = form->optional("format");
     if (format && format->empty()) format.reset();
     if (!isAdNetwork(*network)) return replyProblem(res, 400, "unknown network \"" + *network + "\"");
-    if (format && !isAdFormat(*format)) return replyProblem(res, 400, "format must be interstitial or rewarded");
+    if (format && !isAdFormat(*format))
+        return replyProblem(res, 400, "format must be interstitial or rewarded");
     AdAnswer answer = ads.request(*network, *unit, format, *device, randomDraw());
     // A slow network is played by waiting here, in this request's own worker.
     if (answer.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(answer.delayMs));
     if (answer.errorStatus) return replyProblem(res, answer.errorStatus, "ad service error");
-    if (!answer.ad) return replyJson(res, 200, {{"status", 200}, {"fill", false}, {"reason", noFillReason(answer.reason)}});
+    if (!answer.ad)
+        return replyJson(res, 200,
+                         {{"status", 200}, {"fill", false}, {"reason", noFillReason(answer.reason)}});
     replyJson(res, 200, {{"status", 200}, {"fill", true}, {"ad", adJson(*answer.ad)}});
 }
 
@@ -105,7 +112,8 @@ void addAdRoutes(httplib::Server& http, AdData& ads, const ServiceSettings& sett
     http.Get("/admin/ads", [&ads, &settings](Req req, Res res) {
         if (authorized(settings, req, res)) replyJson(res, 200, adsListing(ads));
     });
-    http.Post("/admin/ads/units", withForm([&ads](const FormFields& form, Res res) { setUnit(ads, form, res); }));
+    http.Post("/admin/ads/units",
+              withForm([&ads](const FormFields& form, Res res) { setUnit(ads, form, res); }));
     http.Post("/admin/ads/cap", withForm([&ads](const FormFields& form, Res res) {
                   FormFields fields = form;
                   auto seconds = fields.required("seconds");

@@ -23,7 +23,7 @@ inline constexpr std::array<SeedCreative, 4> kCreatives{{
 struct SeedPlacement {
     std::string_view unit, format;
 };
-inline constexpr std::array<SeedPlacement, 2> kUnityPlacements{{{"video", "interstitial"},
-                                                                 {"rewardedVideo", "rewarded"}}};
+inline constexpr std::array<SeedPlacement, 2> kUnityPlacements{
+    {{"video", "interstitial"}, {"rewardedVideo", "rewarded"}}};
 
 }  // namespace server::ad_seed

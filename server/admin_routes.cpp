@@ -22,8 +22,7 @@ void addGame(ServerData& data, const FormFields& form, httplib::Response& res) {
     auto name = fields.required("name");
     if (!formComplete(fields, res)) return;
     GameEntry entry{0, nlohmann::json(*token).dump(), nlohmann::json(*name).dump(),
-                    form.optional("start_ad").value_or("true"),
-                    form.optional("web_link").value_or("true")};
+                    form.optional("start_ad").value_or("true"), form.optional("web_link").value_or("true")};
     change(res, [&] { replyJson(res, 200, {{"status", 200}, {"id", data.addGame(entry)}}); });
 }
 

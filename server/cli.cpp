@@ -67,7 +67,7 @@ struct Parsed {
 Parsed parse(const std::vector<std::string>& args) {
     static const std::vector<std::string> kValued = {
         "--db",           "--host",     "--port",     "--threads", "--admin-token-file",
-        "--api-key-file", "--start-ad", "--web-link", "--picture",  "--fill",
+        "--api-key-file", "--start-ad", "--web-link", "--picture", "--fill",
         "--delay-ms",     "--error",    "--format"};
     Parsed parsed;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -218,7 +218,8 @@ int adsCommand(AdData& ads, const Parsed& p, std::ostream& out) {
         ads.setUnit(unit);
     } else if (verb == "remove") {
         p.expectWords(4);
-        if (!ads.removeUnit(p.word(2), p.word(3))) throw UsageError("no ad unit " + p.word(2) + " " + p.word(3));
+        if (!ads.removeUnit(p.word(2), p.word(3)))
+            throw UsageError("no ad unit " + p.word(2) + " " + p.word(3));
     } else if (verb == "cap") {
         p.expectWords(3);
         ads.setFrequencyCapSeconds(decimalNumber("SECONDS", p.word(2)));

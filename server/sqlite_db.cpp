@@ -60,6 +60,16 @@ SqliteDb::~SqliteDb() {
     sqlite3_close(db_);
 }
 
+void SqliteDb::prepareServerFile() {
+    exec(
+        "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;"
+        "CREATE TABLE IF NOT EXISTS meta (key TEXT PRIMARY KEY, value TEXT NOT NULL);");
+}
+
+bool SqliteDb::seeded(const char* key) {
+    return !query("SELECT value FROM meta WHERE key = ?1", {std::string(key)}).empty();
+}
+
 void SqliteDb::exec(const char* sql) {
     char* error = nullptr;
     if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {

@@ -29,6 +29,23 @@ public:
     SqliteDb(const SqliteDb&) = delete;
     SqliteDb& operator=(const SqliteDb&) = delete;
 
+    /// The server's settings for its file: write-ahead log, every commit synced, foreign keys; and the table
+    /// `meta` of named values, which each part of the server seeds once.
+    void prepareServerFile();
+    /// True once the named seed has been written to `meta`.
+    bool seeded(const char* key);
+    /// Runs `work` inside one transaction, rolled back if it throws.
+    template <class Work>
+    void transaction(Work&& work) {
+        exec("BEGIN");
+        try {
+            work();
+            exec("COMMIT");
+        } catch (...) {
+            exec("ROLLBACK");
+            throw;
+        }
+    }
     /// Runs statements without parameters (schema, pragmas).
     void exec(const char* sql);
     /// Runs one statement with bound parameters and returns its rows.

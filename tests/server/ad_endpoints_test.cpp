@@ -13,7 +13,8 @@ constexpr const char* kToken = "admin-ads-2c81f0";
 
 class AdEndpoints : public ::testing::Test {
 protected:
-    httplib::Result post(const std::string& path, const std::string& body, const httplib::Headers& headers = {}) {
+    httplib::Result post(const std::string& path, const std::string& body,
+                         const httplib::Headers& headers = {}) {
         httplib::Client client("127.0.0.1", server.port());
         client.set_read_timeout(10, 0);
         return client.Post(path, headers, body, kForm);
@@ -24,7 +25,8 @@ protected:
         return nlohmann::json::parse(result->body);
     }
     int event(const nlohmann::json& ad, const std::string& kind) {
-        auto result = post("/ads/event", "adId=" + std::to_string(ad["adId"].get<long long>()) + "&event=" + kind);
+        auto result =
+            post("/ads/event", "adId=" + std::to_string(ad["adId"].get<long long>()) + "&event=" + kind);
         return result ? result->status : -1;
     }
     nlohmann::json listing(const std::vector<std::string>& args) {
@@ -45,9 +47,12 @@ TEST_F(AdEndpoints, AnswerGoodAndBadRequests) {
         const char* answerHas;
     };
     const Exchange exchanges[] = {
-        {"interstitial", "/ads/request", "network=admob&unit=ca-app-1&device=d1&format=interstitial", 200, R"("format":"interstitial")"},
-        {"rewarded", "/ads/request", "network=audience&unit=fb-vdo&device=d1&format=rewarded", 200, R"("seconds":15)"},
-        {"unity placement types itself", "/ads/request", "network=unity&unit=rewardedVideo&device=d1", 200, R"("format":"rewarded")"},
+        {"interstitial", "/ads/request", "network=admob&unit=ca-app-1&device=d1&format=interstitial", 200,
+         R"("format":"interstitial")"},
+        {"rewarded", "/ads/request", "network=audience&unit=fb-vdo&device=d1&format=rewarded", 200,
+         R"("seconds":15)"},
+        {"unity placement types itself", "/ads/request", "network=unity&unit=rewardedVideo&device=d1", 200,
+         R"("format":"rewarded")"},
         {"unknown network", "/ads/request", "network=other&unit=u&device=d1", 400, "unknown network"},
         {"bad format", "/ads/request", "network=admob&unit=u&device=d1&format=banner", 400, "format must be"},
         {"no device", "/ads/request", "network=admob&unit=u", 400, "missing field \\\"device\\\""},
@@ -99,7 +104,8 @@ TEST_F(AdEndpoints, ShownViewsAndTapsAreRowsAndAnInterstitialCapsTheDevice) {
     EXPECT_EQ(capped["fill"], false);
     EXPECT_EQ(capped["reason"], "frequency cap");
     EXPECT_EQ(ask("network=admob&unit=u1&device=tablet&format=interstitial")["fill"], true) << "other device";
-    EXPECT_EQ(ask("network=admob&unit=v1&device=phone&format=rewarded")["fill"], true) << "videos are not capped";
+    EXPECT_EQ(ask("network=admob&unit=v1&device=phone&format=rewarded")["fill"], true)
+        << "videos are not capped";
     listing({"ads", "cap", "0"});
     EXPECT_EQ(ask("network=admob&unit=u1&device=phone&format=interstitial")["fill"], true);
     server.stop();
@@ -112,22 +118,26 @@ TEST_F(AdEndpoints, ShownViewsAndTapsAreRowsAndAnInterstitialCapsTheDevice) {
 TEST_F(AdEndpoints, TheAdminEndpointsNeedTheTokenAndCheckValues) {
     httplib::Headers admin{{"Authorization", std::string("Bearer ") + kToken}};
     EXPECT_EQ(post("/admin/ads/units", "network=admob&unit=u&fill=0")->status, 401);
-    EXPECT_EQ(post("/admin/ads/units", "network=admob&unit=u&fill=0", {{"Authorization", "Bearer no"}})->status, 403);
+    EXPECT_EQ(
+        post("/admin/ads/units", "network=admob&unit=u&fill=0", {{"Authorization", "Bearer no"}})->status,
+        403);
     struct Change {
         std::string body;
         int status;
     };
-    for (const Change& c : {Change{"network=admob&unit=u&fill=1.5", 400}, Change{"network=admob&unit=u&fill=half", 400},
-                            Change{"network=admob&unit=u&error=200", 400}, Change{"network=admob&unit=u&colour=red", 400},
-                            Change{"network=mail&unit=u&fill=0", 400}, Change{"network=admob&unit=u&delay_ms=99999", 400},
-                            Change{"network=admob&unit=x%27%3B%20DROP%20TABLE%20ad_units%3B--&fill=0", 200},
-                            Change{"network=admob&unit=u&fill=0", 200}}) {
+    for (const Change& c :
+         {Change{"network=admob&unit=u&fill=1.5", 400}, Change{"network=admob&unit=u&fill=half", 400},
+          Change{"network=admob&unit=u&error=200", 400}, Change{"network=admob&unit=u&colour=red", 400},
+          Change{"network=mail&unit=u&fill=0", 400}, Change{"network=admob&unit=u&delay_ms=99999", 400},
+          Change{"network=admob&unit=x%27%3B%20DROP%20TABLE%20ad_units%3B--&fill=0", 200},
+          Change{"network=admob&unit=u&fill=0", 200}}) {
         auto result = post("/admin/ads/units", c.body, admin);
         ASSERT_TRUE(result);
         EXPECT_EQ(result->status, c.status) << c.body << ": " << result->body;
     }
     EXPECT_EQ(ask("network=admob&unit=u&device=d&format=interstitial")["fill"], false);
-    EXPECT_EQ(ask("network=admob&unit=x'; DROP TABLE ad_units;--&device=d&format=interstitial")["fill"], false);
+    EXPECT_EQ(ask("network=admob&unit=x'; DROP TABLE ad_units;--&device=d&format=interstitial")["fill"],
+              false);
     EXPECT_EQ(post("/admin/ads/cap", "seconds=-1", admin)->status, 400);
     EXPECT_EQ(post("/admin/ads/cap", "seconds=30", admin)->status, 200);
     httplib::Client client("127.0.0.1", server.port());
