@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/math.h"
+#include "platform/engine/pattern.h"
 
 namespace game::levels {
 
@@ -126,8 +127,8 @@ struct SceneLook {
     std::string name;
     engine::Color sky = engine::Color::hex(0x87b6e0);
     engine::Color ground = engine::Color::hex(0x4f8a3c);
-    /// The renderer's pattern for the open ground ("grass", "sand", "snow", "concrete").
-    std::string groundPattern = "grass";
+    /// The pattern of the open ground (grass, sand, snow, concrete).
+    engine::Pattern groundPattern = engine::Pattern::Grass;
     engine::Color blocks = engine::Color::hex(0x5d9b48);
     engine::Color road = engine::Color::hex(0x3b3d40);
     /// Lamps and windows glow (night scenes).
