@@ -8,6 +8,10 @@
 #include "platform/engine/math.h"
 #include "platform/engine/pattern.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace game::levels {
 
 /// How many levels every level scene holds, in each mode.
@@ -136,10 +140,11 @@ struct SceneLook {
     std::vector<ScenerySpread> scenery;
 };
 
-/// The level data of the asset folder, read once and kept until the files change. A missing or damaged
-/// file, or a damaged level, is logged and replaced by a plain stand-in, so a level scene always builds.
-const LevelSet& levelSet();
+/// The level data of `engine`'s asset folder, read once per run and kept until the files change. A missing
+/// or damaged file, or a damaged level, is logged and replaced by a plain stand-in, so a level scene always
+/// builds.
+const LevelSet& levelSet(engine::Engine& engine);
 /// The look of a level scene by build index 1 to 6 (a stand-in for any other index or damaged data).
-const SceneLook& sceneLook(int buildIndex);
+const SceneLook& sceneLook(engine::Engine& engine, int buildIndex);
 
 }  // namespace game::levels
