@@ -4,6 +4,7 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "game/data/online_settings.h"
 #include "game/data/pref.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
@@ -40,6 +41,8 @@ public:
     /// The game-services client installed in this run's engine.
     services::GameServices& services() const { return services::client(engine_); }
     SessionFlags flags;
+    /// Where the online services are (the command line, the environment or the settings file said so).
+    OnlineSettings online;
     /// The game's answers to the vehicle package, installed in this run's engine.
     std::unique_ptr<vehicle::LevelLink> vehicleLink;
 
