@@ -17,6 +17,8 @@ struct AppOptions {
     std::string script;
     std::string screenshot;
     std::optional<std::string> reach;
+    /// The game's server ("http://host:port"); without it the environment or the data folder's settings say.
+    std::optional<std::string> server;
     /// Size of the window in pixels (its shape is the screen's the UI is laid out for).
     int windowWidth = 1280, windowHeight = 720;
     bool verbose = false;

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 
+#include "game/data/online_settings.h"
 #include "game/data/preference_keys.h"
+#include "game/data/run_context.h"
 #include "game/level/vehicle_hooks.h"
 #include "game/scenes/scene_registry.h"
 
@@ -23,6 +25,9 @@ GameSession::GameSession(const AppOptions& options) {
     store_ = store::PreferenceStore::open(dir);
     store::install(store_.get());
     engine_ = std::make_unique<engine::Engine>();
+    game::OnlineSettingsLookup online = game::lookUpOnlineSettings(options.server, dir);
+    if (online.error) engine::notice("Online setting not used: " + *online.error);
+    game::context(*engine_).online = std::move(online.settings);
     if (options.reach)
         if (auto reach = reachabilityFromName(*options.reach)) engine_->device().setReachability(*reach);
     // The quality chosen on the settings page holds from the first frame of the next run.

@@ -4,6 +4,7 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "game/data/online_settings.h"
 #include "game/data/pref.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
@@ -42,6 +43,8 @@ public:
     /// The installed game-services client.
     services::GameServices& services() const { return services::client(); }
     SessionFlags flags;
+    /// Where the online services are (the command line, the environment or the settings file said so).
+    OnlineSettings online;
     /// The game's answers to the vehicle package while this run is installed there.
     std::unique_ptr<vehicle::LevelLink> vehicleLink;
 

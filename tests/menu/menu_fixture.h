@@ -25,7 +25,8 @@ namespace menutest {
 namespace keys = game::keys;
 
 /// The real menu scene over a fresh in-memory store, with a scripted game-services client, ads switched on
-/// (so every ad request leaves a log line) and empty stand-ins for the level scenes 1 to 6.
+/// (again once the menu is made, so every ad request leaves a log line) and empty stand-ins for the level scenes 1
+/// to 6.
 class MenuTest : public testkit::EngineTest {
 protected:
     MenuTest() {
@@ -45,6 +46,8 @@ protected:
     /// Loads the menu and runs its first frame.
     void openMenu() {
         engine.loadSceneNow(game::kMenuScene);
+        // The menu's creation switches ads off for the run; switch them on as the server's answer would.
+        prefs->setInt(keys::isads, 1);
         stepFrames(1);
         log.takeNew();
     }
