@@ -215,7 +215,8 @@ void ParkingDestination::checkParking() {
     if (!car || !bay || !car->gameObject().compareTag("Player")) return;
     fit_ = rules::bayFit(vehicle::cornersInside(*car, vehicle::targetBoxOf(*bay)));
     showBayFit();
-    if (!level::readyToGo(engine()) || !parking_.step(fit_, car->speed, engine().clock().deltaTime)) return;
+    // No engine start is asked for: before it the vehicle stands at its spawn, outside the bay.
+    if (!parking_.step(fit_, car->speed, engine().clock().deltaTime)) return;
     completeLevel();
     // The level-complete presentation of normal mode: stars, best time and extra coins, summary.
     if (mode == NormalMode) {
