@@ -43,8 +43,8 @@ void buildWorld(LevelScene& s, const LevelSet& set, const SceneLook& look, Level
 
 void buildLevelScene(engine::Engine& engine, int buildIndex) {
     ensureAdObjects(engine);
-    const LevelSet& set = levelSet();
-    const SceneLook& look = sceneLook(buildIndex);
+    const LevelSet& set = levelSet(engine);
+    const SceneLook& look = sceneLook(engine, buildIndex);
     LevelMaterials materials = makeLevelMaterials(look);
     LevelScene scene;
     scene.mode = context(engine).prefs().get(keys::Mode);

@@ -9,7 +9,8 @@
 
 namespace engine {
 namespace {
-Engine* g_current = nullptr;
+// Live engines, oldest first; the newest is current.
+std::vector<Engine*> g_live;
 constexpr int kMaxFixedStepsPerFrame = 8;
 }  // namespace
 
@@ -17,11 +18,13 @@ Engine::Engine()
     : input_(std::make_unique<Input>()),
       audio_(std::make_unique<Audio>()),
       device_(std::make_unique<Device>()) {
-    previous_ = g_current;
-    g_current = this;
+    g_live.push_back(this);
 }
 
 Engine::~Engine() {
+    // What its objects do as they go belongs to this engine, even when a newer one lives.
+    std::erase(g_live, this);
+    g_live.push_back(this);
     std::vector<GameObject*> all = roots();
     for (GameObject* root : all) destroy(root);
     flushDestroyed();
@@ -31,15 +34,15 @@ Engine::~Engine() {
     for (GameObject* object : late) delete object;
     for (auto& entry : routines_)
         if (entry.handle) entry.handle.destroy();
-    g_current = previous_;
+    std::erase(g_live, this);
 }
 
 Engine& Engine::current() {
-    return *g_current;
+    return *g_live.back();
 }
 
 bool Engine::exists() {
-    return g_current != nullptr;
+    return !g_live.empty();
 }
 
 float Engine::fixedAlpha() const {

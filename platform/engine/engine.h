@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -29,7 +30,7 @@ class Audio;
 class Device;
 class Canvas;
 
-/// The engine: objects, scenes, the frame loop and the clock. One is current at a time.
+/// The engine: objects, scenes, the frame loop and the clock. The newest live one is current.
 class Engine {
 public:
     Engine();
@@ -54,12 +55,16 @@ public:
     /// Systems are stepped in the order they were added; the engine does not own them.
     void addSystem(System* system);
     void removeSystem(System* system);
-    /// The engine's one instance of a system type (the physics world, say), made and added on first use.
+    /// The engine's one instance of a system type (the physics world, say), made and added on first use;
+    /// a type that takes an Engine& is made with this one.
     template <class S>
     S& service() {
         auto& slot = services_[std::type_index(typeid(S))];
         if (!slot) {
-            slot = std::make_unique<S>();
+            if constexpr (std::is_constructible_v<S, Engine&>)
+                slot = std::make_unique<S>(*this);
+            else
+                slot = std::make_unique<S>();
             addSystem(slot.get());
         }
         return static_cast<S&>(*slot);
@@ -205,7 +210,6 @@ private:
     std::unique_ptr<Input> input_;
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<Device> device_;
-    Engine* previous_ = nullptr;
 };
 
 }  // namespace engine

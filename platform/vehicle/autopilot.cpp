@@ -212,7 +212,7 @@ void Autopilot::step() {
         return;
     }
     if (parked_ || failed_) return hold();
-    const float dt = engine::Engine::current().clock().deltaTime;
+    const float dt = v->engine().clock().deltaTime;
     if (dt <= 0.0f) return;
     const engine::Transform& t = v->transform();
     const Vec3 position = t.position();

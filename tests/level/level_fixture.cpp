@@ -36,7 +36,7 @@ engine::TweenAnimation* pulse(GameObject* target) {
 
 LevelTest::LevelTest() {
     store::install(prefs_.get());
-    services::install(&services_);
+    services::install(engine, &services_);
     game::installVehicleHooks(engine);
     game::runFirstRunBlock(game::context(engine).prefs());
     engine::random::seed(7);
@@ -46,8 +46,7 @@ LevelTest::LevelTest() {
 }
 
 LevelTest::~LevelTest() {
-    services::install(nullptr);
-    vehicle::setLevelLink(nullptr);
+    services::install(engine, nullptr);
     store::install(nullptr);
 }
 
