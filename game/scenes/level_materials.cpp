@@ -40,7 +40,7 @@ LevelMaterials makeLevelMaterials(const SceneLook& look) {
     m.kerb = patterned("kerb", Color::hex(0xb9b4a8), Pattern::Kerb);
     m.lawn = patterned("lawn", look.blocks, Pattern::Grass);
     m.wall = patterned("wall", Color::hex(0x9a9a96), Pattern::Concrete);
-    m.goal = patterned("goal", Color{0.2f, 0.95f, 0.35f, 0.85f}, Pattern::Parking, true);
+    m.goal = engine::makeMaterial("goal", Color{0.17f, 0.27f, 0.38f, 0.9f});
     m.marker = engine::makeMaterial("marker", Color::hex(0xffd23f), true);
     m.cone = patterned("cone", Color::hex(0xff6a13), Pattern::Stripes);
     m.bollard = patterned("bollard", Color::hex(0xffc400), Pattern::Stripes);
