@@ -39,6 +39,8 @@ void buildLevelPages(GameManager& menu, engine::GameObject* canvas, engine::Game
 void buildGarageOverlay(GameManager& menu, engine::GameObject* canvas, const World& world);
 /// The cash store, the settings, the information overlay and the exit prompt.
 void buildOverlays(GameManager& menu, engine::GameObject* canvas);
+/// The start-up splash and the ad-consent question, over everything else of the menu.
+void buildAdPrompts(engine::GameObject* canvas);
 /// The loading panel on its own top canvas, hidden.
 engine::GameObject* buildLoadingPanel();
 
