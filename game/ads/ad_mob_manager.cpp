@@ -14,20 +14,25 @@ void adMobManager::describe(engine::ClassBuilder<adMobManager>& c) {
         .field("adsAllowed", &M::adsAllowed)
         .field("consent", &M::consent)
         .field("value", &M::value);
-    for (const auto& [name, op] :
-         {std::pair{"RequestPlayInterStital", &M::RequestPlayInterStital},
-          {"RequestGarageInterStital", &M::RequestGarageInterStital},
-          {"RequestExitInterStital", &M::RequestExitInterStital},
-          {"RequestNextInterStital", &M::RequestNextInterStital},
-          {"RequestRetryInterStital", &M::RequestRetryInterStital},
-          {"RequestHomeInterStital", &M::RequestHomeInterStital}, {"RequestInterstitial", &M::RequestInterstitial},
-          {"ShowInterAdPlay", &M::ShowInterAdPlay}, {"ShowInterAdGarage", &M::ShowInterAdGarage},
-          {"ShowInterAdExit", &M::ShowInterAdExit}, {"ShowInterAdNext", &M::ShowInterAdNext},
-          {"ShowInterAdRetry", &M::ShowInterAdRetry}, {"ShowInterAdHome", &M::ShowInterAdHome},
-          {"HandleOnAdClosedPlay", &M::HandleOnAdClosedPlay}, {"HandleOnAdClosedHome", &M::HandleOnAdClosedHome},
-          {"HandleOnAdClosedGarage", &M::HandleOnAdClosedGarage},
-          {"HandleOnAdClosedExit", &M::HandleOnAdClosedExit}, {"HandleOnAdClosedNext", &M::HandleOnAdClosedNext},
-          {"HandleOnAdClosedRetry", &M::HandleOnAdClosedRetry}})
+    for (const auto& [name, op] : {std::pair{"RequestPlayInterStital", &M::RequestPlayInterStital},
+                                   {"RequestGarageInterStital", &M::RequestGarageInterStital},
+                                   {"RequestExitInterStital", &M::RequestExitInterStital},
+                                   {"RequestNextInterStital", &M::RequestNextInterStital},
+                                   {"RequestRetryInterStital", &M::RequestRetryInterStital},
+                                   {"RequestHomeInterStital", &M::RequestHomeInterStital},
+                                   {"RequestInterstitial", &M::RequestInterstitial},
+                                   {"ShowInterAdPlay", &M::ShowInterAdPlay},
+                                   {"ShowInterAdGarage", &M::ShowInterAdGarage},
+                                   {"ShowInterAdExit", &M::ShowInterAdExit},
+                                   {"ShowInterAdNext", &M::ShowInterAdNext},
+                                   {"ShowInterAdRetry", &M::ShowInterAdRetry},
+                                   {"ShowInterAdHome", &M::ShowInterAdHome},
+                                   {"HandleOnAdClosedPlay", &M::HandleOnAdClosedPlay},
+                                   {"HandleOnAdClosedHome", &M::HandleOnAdClosedHome},
+                                   {"HandleOnAdClosedGarage", &M::HandleOnAdClosedGarage},
+                                   {"HandleOnAdClosedExit", &M::HandleOnAdClosedExit},
+                                   {"HandleOnAdClosedNext", &M::HandleOnAdClosedNext},
+                                   {"HandleOnAdClosedRetry", &M::HandleOnAdClosedRetry}})
         c.op(name, op);
 }
 PARKING_REGISTER_CLASS(adMobManager);

@@ -8,7 +8,9 @@
 namespace game {
 
 void ConsentPrompt::describe(engine::ClassBuilder<ConsentPrompt>& c) {
-    c.op("Agree", &ConsentPrompt::Agree).op("Refuse", &ConsentPrompt::Refuse).field("consentPanel", &ConsentPrompt::consentPanel);
+    c.op("Agree", &ConsentPrompt::Agree)
+        .op("Refuse", &ConsentPrompt::Refuse)
+        .field("consentPanel", &ConsentPrompt::consentPanel);
 }
 PARKING_REGISTER_CLASS(ConsentPrompt);
 

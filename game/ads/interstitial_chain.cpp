@@ -21,7 +21,8 @@ void UnityIntAds::describe(engine::ClassBuilder<UnityIntAds>& c) {
 
 void UnityIntAds::wait() {
     if (online(engine()))
-        ads::unity::advertisement(engine()).initialize(unitOf(engine(), &ServerDataManager::UnityAppID), testMode);
+        ads::unity::advertisement(engine()).initialize(unitOf(engine(), &ServerDataManager::UnityAppID),
+                                                       testMode);
 }
 
 void UnityIntAds::ShowInterstitialAd() {

@@ -15,8 +15,8 @@ namespace game {
 /// The test device the Audience Network wrappers register (the network treats its requests as tests).
 inline constexpr const char* kAudienceTestDevice = "5a1c3e7b-92d4-4f60-b8e1-3c0d9a6f2e47";
 
-/// An interstitial wrapper of the Audience Network: one ad loading or loaded, shown when the chain reaches it,
-/// else the request goes on to `Next`. The two twins differ only in their class and `Next`.
+/// An interstitial wrapper of the Audience Network: one ad loading or loaded, shown when the chain reaches
+/// it, else the request goes on to `Next`. The two twins differ only in their class and `Next`.
 template <class Self, class Next>
 class AudienceInterstitial : public SingleInstance<Self> {
 public:

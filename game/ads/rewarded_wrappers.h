@@ -81,7 +81,8 @@ private:
             self->isLoaded = true;
             self->didClose = false;
             const bool valid = self->rewardedVideoAd && self->rewardedVideoAd->isValid();
-            engine::log(std::string("Ad loaded and is ") + (valid ? "valid" : "invalid") + ". Click show to present!");
+            engine::log(std::string("Ad loaded and is ") + (valid ? "valid" : "invalid") +
+                        ". Click show to present!");
         };
         ad.rewardedVideoAdDidFailWithError = [](const std::string& error) {
             engine::log("RewardedVideo ad failed to load with error: " + error);
@@ -90,7 +91,9 @@ private:
         ad.rewardedVideoAdWillLogImpression = [] { engine::log("RewardedVideo ad logged impression."); };
         ad.rewardedVideoAdDidClick = [] { engine::log("RewardedVideo ad clicked."); };
         ad.rewardedVideoAdDidSucceed = [] { engine::log("Rewarded video ad validated by server"); };
-        ad.rewardedVideoAdDidFail = [] { engine::log("Rewarded video ad not validated, or no response from server"); };
+        ad.rewardedVideoAdDidFail = [] {
+            engine::log("Rewarded video ad not validated, or no response from server");
+        };
         ad.rewardedVideoAdDidClose = [self, video] {
             engine::log("Rewarded video ad did close.");
             if (self) self->didClose = true;
@@ -105,7 +108,8 @@ private:
 };
 
 /// A rewarded-video wrapper on the AdMob client (`Unit`: AdMob's rewarded unit or one of the AdX ones). It
-/// belongs to its scene like the Audience Network wrappers; the twins differ in their class, `Next` and `Unit`.
+/// belongs to its scene like the Audience Network wrappers; the twins differ in their class, `Next` and
+/// `Unit`.
 template <class Self, class Next, UnitSource Unit>
 class AdMobRewarded : public engine::Component {
 public:

@@ -75,7 +75,9 @@ struct InstancedClass {
     using type = T;
 };
 template <class T>
-    requires requires { typename T::Instanced; }
+requires requires {
+    typename T::Instanced;
+}
 struct InstancedClass<T> {
     using type = typename T::Instanced;
 };

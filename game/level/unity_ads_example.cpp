@@ -25,7 +25,7 @@ void UnityAdsExample::describe(engine::ClassBuilder<UnityAdsExample>& c) {
 PARKING_REGISTER_CLASS(UnityAdsExample);
 
 void UnityAdsExample::start() {
-    parkDestObj = engine().findObjectOfType<ParkingDestination>(true);
+    parkDestObj = engine().findObjectOfType<ParkingDestination>();
 }
 
 void UnityAdsExample::buttonIndexShow(int index) {

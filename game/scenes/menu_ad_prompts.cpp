@@ -20,7 +20,8 @@ void buildSplash(GameObject* canvas) {
     promp->splashScreen = splash;
     auto* offers = splash->addComponent<UnityAdsExample>();
     menu_ui::title("SplashTitle", splash, at(0.5f, 0.72f, 0, 0, 900, 70), "FREE CASH TO START");
-    ui::text("SplashText", splash, at(0.5f, 0.58f, 0, 0, 900, 44), "Watch a short video and get $ 200 cash", 30);
+    ui::text("SplashText", splash, at(0.5f, 0.58f, 0, 0, 900, 44), "Watch a short video and get $ 200 cash",
+             30);
     menu_ui::action(
         "SplashYesButton", splash, at(0.5f, 0.36f, 160, 0, 280, 90), "YES, SURE",
         [promp, offers, splash] {
@@ -30,24 +31,29 @@ void buildSplash(GameObject* canvas) {
             offers->ShowRewardedAd();
         },
         menu_ui::palette::gold);
-    menu_ui::action("SplashNoButton", splash, at(0.5f, 0.36f, -160, 0, 280, 90), "NO, THANKS",
-                    [promp, splash] {
-                        promp->Nothanks();
-                        splash->setActive(false);
-                    }, menu_ui::palette::dim);
+    menu_ui::action(
+        "SplashNoButton", splash, at(0.5f, 0.36f, -160, 0, 280, 90), "NO, THANKS",
+        [promp, splash] {
+            promp->Nothanks();
+            splash->setActive(false);
+        },
+        menu_ui::palette::dim);
 }
 
 void buildConsent(GameObject* canvas) {
     GameObject* panel = menu_ui::dialog("ConsentPanel", canvas, 760, 400);
-    auto* prompt = panel->addComponent<ConsentPrompt>();
+    // The question starts hidden, so the component that decides whether to show it sits on the canvas.
+    auto* prompt = canvas->addComponent<ConsentPrompt>();
     prompt->consentPanel = panel;
     menu_ui::title("ConsentTitle", panel, at(0.5f, 1, 0, -34, 660, 50), "ADS AND YOUR DATA");
     ui::text("ConsentText", panel, at(0.5f, 0.6f, 0, 0, 680, 90),
              "May our ad partners use data from this device to show ads that suit you?", 26);
-    menu_ui::action("ConsentYesButton", panel, at(0.5f, 0.22f, 150, 0, 240, 80), "YES",
-                    [prompt] { prompt->Agree(); }, menu_ui::palette::confirm);
-    menu_ui::action("ConsentNoButton", panel, at(0.5f, 0.22f, -150, 0, 240, 80), "NO",
-                    [prompt] { prompt->Refuse(); }, menu_ui::palette::dim);
+    menu_ui::action(
+        "ConsentYesButton", panel, at(0.5f, 0.22f, 150, 0, 240, 80), "YES", [prompt] { prompt->Agree(); },
+        menu_ui::palette::confirm);
+    menu_ui::action(
+        "ConsentNoButton", panel, at(0.5f, 0.22f, -150, 0, 240, 80), "NO", [prompt] { prompt->Refuse(); },
+        menu_ui::palette::dim);
 }
 
 }  // namespace

@@ -50,9 +50,9 @@ TEST_F(AdEntryTest, TheAdObjectsAreMadeOnceAndSurviveSceneLoads) {
     stepFrames(1);
     EXPECT_EQ(chart_Ads::Instance(engine).get(), first);
     for (std::string_view name :
-         {FacebookAdManagerInt::typeName, FacebookAdManagerInt1::typeName, AdmobInt::typeName, AdmobInt1::typeName,
-          Adxint::typeName, Adxint1::typeName, UnityIntAds::typeName, adMobManager::typeName, chart_Ads::typeName,
-          UnityVideoAds::typeName, Exit_Ads::typeName})
+         {FacebookAdManagerInt::typeName, FacebookAdManagerInt1::typeName, AdmobInt::typeName,
+          AdmobInt1::typeName, Adxint::typeName, Adxint1::typeName, UnityIntAds::typeName,
+          adMobManager::typeName, chart_Ads::typeName, UnityVideoAds::typeName, Exit_Ads::typeName})
         EXPECT_EQ(objectsNamed(name), 1u) << name;
     // The rewarded chain's network wrappers belong to their scene: the new scene has its own.
     EXPECT_EQ(objectsNamed(FacebookadManagervideo::typeName), 1u);
