@@ -130,7 +130,7 @@ TEST_F(GameDataTest, AnOfflineStartAsksTwoSecondsAfterTheDeviceComesOnlineAndOnl
     run.open(0);
     run.stepSeconds(3);
     EXPECT_EQ(stored(keys::isads), 1);
-    EXPECT_EQ(onlinetest::loggedRequests(server, "GET /game/appdata", 1), 1u) << server.log();
+    EXPECT_EQ(server.requestsLogged("GET /game/appdata", 1), 1u) << server.log();
 }
 
 TEST_F(GameDataTest, AnInstallationRegistersOnceWhetherOrNotTheFirstPostArrived) {
@@ -159,7 +159,7 @@ TEST_F(GameDataTest, AnInstallationRegistersOnceWhetherOrNotTheFirstPostArrived)
         second.stepSeconds(3);
         awaitConfiguration(second);
         const size_t posts = firstReachesTheServer ? 1 : 0;
-        EXPECT_EQ(onlinetest::loggedRequests(server, "POST /game/adddetails", posts), posts);
+        EXPECT_EQ(server.requestsLogged("POST /game/adddetails", posts), posts);
     }
 }
 
