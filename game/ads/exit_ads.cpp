@@ -2,11 +2,11 @@
 
 #include <utility>
 
+#include "game/ads/downloaded_picture.h"
 #include "game/ads/sprite_saver.h"
 #include "platform/engine/device.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
-#include "platform/engine/texture.h"
 #include "platform/web/web_request.h"
 
 namespace game {
@@ -39,11 +39,6 @@ constexpr engine::Ref<engine::Image> Exit_Ads::*kImages[] = {&Exit_Ads::adsImg1,
 /// A request succeeded when an answer came with a status below 400; anything else reports an error text.
 bool succeeded(const web::WebRequest& request) {
     return request.result() == web::Result::Success;
-}
-
-/// The 1x1 texture a picture request keeps when nothing decoded.
-bool isPlaceholder(const engine::Sprite& picture) {
-    return picture.texture->width() <= 1 && picture.texture->height() <= 1;
 }
 
 }  // namespace
@@ -152,16 +147,13 @@ void Exit_Ads::unwrapSettings() {
 engine::Routine Exit_Ads::downloadPicture(int number, std::string url) {
     web::WebRequest request = web::WebRequest::getTexture(std::move(url));
     co_await request.send();
-    const std::shared_ptr<engine::Texture>& texture = request.texture();
-    auto picture = engine::Sprite::create(
-        texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())},
-        {0.5f, 0.5f});
-    if (!succeeded(request) || isPlaceholder(*picture))
-        engine::log("Exit_Ads: picture " + std::to_string(number) + " did not download: " +
-                    (succeeded(request) ? std::string("it is not a picture") : request.error()));
+    const std::string problem = pictureProblem(request);
+    if (!problem.empty())
+        engine::log("Exit_Ads: picture " + std::to_string(number) + " did not download: " + problem);
     // Stored even when it failed: it is not fetched again this run.
+    const auto picture = wholePicture(request);
     if (Sprite_Saver* saver = cache()) saver->picture(number) = picture;
-    show(number, picture);
+    if (problem.empty()) show(number, picture);
     if (--downloading_ == 0) state = "pictures shown";
 }
 
@@ -169,7 +161,7 @@ void Exit_Ads::show(int number, const std::shared_ptr<const engine::Sprite>& pic
     engine::Image* image = (this->*kImages[number - 1]).get();
     if (!image) return;
     // A picture that did not arrive leaves the prompt's own picture in place; no picture clears the image.
-    if (picture && isPlaceholder(*picture)) return;
+    if (picture && isPlaceholder(*picture->texture)) return;
     image->picture = picture;
     image->setEnabled(picture != nullptr);
 }

@@ -68,7 +68,8 @@ TEST_F(ExitAdsTest, TheFirstVisitDownloadsTheCampaignAndALaterOneShowsItAtOnce) 
     EXPECT_EQ(server.requestsLogged("POST /promo/campaign", 1), 1u);
     for (int n = 1; n <= 5; ++n) {
         const std::string path = "GET /promo/creatives/pl-10" + std::to_string(n) + ".png";
-        EXPECT_EQ(server.requestsLogged(path, 1), 1u) << path;
+        const size_t banner = n == 2 ? 1 : 0;  // the home page's web banner shows the second one too
+        EXPECT_EQ(server.requestsLogged(path, 1 + banner), 1 + banner) << path;
         ASSERT_TRUE(cache().picture(n));
         EXPECT_GT(cache().picture(n)->texture->width(), 1) << "picture " << n << " decoded";
         EXPECT_EQ(cache().picture(n)->pivot.x, 0.5f);
