@@ -12,6 +12,9 @@ constexpr float kMinFrameTime = 1e-4f;
 struct AppOptions {
     bool headless = false;
     std::string dataDir;
+    /// The folder of the game's data files the program found beside itself; empty leaves the choice to the
+    /// level loader ($PARKING_ASSETS, else the source tree's).
+    std::string assetDir;
     float frameTime = 1.0f / 60.0f;
     /// Script file, or "-" for standard input.
     std::string script;

@@ -6,6 +6,7 @@
 #include "game/data/preference_keys.h"
 #include "game/data/run_context.h"
 #include "game/level/vehicle_hooks.h"
+#include "game/scenes/asset_dir.h"
 #include "game/scenes/scene_registry.h"
 
 namespace app {
@@ -36,6 +37,7 @@ GameSession::GameSession(const AppOptions& options) {
     // The quality chosen on the settings page holds from the first frame of the next run.
     if (const int quality = game::Preferences(*store_).get(game::keys::Quality); quality > 0)
         engine_->device().setQualityLevel(quality);
+    if (!options.assetDir.empty()) game::setAssetDir(*engine_, options.assetDir);
     game::registerGameScenes(*engine_);
     game::installVehicleHooks(*engine_);
 }

@@ -7,7 +7,7 @@
 namespace app {
 
 WindowFront::WindowFront(GameSession& session, const render::WindowOptions& options)
-    : session_(session), window_(options), renderer_(window_.dialect()), feed_(session.engine().input()) {
+    : session_(session), window_(options), renderer_(window_.dialect()), feed_(session.engine()) {
     engine::Engine& engine = session.engine();
     engine.device().setHeadless(false);
     engine.device().setScreenSize(window_.framebufferWidth(), window_.framebufferHeight());

@@ -24,7 +24,7 @@ struct LevelMaterials {
 
 private:
     using Cache = std::vector<std::pair<engine::Color, engine::MaterialRef>>;
-    engine::MaterialRef cached(Cache& cache, engine::Color color, const char* pattern);
+    engine::MaterialRef cached(Cache& cache, engine::Color color, engine::Pattern pattern);
     Cache paints_, facades_;
 };
 

@@ -65,7 +65,7 @@ enum class FillMethod { None, Horizontal, Vertical, Radial };
 class Image : public Component {
 public:
     std::string sprite;
-    /// A sprite cut from a texture (a downloaded picture); when set it is drawn instead of `sprite`.
+    /// A picture made at run time (a downloaded one); drawn instead of `sprite` while set.
     std::shared_ptr<const Sprite> picture;
     Color color = colors::white;
     float fillAmount = 1.0f;

@@ -4,7 +4,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/engine/game_object.h"
-#include "platform/render/patterns.h"
 
 namespace render {
 namespace {
@@ -12,7 +11,7 @@ namespace {
 struct Keyed {
     int order;
     engine::Shape shape;
-    Pattern pattern;
+    engine::Pattern pattern;
     bool caster;
     float distance;
     Instance instance;
@@ -29,10 +28,10 @@ int drawOrder(bool transparent, engine::Shape shape) {
 }
 
 Instance instanceOf(const engine::MeshRenderer& renderer, const glm::mat4& model) {
-    static const engine::Material fallback{"default", engine::Color::rgb(0.6f, 0.6f, 0.6f), false, ""};
+    static const engine::Material fallback{"default", engine::Color::rgb(0.6f, 0.6f, 0.6f), false, engine::Pattern::Plain};
     const engine::Material& material = renderer.material ? *renderer.material : fallback;
     const engine::Color& c = material.color;
-    float pattern = static_cast<float>(patternFromName(material.pattern));
+    float pattern = static_cast<float>(material.pattern);
     return {model, {c.r, c.g, c.b, c.a}, {pattern, material.emissive ? 1.0f : 0.0f, material.gloss, 0}};
 }
 
@@ -56,7 +55,7 @@ void collectInstances(const engine::Engine& engine, const CameraView& view, floa
                       InstanceBatch& out) {
     Frustum frustum(view.viewProjection);
     std::vector<Keyed> keyed;
-    keyed.push_back({kHorizonOrder, engine::Shape::Plane, Pattern::Plain, false, 0.0f, horizonGround()});
+    keyed.push_back({kHorizonOrder, engine::Shape::Plane, engine::Pattern::Plain, false, 0.0f, horizonGround()});
     for (engine::MeshRenderer* renderer : engine.findObjectsOfType<engine::MeshRenderer>()) {
         glm::mat4 model = renderer->transform().localToWorld();
         glm::vec3 center(model[3]);
@@ -66,7 +65,7 @@ void collectInstances(const engine::Engine& engine, const CameraView& view, floa
         Instance instance = instanceOf(*renderer, model);
         bool transparent = instance.color.a < 0.999f;
         keyed.push_back({drawOrder(transparent, renderer->shape), renderer->shape,
-                         static_cast<Pattern>(static_cast<int>(instance.params.x)),
+                         static_cast<engine::Pattern>(static_cast<int>(instance.params.x)),
                          renderer->castShadows && !transparent, distance, instance});
     }
     std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {

@@ -153,7 +153,7 @@ void SceneRenderer::drawSky(const CameraView& view, engine::Color background, fl
     glBindVertexArray(0);
 }
 
-ShaderProgram& SceneRenderer::sceneProgram(Pattern pattern, bool shadows, bool lamps) {
+ShaderProgram& SceneRenderer::sceneProgram(engine::Pattern pattern, bool shadows, bool lamps) {
     auto& slot = scenePrograms_[{pattern, shadows, lamps}];
     if (!slot) {
         std::string defines = "#define PATTERN " + std::to_string(static_cast<int>(pattern)) +

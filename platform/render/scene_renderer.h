@@ -50,12 +50,12 @@ private:
         LampSet lamps;
         bool shadows = false;
     };
-    ShaderProgram& sceneProgram(Pattern pattern, bool shadows, bool lamps);
+    ShaderProgram& sceneProgram(engine::Pattern pattern, bool shadows, bool lamps);
     void drawGroups(const FrameLight& frame, bool transparent);
     void copyToWindow(int width, int height);
 
     GlslDialect dialect_;
-    std::map<std::tuple<Pattern, bool, bool>, std::unique_ptr<ShaderProgram>> scenePrograms_;
+    std::map<std::tuple<engine::Pattern, bool, bool>, std::unique_ptr<ShaderProgram>> scenePrograms_;
     ShaderProgram shadow_, sky_, copy_;
     ShapeBuffers shapes_;
     OffscreenTarget target_;

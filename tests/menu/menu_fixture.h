@@ -31,7 +31,7 @@ class MenuTest : public testkit::EngineTest {
 protected:
     MenuTest() {
         store::install(prefs.get());
-        services::install(&gameServices);
+        services::install(engine, &gameServices);
         engine.registerScene(game::kMenuScene, "Menu", [this] { game::buildMenuScene(engine); });
         for (int level = 1; level <= 6; ++level) engine.registerScene(level, "Level", [] {});
         engine.device().setReachability(engine::Reachability::ViaLocalArea);
@@ -39,7 +39,7 @@ protected:
         engine::random::seed(11);
     }
     ~MenuTest() override {
-        services::install(nullptr);
+        services::install(engine, nullptr);
         store::install(nullptr);
     }
 
