@@ -116,9 +116,10 @@ void buildExitPrompt(GameManager& menu, GameObject* canvas) {
         if (engine::Text* caption = menu_ui::captionOf(*promotion))
             caption->fontSize = menu_ui::kLargestCaption;
         *backgrounds[i] = &promotion->gameObject();
-        // The downloaded promotion, over the button's own picture once it has arrived.
+        // The downloaded promotion (the server's are twice as wide as high), over the button's own picture
+        // once it has arrived.
         engine::Image* picture = ui::image(name + "Picture", &promotion->gameObject(),
-                                           at(0.5f, 0.5f, 0, 0, 700, 262), "");
+                                           at(0.5f, 0.5f, 0, 0, 524, 262), "");
         picture->raycastTarget = false;
         picture->setEnabled(false);
         pictures[static_cast<size_t>(i)] = picture;

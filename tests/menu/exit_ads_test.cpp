@@ -189,7 +189,7 @@ TEST_F(ExitAdsTest, WithoutAWorkingServerTheMenuGoesOnAndSaysWhy) {
     const std::string garbage = "HTTP/1.1 200 OK\r\nContent-Length: 5\r\nConnection: close\r\n\r\nnope!";
     struct Case {
         const char* what;
-        std::string reply;  // "-" no server set, "" a closed port
+        std::string reply;  // a testkit::FaultPeer row
         std::string logged;
         std::string state;
     } cases[] = {
@@ -199,15 +199,8 @@ TEST_F(ExitAdsTest, WithoutAWorkingServerTheMenuGoesOnAndSaysWhy) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::unique_ptr<testkit::RawPeer> peer;
-        std::string address;
-        if (c.reply.empty()) {
-            testkit::RawPeer gone{testkit::RawPeer::Silent{}};
-            address = gone.address();
-        } else if (c.reply != "-") {
-            peer = std::make_unique<testkit::RawPeer>(c.reply);
-            address = peer->address();
-        }
+        const testkit::FaultPeer peer(c.reply);
+        const std::string& address = peer.address();
         useServer(address);
         visitMenu();
         EXPECT_TRUE(log.contains(c.logged)) << c.logged;
