@@ -1,10 +1,12 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <ctime>
 #include <iostream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/driver/automation_driver.h"
@@ -12,6 +14,7 @@
 #include "platform/engine/camera.h"
 #include "platform/engine/device.h"
 #include "platform/engine/mesh_renderer.h"
+#include "platform/render/gl_api.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screenshot.h"
 #include "platform/render/window.h"
@@ -157,12 +160,27 @@ void takePictures(const std::string& folder) {
         }
 }
 
+// With `--empty-window` a window of the same size shows nothing for a second and the program ends: the
+// baseline that the game's memory is measured against.
+int showEmptyWindow() {
+    render::Window window(render::WindowOptions{"bench", kWidth, kHeight, false});
+    for (int i = 0; i < 60; ++i) {
+        render::glClearColor(0.1f, 0.12f, 0.15f, 1);
+        render::glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        window.present();
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<char*> args;
     for (int i = 0; i < argc; ++i) {
-        if (std::string(argv[i]) == "--pictures" && i + 1 < argc)
+        const std::string arg = argv[i];
+        if (arg == "--empty-window") return showEmptyWindow();
+        if (arg == "--pictures" && i + 1 < argc)
             takePictures(argv[++i]);
         else
             args.push_back(argv[i]);
