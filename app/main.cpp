@@ -8,7 +8,6 @@
 #include "app/driver/asset_folder.h"
 #include "app/driver/automation_driver.h"
 #include "app/driver/game_session.h"
-#include "game/scenes/asset_dir.h"
 #include "platform/engine/device.h"
 #ifdef PARKING_WITH_WINDOW
 #include "app/window/window_main.h"
@@ -53,7 +52,7 @@ int main(int argc, char** argv) {
         std::cerr << "error: " << assets.error << "\n";
         return 1;
     }
-    game::setAssetDir(*assets.dir);
+    options.assetDir = assets.dir->string();
     try {
         app::GameSession session(options);
         if (options.headless) return runScript(session, options);

@@ -103,7 +103,7 @@ public:
                                goal.getComponent<engine::BoxCollider>()->size * 0.5f,
                                goal.transform().eulerAngles().y};
         pilot_ = std::make_unique<vehicle::Autopilot>(
-            *m.PlayerSrObj, game::levels::levelSet().levels[kLongestLevel].autopilot.route, box);
+            *m.PlayerSrObj, game::levels::levelSet(world_.engine).levels[kLongestLevel].autopilot.route, box);
         // Under way, past the intro's start.
         for (int i = 0; i < 120; ++i) frame();
     }

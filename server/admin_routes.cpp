@@ -16,48 +16,13 @@ bool sameSecret(const std::string& given, const std::string& expected) {
     return difference == 0;
 }
 
-bool authorized(const ServiceSettings& settings, const httplib::Request& req, httplib::Response& res) {
-    if (!settings.adminToken) {
-        replyProblem(res, 403, "admin endpoints are off: the server has no admin token");
-        return false;
-    }
-    const std::string header = req.get_header_value("Authorization");
-    const std::string prefix = "Bearer ";
-    if (header.rfind(prefix, 0) != 0) {
-        res.set_header("WWW-Authenticate", "Bearer");
-        replyProblem(res, 401, "an Authorization: Bearer token is required");
-        return false;
-    }
-    if (!sameSecret(header.substr(prefix.size()), *settings.adminToken)) {
-        replyProblem(res, 403, "wrong admin token");
-        return false;
-    }
-    return true;
-}
-
-/// Runs a change; a rejected value becomes 400 with its reason.
-template <class Change>
-void change(httplib::Response& res, Change&& work) {
-    try {
-        work();
-    } catch (const std::invalid_argument& e) {
-        replyProblem(res, 400, e.what());
-    }
-}
-
-std::optional<std::string> optionalField(const FormFields& form, const std::string& name) {
-    auto it = form.values.find(name);
-    return it == form.values.end() ? std::nullopt : std::optional(it->second);
-}
-
 void addGame(ServerData& data, const FormFields& form, httplib::Response& res) {
     FormFields fields = form;
     auto token = fields.required("token");
     auto name = fields.required("name");
     if (!formComplete(fields, res)) return;
     GameEntry entry{0, nlohmann::json(*token).dump(), nlohmann::json(*name).dump(),
-                    optionalField(form, "start_ad").value_or("true"),
-                    optionalField(form, "web_link").value_or("true")};
+                    form.optional("start_ad").value_or("true"), form.optional("web_link").value_or("true")};
     change(res, [&] { replyJson(res, 200, {{"status", 200}, {"id", data.addGame(entry)}}); });
 }
 
@@ -85,6 +50,25 @@ void setCreative(ServerData& data, const std::string& id, FormFields form, httpl
 }
 
 }  // namespace
+
+bool authorized(const ServiceSettings& settings, const httplib::Request& req, httplib::Response& res) {
+    if (!settings.adminToken) {
+        replyProblem(res, 403, "admin endpoints are off: the server has no admin token");
+        return false;
+    }
+    const std::string header = req.get_header_value("Authorization");
+    const std::string prefix = "Bearer ";
+    if (header.rfind(prefix, 0) != 0) {
+        res.set_header("WWW-Authenticate", "Bearer");
+        replyProblem(res, 401, "an Authorization: Bearer token is required");
+        return false;
+    }
+    if (!sameSecret(header.substr(prefix.size()), *settings.adminToken)) {
+        replyProblem(res, 403, "wrong admin token");
+        return false;
+    }
+    return true;
+}
 
 void addAdminRoutes(httplib::Server& http, ServerData& data, const ServiceSettings& settings) {
     using Req = const httplib::Request&;

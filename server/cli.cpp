@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "server/ad_listings.h"
 #include "server/listings.h"
 #include "server/serve.h"
 #include "server/server_data.h"
@@ -30,6 +31,12 @@ constexpr const char* kUsage = R"(usage:
   parking-server campaign add GAME_ID NAME
   parking-server campaign creative GAME_ID SLOT CREATIVE_ID TITLE LINK [--picture FILE]
   parking-server campaign remove GAME_ID
+  parking-server ads list
+  parking-server ads set NETWORK UNIT [--fill RATE] [--delay-ms MS] [--error STATUS] [--format FORMAT]
+      NETWORK: admob, audience, unity; UNIT "*" is the network's default. RATE 0 to 1; STATUS 0 (none) or
+      400 to 599, answered instead of an ad; FORMAT interstitial or rewarded (for placements the server types).
+  parking-server ads remove NETWORK UNIT
+  parking-server ads cap SECONDS                (no interstitial for a device this long after it saw one)
   parking-server stats
   parking-server version | help
 Every command takes --db FILE (default $PARKING_SERVER_DB, else the user's data folder).
@@ -60,7 +67,8 @@ struct Parsed {
 Parsed parse(const std::vector<std::string>& args) {
     static const std::vector<std::string> kValued = {
         "--db",           "--host",     "--port",     "--threads", "--admin-token-file",
-        "--api-key-file", "--start-ad", "--web-link", "--picture"};
+        "--api-key-file", "--start-ad", "--web-link", "--picture", "--fill",
+        "--delay-ms",     "--error",    "--format"};
     Parsed parsed;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -193,6 +201,35 @@ int campaignCommand(ServerData& data, const Parsed& p, std::ostream& out) {
     return 0;
 }
 
+int adsCommand(AdData& ads, const Parsed& p, std::ostream& out) {
+    const std::string& verb = p.word(1);
+    if (verb == "list") {
+        p.expectWords(2);
+    } else if (verb == "set") {
+        p.expectWords(4);
+        AdUnit unit = ads.unitFor(p.word(2), p.word(3));
+        unit.network = p.word(2);
+        unit.unit = p.word(3);
+        std::map<std::string, std::string> values;
+        for (const auto& [option, name] : {std::pair{"--fill", "fill"}, std::pair{"--delay-ms", "delay_ms"},
+                                           std::pair{"--error", "error"}, std::pair{"--format", "format"}})
+            if (auto value = p.option(option)) values[name] = *value;
+        applyUnitSettings(unit, values);
+        ads.setUnit(unit);
+    } else if (verb == "remove") {
+        p.expectWords(4);
+        if (!ads.removeUnit(p.word(2), p.word(3)))
+            throw UsageError("no ad unit " + p.word(2) + " " + p.word(3));
+    } else if (verb == "cap") {
+        p.expectWords(3);
+        ads.setFrequencyCapSeconds(decimalNumber("SECONDS", p.word(2)));
+    } else {
+        throw UsageError("unknown ads command " + verb);
+    }
+    printJson(out, adsListing(ads));
+    return 0;
+}
+
 }  // namespace
 
 int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -211,7 +248,12 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
             p.expectWords(p.words.empty() ? 0 : 1);
             return serveCommand(p);
         }
-        ServerData data(p.option("--db").value_or(defaultDbPath()));
+        const std::string dbPath = p.option("--db").value_or(defaultDbPath());
+        if (command == "ads") {
+            AdData ads(dbPath);
+            return adsCommand(ads, p, out);
+        }
+        ServerData data(dbPath);
         if (command == "games") return gamesCommand(data, p, out);
         if (command == "campaign") return campaignCommand(data, p, out);
         if (command == "stats") {

@@ -71,4 +71,10 @@ FormFields parseForm(std::string_view body, size_t maxValue) {
     return form;
 }
 
+std::optional<std::string> FormFields::optional(const std::string& name) const {
+    auto it = values.find(name);
+    if (it == values.end()) return std::nullopt;
+    return it->second;
+}
+
 }  // namespace server

@@ -15,6 +15,8 @@ struct FormFields {
     bool ok() const { return problem.empty(); }
     /// The value of a field that must be present and non-empty; sets `problem` when it is not.
     std::optional<std::string> required(const std::string& name);
+    /// The value of a field if it was given (perhaps empty).
+    std::optional<std::string> optional(const std::string& name) const;
 };
 
 /// Reads a form body strictly: name=value pairs joined by '&', '+' for space, valid %XX escapes, names

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "server/form_fields.h"
@@ -19,5 +20,15 @@ void replyProblem(httplib::Response& res, int status, const std::string& reason)
 std::optional<FormFields> readForm(const httplib::Request& req, httplib::Response& res);
 /// Answers 400 with the form's problem when a required field was missing; true when the form is good.
 bool formComplete(const FormFields& form, httplib::Response& res);
+
+/// Runs a change; a rejected value (std::invalid_argument) becomes 400 with its reason.
+template <class Change>
+void change(httplib::Response& res, Change&& work) {
+    try {
+        work();
+    } catch (const std::invalid_argument& e) {
+        replyProblem(res, 400, e.what());
+    }
+}
 
 }  // namespace server

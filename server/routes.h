@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "server/ad_data.h"
 #include "server/server_data.h"
 
 namespace server {
@@ -23,6 +24,10 @@ void addGameRoutes(httplib::Server& http, ServerData& data);
 void addPromotionRoutes(httplib::Server& http, ServerData& data, const ServiceSettings& settings);
 /// /admin/...: game entries, the answer status, campaigns and creatives, counts; bearer token required.
 void addAdminRoutes(httplib::Server& http, ServerData& data, const ServiceSettings& settings);
+/// POST /ads/request and /ads/event, GET /ads/creatives/ID.png; /admin/ads... behind the bearer token.
+void addAdRoutes(httplib::Server& http, AdData& ads, const ServiceSettings& settings);
+/// True when the request carries the admin token; otherwise answers 401 or 403 and returns false.
+bool authorized(const ServiceSettings& settings, const httplib::Request& req, httplib::Response& res);
 /// Any other path: 404 with a JSON reason.
 void addUnknownPathRoutes(httplib::Server& http);
 

@@ -48,6 +48,7 @@ int serve(const ServeOptions& options) {
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
     ServerData data(options.dbPath);
+    AdData ads(options.dbPath);
     httplib::Server http;
     int threads = options.threads;
     http.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
@@ -71,6 +72,7 @@ int serve(const ServeOptions& options) {
     addGameRoutes(http, data);
     addPromotionRoutes(http, data, options.settings);
     addAdminRoutes(http, data, options.settings);
+    addAdRoutes(http, ads, options.settings);
     addUnknownPathRoutes(http);
 
     int port = options.port == 0 ? http.bind_to_any_port(options.host) : options.port;

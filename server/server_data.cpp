@@ -47,14 +47,13 @@ void checkJson(const std::string& text) {
 }
 
 ServerData::ServerData(const std::string& path) : db_(path) {
-    db_.exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;");
+    db_.prepareServerFile();
     createSchema();
-    if (db_.query("SELECT value FROM meta WHERE key = 'seeded'").empty()) seed();
+    if (!db_.seeded("seeded")) seed();
 }
 
 void ServerData::createSchema() {
     db_.exec(R"sql(
-        CREATE TABLE IF NOT EXISTS meta (key TEXT PRIMARY KEY, value TEXT NOT NULL);
         CREATE TABLE IF NOT EXISTS games (
             id INTEGER PRIMARY KEY, token TEXT, name TEXT, start_ad TEXT, web_link TEXT);
         CREATE TABLE IF NOT EXISTS registrations (
@@ -75,8 +74,7 @@ void ServerData::createSchema() {
 }
 
 void ServerData::seed() {
-    db_.exec("BEGIN");
-    try {
+    db_.transaction([this] {
         addGame({0, jsonString(seed::kGameToken), jsonString(seed::kGameName), "true", "true"});
         addCampaign(std::string(seed::kPromotionGameId), "Parking Drive 3D games");
         int slot = 1;
@@ -85,11 +83,7 @@ void ServerData::seed() {
                          std::string(c.link)},
                         std::nullopt);
         db_.query("INSERT INTO meta (key, value) VALUES ('seeded', '1')");
-        db_.exec("COMMIT");
-    } catch (...) {
-        db_.exec("ROLLBACK");
-        throw;
-    }
+    });
 }
 
 void ServerData::changed() {

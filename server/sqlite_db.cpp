@@ -16,6 +16,8 @@ void bind(sqlite3_stmt* statement, int index, const DbValue& value) {
         sqlite3_bind_int64(statement, index, *number);
     } else if (const auto* text = std::get_if<std::string>(&value)) {
         sqlite3_bind_text(statement, index, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
+    } else if (const auto* real = std::get_if<double>(&value)) {
+        sqlite3_bind_double(statement, index, *real);
     } else if (const auto* bytes = std::get_if<std::vector<std::uint8_t>>(&value)) {
         sqlite3_bind_blob(statement, index, bytes->data(), static_cast<int>(bytes->size()), SQLITE_TRANSIENT);
     } else {
@@ -27,6 +29,8 @@ DbValue column(sqlite3_stmt* statement, int index) {
     switch (sqlite3_column_type(statement, index)) {
         case SQLITE_INTEGER:
             return static_cast<std::int64_t>(sqlite3_column_int64(statement, index));
+        case SQLITE_FLOAT:
+            return sqlite3_column_double(statement, index);
         case SQLITE_TEXT:
             return std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, index)),
                                static_cast<size_t>(sqlite3_column_bytes(statement, index)));
@@ -54,6 +58,16 @@ SqliteDb::SqliteDb(const std::string& path) {
 
 SqliteDb::~SqliteDb() {
     sqlite3_close(db_);
+}
+
+void SqliteDb::prepareServerFile() {
+    exec(
+        "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;"
+        "CREATE TABLE IF NOT EXISTS meta (key TEXT PRIMARY KEY, value TEXT NOT NULL);");
+}
+
+bool SqliteDb::seeded(const char* key) {
+    return !query("SELECT value FROM meta WHERE key = ?1", {std::string(key)}).empty();
 }
 
 void SqliteDb::exec(const char* sql) {

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "app/driver/game_session.h"
+#include "game/data/online_settings.h"
 #include "platform/engine/value_text.h"
 
 namespace app {
@@ -10,7 +11,7 @@ namespace app {
 std::string usage() {
     return "usage: parking [--headless] [--data-dir DIR] [--frame-time S] [--script FILE|-]\n"
            "               [--screenshot FILE.png] [--window WIDTHxHEIGHT] [--reach none|carrier|lan]\n"
-           "               [--verbose]\n"
+           "               [--server URL] [--verbose]\n"
            "       parking --version | --help | -h\n";
 }
 
@@ -57,6 +58,10 @@ std::optional<std::string> parseOptions(int argc, char** argv, AppOptions& out) 
         } else if (arg == "--reach") {
             if (!value(text) || !reachabilityFromName(text)) return "--reach needs none, carrier or lan";
             out.reach = text;
+        } else if (arg == "--server") {
+            if (!value(text) || !game::normalizedServerUrl(text))
+                return "--server needs an http:// or https:// address like http://127.0.0.1:8080";
+            out.server = text;
         } else if (arg == "--window") {
             if (!value(text) || !parseWindowSize(text, out)) return "--window needs a size like 1280x720";
         } else if (arg == "--frame-time") {

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/driver/autopilot_command.h"
+#include "app/driver/web_commands.h"
 #include "platform/engine/device.h"
 #include "platform/engine/value_text.h"
 
@@ -19,6 +20,7 @@ AutomationDriver::AutomationDriver(GameSession& session, std::ostream& out, floa
     addPrefCommands();
     addClassCommands();
     addLevelCommands(*this);
+    addWebCommands(*this);
 }
 
 void AutomationDriver::addCommand(const std::string& name, Handler handler) {

@@ -2,8 +2,11 @@
 
 #include <filesystem>
 
+#include "game/data/online_settings.h"
 #include "game/data/preference_keys.h"
+#include "game/data/run_context.h"
 #include "game/level/vehicle_hooks.h"
+#include "game/scenes/asset_dir.h"
 #include "game/scenes/scene_registry.h"
 
 namespace app {
@@ -23,11 +26,15 @@ GameSession::GameSession(const AppOptions& options) {
     store_ = store::PreferenceStore::open(dir);
     store::install(store_.get());
     engine_ = std::make_unique<engine::Engine>();
+    game::OnlineSettingsLookup online = game::lookUpOnlineSettings(options.server, dir);
+    if (online.error) engine::notice("Online setting not used: " + *online.error);
+    game::context(*engine_).online = std::move(online.settings);
     if (options.reach)
         if (auto reach = reachabilityFromName(*options.reach)) engine_->device().setReachability(*reach);
     // The quality chosen on the settings page holds from the first frame of the next run.
     if (const int quality = game::Preferences(*store_).get(game::keys::Quality); quality > 0)
         engine_->device().setQualityLevel(quality);
+    if (!options.assetDir.empty()) game::setAssetDir(*engine_, options.assetDir);
     game::registerGameScenes(*engine_);
     game::installVehicleHooks(*engine_);
 }

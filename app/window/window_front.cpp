@@ -11,7 +11,7 @@ WindowFront::WindowFront(GameSession& session, const render::WindowOptions& opti
     : session_(session),
       window_(options),
       renderer_(window_.dialect(), engine::cacheFolder()),
-      feed_(session.engine().input()) {
+      feed_(session.engine()) {
     engine::Engine& engine = session.engine();
     engine.device().setHeadless(false);
     engine.device().setScreenSize(window_.framebufferWidth(), window_.framebufferHeight());

@@ -111,6 +111,23 @@ click GarageButton
 seconds 2
 SCRIPT
 
+# Parking in a lot: the bay lines turn yellow while the car is partly in, green once it is wholly in and settling.
+for shot in "parking-partly-in 20" "parking-settling 21.7"; do
+    set -- $shot
+    take "$1" <<SCRIPT
+scene 0
+call SoundManager.SetQualityLevel 5
+pref set int Mode 1
+pref set int LevelID 3
+pref set int CarID 0
+scene 1
+seconds 8
+call LevelManager.startEngineButton
+call LevelManager.SeatBeltButton
+autopilot $2
+SCRIPT
+done
+
 take level-complete <<'SCRIPT'
 pref set int Mode 1
 pref set int LevelID 0

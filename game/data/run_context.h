@@ -4,6 +4,7 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "game/data/online_settings.h"
 #include "game/data/pref.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
@@ -33,16 +34,16 @@ struct SessionFlags {
 /// engine, made on first use, so a fresh engine is a fresh run.
 class RunContext : public engine::System {
 public:
-    ~RunContext() override {
-        if (vehicleLink && &vehicle::levelLink() == vehicleLink.get()) vehicle::setLevelLink(nullptr);
-    }
+    explicit RunContext(engine::Engine& engine) : engine_(engine) {}
 
     /// The installed preference store, typed.
     Preferences prefs() const { return Preferences(store::prefs()); }
-    /// The installed game-services client.
-    services::GameServices& services() const { return services::client(); }
+    /// The game-services client installed in this run's engine.
+    services::GameServices& services() const { return services::client(engine_); }
     SessionFlags flags;
-    /// The game's answers to the vehicle package while this run is installed there.
+    /// Where the online services are (the command line, the environment or the settings file said so).
+    OnlineSettings online;
+    /// The game's answers to the vehicle package, installed in this run's engine.
     std::unique_ptr<vehicle::LevelLink> vehicleLink;
 
     /// The single instance of T (`LevelManager.StaticInstance`, `SoundController.Static`, the ad wrappers'
@@ -55,6 +56,7 @@ public:
     }
 
 private:
+    engine::Engine& engine_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> instances_;
 };
 

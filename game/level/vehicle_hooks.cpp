@@ -47,7 +47,7 @@ std::optional<vehicle::SteeringInput> GameLevelLink::steeringInput() {
 void installVehicleHooks(engine::Engine& engine) {
     RunContext& run = context(engine);
     run.vehicleLink = std::make_unique<GameLevelLink>(engine);
-    vehicle::setLevelLink(run.vehicleLink.get());
+    vehicle::setLevelLink(engine, run.vehicleLink.get());
 }
 
 }  // namespace game

@@ -3,25 +3,20 @@
 #include <cstdlib>
 #include <utility>
 
+#include "game/scenes/level_files.h"
+
 namespace game {
-namespace {
 
-std::filesystem::path& chosen() {
-    static std::filesystem::path dir;
-    return dir;
-}
-
-}  // namespace
-
-std::filesystem::path assetDir() {
-    if (!chosen().empty()) return chosen();
+std::filesystem::path assetDir(engine::Engine& engine) {
+    const std::filesystem::path& chosen = levels::levelFiles(engine).chosenDir;
+    if (!chosen.empty()) return chosen;
     const char* overridden = std::getenv("PARKING_ASSETS");
     if (overridden && *overridden) return overridden;
     return PARKING_ASSET_DIR;
 }
 
-void setAssetDir(std::filesystem::path dir) {
-    chosen() = std::move(dir);
+void setAssetDir(engine::Engine& engine, std::filesystem::path dir) {
+    levels::levelFiles(engine).chosenDir = std::move(dir);
 }
 
 }  // namespace game

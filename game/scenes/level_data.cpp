@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "game/scenes/asset_dir.h"
+#include "game/scenes/level_files.h"
 #include "game/scenes/level_json.h"
 #include "platform/engine/log.h"
 
@@ -31,14 +32,6 @@ LevelData standInLevel() {
     return level;
 }
 
-struct Cache {
-    fs::path dir;
-    std::vector<fs::file_time_type> stamps;
-    LevelSet set;
-    std::vector<SceneLook> looks;
-    bool loaded = false;
-};
-
 std::vector<fs::file_time_type> stampsOf(const fs::path& dir) {
     std::vector<fs::file_time_type> stamps;
     for (const char* name : {kLevelFile, kTrackFile, kSceneryFile}) {
@@ -64,39 +57,40 @@ void loadLevels(const fs::path& dir, LevelSet& set) {
     }
 }
 
-void load(Cache& cache, const fs::path& dir) {
-    cache = Cache{};
-    cache.dir = dir;
-    cache.stamps = stampsOf(dir);
-    loadLevels(dir, cache.set);
-    readTrackFile(dir / kTrackFile, cache.set);
-    if (readSceneryFile(dir / kSceneryFile, cache.looks) && cache.looks.size() != kLastLevelScene)
+void load(LevelFiles& files, const fs::path& dir) {
+    files.readDir = dir;
+    files.stamps = stampsOf(dir);
+    files.set = LevelSet{};
+    files.looks.clear();
+    loadLevels(dir, files.set);
+    readTrackFile(dir / kTrackFile, files.set);
+    if (readSceneryFile(dir / kSceneryFile, files.looks) && files.looks.size() != kLastLevelScene)
         engine::log("Level data: " + (dir / kSceneryFile).string() + " holds " +
-                    std::to_string(cache.looks.size()) + " scene looks, the scenes need " +
+                    std::to_string(files.looks.size()) + " scene looks, the scenes need " +
                     std::to_string(kLastLevelScene));
-    cache.loaded = true;
+    files.loaded = true;
 }
 
-Cache& current() {
-    static Cache cache;
-    fs::path dir = assetDir();
-    if (!cache.loaded || cache.dir != dir || cache.stamps != stampsOf(dir)) load(cache, dir);
-    return cache;
+const LevelFiles& current(engine::Engine& engine) {
+    LevelFiles& files = levelFiles(engine);
+    fs::path dir = assetDir(engine);
+    if (!files.loaded || files.readDir != dir || files.stamps != stampsOf(dir)) load(files, dir);
+    return files;
 }
 
 }  // namespace
 
-const LevelSet& levelSet() {
-    return current().set;
+const LevelSet& levelSet(engine::Engine& engine) {
+    return current(engine).set;
 }
 
-const SceneLook& sceneLook(int buildIndex) {
+const SceneLook& sceneLook(engine::Engine& engine, int buildIndex) {
     static const SceneLook plain = [] {
         SceneLook look;
         look.name = "plain";
         return look;
     }();
-    const Cache& cache = current();
+    const LevelFiles& cache = current(engine);
     size_t slot = static_cast<size_t>(buildIndex - kFirstLevelScene);
     if (buildIndex < kFirstLevelScene || slot >= cache.looks.size()) return plain;
     return cache.looks[slot];

@@ -6,6 +6,11 @@
 #include <vector>
 
 #include "platform/engine/math.h"
+#include "platform/engine/pattern.h"
+
+namespace engine {
+class Engine;
+}
 
 namespace game::levels {
 
@@ -126,8 +131,8 @@ struct SceneLook {
     std::string name;
     engine::Color sky = engine::Color::hex(0x87b6e0);
     engine::Color ground = engine::Color::hex(0x4f8a3c);
-    /// The renderer's pattern for the open ground ("grass", "sand", "snow", "concrete").
-    std::string groundPattern = "grass";
+    /// The pattern of the open ground (grass, sand, snow, concrete).
+    engine::Pattern groundPattern = engine::Pattern::Grass;
     engine::Color blocks = engine::Color::hex(0x5d9b48);
     engine::Color road = engine::Color::hex(0x3b3d40);
     /// Lamps and windows glow (night scenes).
@@ -135,10 +140,11 @@ struct SceneLook {
     std::vector<ScenerySpread> scenery;
 };
 
-/// The level data of the asset folder, read once and kept until the files change. A missing or damaged
-/// file, or a damaged level, is logged and replaced by a plain stand-in, so a level scene always builds.
-const LevelSet& levelSet();
+/// The level data of `engine`'s asset folder, read once per run and kept until the files change. A missing
+/// or damaged file, or a damaged level, is logged and replaced by a plain stand-in, so a level scene always
+/// builds.
+const LevelSet& levelSet(engine::Engine& engine);
 /// The look of a level scene by build index 1 to 6 (a stand-in for any other index or damaged data).
-const SceneLook& sceneLook(int buildIndex);
+const SceneLook& sceneLook(engine::Engine& engine, int buildIndex);
 
 }  // namespace game::levels

@@ -200,6 +200,21 @@ TrackData track(const json& value) {
     return data;
 }
 
+engine::Pattern pattern(const json& value, const char* what) {
+    using engine::Pattern;
+    static const std::map<std::string, Pattern> patterns = {
+        {"plain", Pattern::Plain},     {"road", Pattern::Road},       {"parking", Pattern::Parking},
+        {"checker", Pattern::Checker}, {"grass", Pattern::Grass},     {"stripes", Pattern::Stripes},
+        {"concrete", Pattern::Concrete}, {"zebra", Pattern::Zebra},   {"target", Pattern::Target},
+        {"brick", Pattern::Brick},     {"windows", Pattern::Windows}, {"lit windows", Pattern::LitWindows},
+        {"sand", Pattern::Sand},       {"snow", Pattern::Snow},       {"kerb", Pattern::Kerb}};
+    if (!value.is_string()) throw DataError(std::string("'") + what + "' is not a text");
+    auto it = patterns.find(value.get<std::string>());
+    if (it == patterns.end())
+        throw DataError(std::string("'") + what + "' names no pattern: '" + value.get<std::string>() + "'");
+    return it->second;
+}
+
 ScenerySpread spread(const json& value) {
     ScenerySpread s;
     if (!member(value, "kind").is_string()) throw DataError("'kind' is not a text");
@@ -217,7 +232,7 @@ SceneLook look(const json& value) {
     l.name = value.value("name", "");
     if (value.contains("sky")) l.sky = color(value.at("sky"));
     if (value.contains("ground")) l.ground = color(value.at("ground"));
-    if (value.contains("groundPattern")) l.groundPattern = value.at("groundPattern").get<std::string>();
+    if (value.contains("groundPattern")) l.groundPattern = pattern(value.at("groundPattern"), "groundPattern");
     if (value.contains("blocks")) l.blocks = color(value.at("blocks"));
     if (value.contains("road")) l.road = color(value.at("road"));
     l.night = value.value("night", false);
@@ -325,7 +340,13 @@ bool readSceneryFile(const std::filesystem::path& file, std::vector<SceneLook>& 
         const json& scenes = member(*root, "scenes");
         if (!scenes.is_array()) throw DataError("'scenes' is not a list");
         std::vector<SceneLook> read;
-        for (const json& scene : scenes) read.push_back(look(scene));
+        for (size_t i = 0; i < scenes.size(); ++i) {
+            try {
+                read.push_back(look(scenes[i]));
+            } catch (const std::exception& e) {
+                throw DataError("scene " + std::to_string(i + 1) + ": " + e.what());
+            }
+        }
         looks = std::move(read);
     });
 }

@@ -6,8 +6,9 @@ namespace game::levels {
 namespace {
 
 using engine::Color;
+using engine::Pattern;
 
-engine::MaterialRef patterned(const char* name, Color color, const char* pattern, bool emissive = false) {
+engine::MaterialRef patterned(const char* name, Color color, Pattern pattern, bool emissive = false) {
     engine::MaterialRef material = engine::makeMaterial(name, color, emissive);
     material->pattern = pattern;
     return material;
@@ -23,7 +24,7 @@ engine::MaterialRef LevelMaterials::cached(Cache& cache, Color color, engine::Ma
 }
 
 engine::MaterialRef LevelMaterials::paint(Color color) {
-    return cached(paints_, color, [](Color c) { return patterned("paint", c, ""); });
+    return cached(paints_, color, [](Color c) { return patterned("paint", c, Pattern::Plain); });
 }
 
 engine::MaterialRef LevelMaterials::carPaint(Color color) {
@@ -31,8 +32,8 @@ engine::MaterialRef LevelMaterials::carPaint(Color color) {
 }
 
 engine::MaterialRef LevelMaterials::facade(Color color) {
-    auto lit = [](Color c) { return patterned("paint", c, "lit windows"); };
-    auto plain = [](Color c) { return patterned("paint", c, "windows"); };
+    auto lit = [](Color c) { return patterned("paint", c, Pattern::LitWindows); };
+    auto plain = [](Color c) { return patterned("paint", c, Pattern::Windows); };
     return cached(facades_, color, night ? +lit : +plain);
 }
 
@@ -41,24 +42,24 @@ LevelMaterials makeLevelMaterials(const SceneLook& look) {
     m.night = look.night;
     m.ground = engine::makeMaterial("ground", look.ground);
     m.ground->pattern = look.groundPattern;
-    m.road = patterned("road", look.road, "road");
-    m.lot = patterned("lot", look.road, "concrete");
-    m.bays = patterned("bays", look.road, "parking");
-    m.kerb = patterned("kerb", Color::hex(0xb9b4a8), "kerb");
-    m.lawn = patterned("lawn", look.blocks, "grass");
-    m.wall = patterned("wall", Color::hex(0x9a9a96), "concrete");
-    m.goal = patterned("goal", Color{0.2f, 0.95f, 0.35f, 0.85f}, "parking", true);
+    m.road = patterned("road", look.road, Pattern::Road);
+    m.lot = patterned("lot", look.road, Pattern::Concrete);
+    m.bays = patterned("bays", look.road, Pattern::Parking);
+    m.kerb = patterned("kerb", Color::hex(0xb9b4a8), Pattern::Kerb);
+    m.lawn = patterned("lawn", look.blocks, Pattern::Grass);
+    m.wall = patterned("wall", Color::hex(0x9a9a96), Pattern::Concrete);
+    m.goal = engine::makeMaterial("goal", Color{0.17f, 0.27f, 0.38f, 0.9f});
     m.marker = engine::makeMaterial("marker", Color::hex(0xffd23f), true);
-    m.cone = patterned("cone", Color::hex(0xff6a13), "stripes");
-    m.bollard = patterned("bollard", Color::hex(0xffc400), "stripes");
+    m.cone = patterned("cone", Color::hex(0xff6a13), Pattern::Stripes);
+    m.bollard = patterned("bollard", Color::hex(0xffc400), Pattern::Stripes);
     m.drum = engine::makeMaterial("drum", Color::hex(0x1f5fa8));
-    m.barrier = patterned("barrier", Color::hex(0xe53935), "stripes");
-    m.crash = patterned("crash", Color::hex(0xffb300), "stripes");
+    m.barrier = patterned("barrier", Color::hex(0xe53935), Pattern::Stripes);
+    m.crash = patterned("crash", Color::hex(0xffb300), Pattern::Stripes);
     m.stone = engine::makeMaterial("stone", Color::hex(0x8d8a84));
     m.glass = engine::makeMaterial("glass", Color{0.15f, 0.2f, 0.28f, 1}, look.night);
     m.tyre = engine::makeMaterial("tyre", Color::hex(0x1b1b1b));
-    m.stand = patterned("stand", Color::hex(0xdadde3), "checker");
-    m.gateway = patterned("gateway", Color::hex(0x2e7dd7), "stripes", true);
+    m.stand = patterned("stand", Color::hex(0xdadde3), Pattern::Checker);
+    m.gateway = patterned("gateway", Color::hex(0x2e7dd7), Pattern::Stripes, true);
     m.trunk = engine::makeMaterial("trunk", Color::hex(0x6b4a2b));
     m.leaves = engine::makeMaterial("leaves", Color::hex(0x2f7d32));
     m.pine = engine::makeMaterial("pine", Color::hex(0x1e5631));

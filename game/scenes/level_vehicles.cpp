@@ -26,6 +26,12 @@ const VehicleEntry kVehicles[kVehicleCount] = {
 
 }  // namespace
 
+engine::Vec3 vehicleBodySize(int vehicleIndex) {
+    const BodyStyle style =
+        vehicleIndex >= 0 && vehicleIndex < kVehicleCount ? kVehicles[vehicleIndex].style : BodyStyle::Car;
+    return vehicle::VehicleTuning::forKind(vehicle::kindOf(style)).bodySize;
+}
+
 std::vector<engine::GameObject*> buildVehicles(const Pose& stand, const DrivingControls& controls) {
     std::vector<engine::GameObject*> vehicles;
     for (const VehicleEntry& entry : kVehicles) {

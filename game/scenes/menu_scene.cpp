@@ -4,6 +4,7 @@
 #include "game/data/sound_setup.h"
 #include "game/menu/game_manager.h"
 #include "game/scenes/menu_scene_parts.h"
+#include "game/scenes/online_services.h"
 #include "platform/engine/sprites.h"
 #include "platform/engine/ui_builder.h"
 
@@ -11,6 +12,7 @@ namespace game {
 
 void buildMenuScene(engine::Engine& engine) {
     ensureAdObjects(engine);
+    ensureOnlineServices(engine);
     createSoundController();
     const menu_scene::World world = menu_scene::buildWorld();
     engine::GameObject* controller = engine::GameObject::create("GameManager");

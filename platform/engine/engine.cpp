@@ -9,7 +9,8 @@
 
 namespace engine {
 namespace {
-Engine* g_current = nullptr;
+// Live engines, oldest first; the newest is current.
+std::vector<Engine*> g_live;
 constexpr int kMaxFixedStepsPerFrame = 8;
 }  // namespace
 
@@ -17,11 +18,13 @@ Engine::Engine()
     : input_(std::make_unique<Input>()),
       audio_(std::make_unique<Audio>()),
       device_(std::make_unique<Device>()) {
-    previous_ = g_current;
-    g_current = this;
+    g_live.push_back(this);
 }
 
 Engine::~Engine() {
+    // What its objects do as they go belongs to this engine, even when a newer one lives.
+    std::erase(g_live, this);
+    g_live.push_back(this);
     std::vector<GameObject*> all = roots();
     for (GameObject* root : all) destroy(root);
     flushDestroyed();
@@ -31,15 +34,15 @@ Engine::~Engine() {
     for (GameObject* object : late) delete object;
     for (auto& entry : routines_)
         if (entry.handle) entry.handle.destroy();
-    g_current = previous_;
+    std::erase(g_live, this);
 }
 
 Engine& Engine::current() {
-    return *g_current;
+    return *g_live.back();
 }
 
 bool Engine::exists() {
-    return g_current != nullptr;
+    return !g_live.empty();
 }
 
 float Engine::fixedAlpha() const {
@@ -54,6 +57,19 @@ void Engine::removeSystem(System* system) {
     std::erase(systems_, system);
 }
 
+void Engine::hold() {
+    ++holds_;
+    audio_->setHeld(true);
+    input_->setCaptured(true);
+}
+
+void Engine::release() {
+    if (holds_ == 0) return;
+    --holds_;
+    audio_->setHeld(held());
+    input_->setCaptured(held());
+}
+
 // One frame, top to bottom. Every step of the frame is listed here and nowhere else.
 void Engine::step(float unscaledDt) {
     applyPendingLoad();
@@ -61,7 +77,7 @@ void Engine::step(float unscaledDt) {
     clock_.frameCount += 1;
     clock_.unscaledDeltaTime = unscaledDt;
     clock_.unscaledTime += unscaledDt;
-    clock_.deltaTime = unscaledDt * clock_.timeScale;
+    clock_.deltaTime = held() ? 0.0f : unscaledDt * clock_.timeScale;
     clock_.time += clock_.deltaTime;
 
     runStarts();

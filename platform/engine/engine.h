@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -29,7 +30,7 @@ class Audio;
 class Device;
 class Canvas;
 
-/// The engine: objects, scenes, the frame loop and the clock. One is current at a time.
+/// The engine: objects, scenes, the frame loop and the clock. The newest live one is current.
 class Engine {
 public:
     Engine();
@@ -46,6 +47,12 @@ public:
     void step(float unscaledDt);
     Clock& clock() { return clock_; }
     const Clock& clock() const { return clock_; }
+    /// A hold stops game time, the sound and the game's input without touching the time scale, for as long as
+    /// anything holds it (a full-screen ad); unscaled time, routines waiting on it and the UI run on. Holds
+    /// nest: each `hold()` is ended by one `release()`.
+    void hold();
+    void release();
+    bool held() const { return holds_ > 0; }
     /// Asks the program to end; the window loop and the automation driver stop once it is set.
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -54,12 +61,16 @@ public:
     /// Systems are stepped in the order they were added; the engine does not own them.
     void addSystem(System* system);
     void removeSystem(System* system);
-    /// The engine's one instance of a system type (the physics world, say), made and added on first use.
+    /// The engine's one instance of a system type (the physics world, say), made and added on first use;
+    /// a type that takes an Engine& is made with this one.
     template <class S>
     S& service() {
         auto& slot = services_[std::type_index(typeid(S))];
         if (!slot) {
-            slot = std::make_unique<S>();
+            if constexpr (std::is_constructible_v<S, Engine&>)
+                slot = std::make_unique<S>(*this);
+            else
+                slot = std::make_unique<S>();
             addSystem(slot.get());
         }
         return static_cast<S&>(*slot);
@@ -187,6 +198,7 @@ private:
     int activeScene_ = -1;
     int building_ = 0;
     bool quitRequested_ = false;
+    int holds_ = 0;
     std::optional<PendingLoad> pendingLoad_;
     // Every live object and component, in creation order; the objects are owned here.
     OrderedSlots<GameObject, &Engine::objectSlot> objects_;
@@ -205,7 +217,6 @@ private:
     std::unique_ptr<Input> input_;
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<Device> device_;
-    Engine* previous_ = nullptr;
 };
 
 }  // namespace engine

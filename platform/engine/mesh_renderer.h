@@ -5,6 +5,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
+#include "platform/engine/pattern.h"
 
 namespace engine {
 
@@ -59,8 +60,8 @@ struct Material {
     Color color = colors::white;
     /// Glows without lighting (markers, lamps).
     bool emissive = false;
-    /// Painted stripes on the ground (road markings, parking bays) in the renderer's own pattern.
-    std::string pattern;
+    /// What the renderer paints on it (road markings, parking bays, facades).
+    Pattern pattern = Pattern::Plain;
     /// 0 (matte) to 1: how much the sun and sky shine on it (paint, glass).
     float gloss = 0.0f;
 };

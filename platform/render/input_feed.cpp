@@ -2,9 +2,6 @@
 
 #include <array>
 
-#include "platform/engine/device.h"
-#include "platform/engine/engine.h"
-
 namespace render {
 namespace {
 constexpr float kKeyTilt = 0.5f;
@@ -18,9 +15,8 @@ constexpr std::array kAllKeys = {engine::Key::Escape, engine::Key::Space, engine
 
 void InputFeed::apply(const InputEvent& event) {
     // Pointers land on the canvas the engine lays its widgets out on, the screen's shape.
-    const engine::Device& device = engine::Engine::current().device();
     engine::Vec2 canvas =
-        canvasViewport(device.screenWidth(), device.screenHeight()).toCanvas(event.windowFraction);
+        canvasViewport(device_.screenWidth(), device_.screenHeight()).toCanvas(event.windowFraction);
     switch (event.kind) {
         case InputEvent::Kind::KeyDown:
             return input_.pressKey(event.key);

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "platform/engine/device.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/input.h"
 #include "platform/render/pointer_router.h"
 #include "platform/render/view_math.h"
@@ -24,8 +26,9 @@ struct InputEvent {
 /// control scheme can be tried on a desktop.
 class InputFeed {
 public:
-    /// Feeds `input`; pointers reach the widgets of the current engine's canvases.
-    explicit InputFeed(engine::Input& input) : input_(input), pointers_(input) {}
+    /// Feeds the input of `engine`; pointers land on its canvases, laid out for its device's screen.
+    explicit InputFeed(engine::Engine& engine)
+        : input_(engine.input()), device_(engine.device()), pointers_(engine.input()) {}
 
     /// Hands one event to the engine.
     void apply(const InputEvent& event);
@@ -36,6 +39,7 @@ public:
 
 private:
     engine::Input& input_;
+    const engine::Device& device_;
     PointerRouter pointers_;
     std::optional<engine::Vec3> sensor_;
 };

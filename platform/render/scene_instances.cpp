@@ -5,7 +5,6 @@
 #include <tuple>
 
 #include "platform/engine/game_object.h"
-#include "platform/render/patterns.h"
 
 namespace render {
 namespace {
@@ -13,7 +12,7 @@ namespace {
 struct Keyed {
     int order;
     engine::Shape shape;
-    Pattern pattern;
+    engine::Pattern pattern;
     bool shadowed;
     bool lampPools;
     bool caster;
@@ -34,10 +33,11 @@ int drawOrder(bool transparent, engine::Shape shape) {
 }
 
 Instance instanceOf(const engine::MeshRenderer& renderer, const glm::mat4& model) {
-    static const engine::Material fallback{"default", engine::Color::rgb(0.6f, 0.6f, 0.6f), false, ""};
+    static const engine::Material fallback{"default", engine::Color::rgb(0.6f, 0.6f, 0.6f), false,
+                                           engine::Pattern::Plain};
     const engine::Material& material = renderer.material ? *renderer.material : fallback;
     const engine::Color& c = material.color;
-    float pattern = static_cast<float>(patternFromName(material.pattern));
+    float pattern = static_cast<float>(material.pattern);
     return {model, {c.r, c.g, c.b, c.a}, {pattern, material.emissive ? 1.0f : 0.0f, material.gloss, 0}};
 }
 
@@ -75,7 +75,7 @@ void collectInstances(const engine::Engine& engine, const CameraView& view, floa
                       const LightReach& reach, InstanceBatch& out) {
     Frustum frustum(view.viewProjection);
     std::vector<Keyed> keyed;
-    keyed.push_back({kHorizonOrder, engine::Shape::Plane, Pattern::Plain, reach.shadows,
+    keyed.push_back({kHorizonOrder, engine::Shape::Plane, engine::Pattern::Plain, reach.shadows,
                      reach.lamps.count > 0, false, 0.0f, horizonGround()});
     for (engine::MeshRenderer* renderer : engine.findObjectsOfType<engine::MeshRenderer>()) {
         glm::mat4 model = renderer->transform().localToWorld();
@@ -87,7 +87,7 @@ void collectInstances(const engine::Engine& engine, const CameraView& view, floa
         bool transparent = instance.color.a < 0.999f;
         const bool emissive = instance.params.y > 0.5f;
         keyed.push_back({drawOrder(transparent, renderer->shape), renderer->shape,
-                         static_cast<Pattern>(static_cast<int>(instance.params.x)),
+                         static_cast<engine::Pattern>(static_cast<int>(instance.params.x)),
                          reach.shadows && inShadowBox(reach.lightViewProj, center, radius),
                          !emissive && radius >= kLampPoolRadius && reach.lamps.reaches(center, radius),
                          renderer->castShadows && !transparent, distance, instance});

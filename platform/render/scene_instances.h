@@ -4,7 +4,6 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/mesh_renderer.h"
-#include "platform/render/patterns.h"
 #include "platform/render/scene_light.h"
 #include "platform/render/view_math.h"
 
@@ -20,7 +19,7 @@ struct Instance {
 /// A run of instances of one shape and pattern drawn in one call; shadow casters come first in the run.
 struct InstanceGroup {
     engine::Shape shape = engine::Shape::Box;
-    Pattern pattern = Pattern::Plain;
+    engine::Pattern pattern = engine::Pattern::Plain;
     bool transparent = false;
     /// Lies flat (planes and the horizon ground): no shadow worth casting.
     bool flat = false;

@@ -164,7 +164,7 @@ int SceneRenderer::lampMode(const FrameLight& frame, const InstanceGroup& group)
     return frame.reach.lamps.inScene ? 1 : 0;
 }
 
-ShaderProgram& SceneRenderer::sceneProgram(Pattern pattern, bool shadows, int lamps) {
+ShaderProgram& SceneRenderer::sceneProgram(engine::Pattern pattern, bool shadows, int lamps) {
     auto& slot = scenePrograms_[{pattern, shadows, lamps}];
     if (!slot) {
         std::string defines = "#define PATTERN " + std::to_string(static_cast<int>(pattern)) +

@@ -50,12 +50,12 @@ private:
     };
     /// How a group is lamp-lit: 0 not at all, 1 per corner, 2 per pixel (the LAMPS of the scene shader).
     static int lampMode(const FrameLight& frame, const InstanceGroup& group);
-    ShaderProgram& sceneProgram(Pattern pattern, bool shadows, int lamps);
+    ShaderProgram& sceneProgram(engine::Pattern pattern, bool shadows, int lamps);
     void drawGroups(const FrameLight& frame, bool transparent);
     void copyToWindow(int width, int height);
 
     GlslDialect dialect_;
-    std::map<std::tuple<Pattern, bool, int>, std::unique_ptr<ShaderProgram>> scenePrograms_;
+    std::map<std::tuple<engine::Pattern, bool, int>, std::unique_ptr<ShaderProgram>> scenePrograms_;
     ShaderProgram shadow_, sky_, copy_;
     ShapeBuffers shapes_;
     OffscreenTarget target_;

@@ -31,7 +31,13 @@ void UiRenderer::render(int width, int height) {
     sprites_.bind(0);
     glyphs_.bind(1);
     // The canvas the widgets were laid out on, stretched over the framebuffer.
-    batch_.draw(engine::ui::canvasSize());
+    batch_.draw(engine::ui::canvasSize(), [this](const std::shared_ptr<const engine::Texture>& picture) {
+        if (picture)
+            pictures_.bind(picture, 0);
+        else
+            sprites_.bind(0);
+    });
+    pictures_.prune();
     glActiveTexture(GL_TEXTURE0);
 }
 

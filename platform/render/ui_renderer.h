@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/render/font_atlas.h"
+#include "platform/render/picture_textures.h"
 #include "platform/render/sprite_atlas.h"
 #include "platform/render/texture.h"
 #include "platform/render/ui_batch.h"
@@ -29,6 +30,7 @@ private:
     Texture glyphs_;
     UiPainter painter_;
     UiBatch batch_;
+    PictureTextures pictures_;
 };
 
 }  // namespace render

@@ -11,7 +11,7 @@ constexpr float kLineHeight = 44.0f;
 constexpr int kSortOrder = 100;
 }  // namespace
 
-engine::GameObject* buildAchievementsScreen(const std::vector<AchievementLine>& lines) {
+engine::GameObject* buildAchievementsScreen(engine::Engine& engine, const std::vector<AchievementLine>& lines) {
     namespace ui = engine::ui;
     engine::GameObject* root = ui::canvas(std::string(kScreenName), kSortOrder);
     engine::GameObject* panel = ui::widget("AchievementsPanel", root, {{0.5f, 0.5f}, {0, 0}, {760, 640}});
@@ -27,8 +27,8 @@ engine::GameObject* buildAchievementsScreen(const std::vector<AchievementLine>& 
     }
     engine::Ref<engine::GameObject> self = root;
     ui::button(std::string(kCloseButtonName), panel, {{1.0f, 1.0f}, {-40, -40}, {56, 56}},
-               engine::sprites::close, {}, [self] {
-                   if (engine::GameObject* screen = self.get()) engine::Engine::current().destroy(screen);
+               engine::sprites::close, {}, [self, &engine] {
+                   if (engine::GameObject* screen = self.get()) engine.destroy(screen);
                });
     return root;
 }

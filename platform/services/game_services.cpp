@@ -11,10 +11,10 @@ std::vector<Achievement>& registry() {
     return achievements;
 }
 
-GameServices*& installed() {
-    static GameServices* client = nullptr;
-    return client;
-}
+// The client an engine's calls go to, kept by the engine.
+struct InstalledClient : engine::System {
+    GameServices* client = nullptr;
+};
 }  // namespace
 
 void registerAchievements(std::vector<Achievement> achievements) {
@@ -25,33 +25,13 @@ const std::vector<Achievement>& registeredAchievements() {
     return registry();
 }
 
-void install(GameServices* client) {
-    installed() = client;
+void install(engine::Engine& engine, GameServices* client) {
+    engine.service<InstalledClient>().client = client;
 }
 
-GameServices& client() {
-    if (GameServices* chosen = installed()) return *chosen;
-    return engine::Engine::current().service<LocalGameServices>();
-}
-
-bool authenticated() {
-    return client().authenticated();
-}
-
-std::string userName() {
-    return client().userName();
-}
-
-void authenticate(Done done) {
-    client().authenticate(std::move(done));
-}
-
-void reportProgress(std::string_view id, double progress, Done done) {
-    client().reportProgress(id, progress, std::move(done));
-}
-
-void showAchievementsUI() {
-    client().showAchievementsUI();
+GameServices& client(engine::Engine& engine) {
+    if (GameServices* chosen = engine.service<InstalledClient>().client) return *chosen;
+    return engine.service<LocalGameServices>();
 }
 
 }  // namespace services

@@ -5,6 +5,10 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class Engine;
+}
+
 namespace services {
 
 /// One achievement as the game registered it with the service.
@@ -38,17 +42,10 @@ void registerAchievements(std::vector<Achievement> achievements);
 /// What the game registered.
 const std::vector<Achievement>& registeredAchievements();
 
-/// Installs `client` as the one every call goes to (null brings back the local client); the caller keeps it
-/// alive.
-void install(GameServices* client);
-/// The installed client, else the current engine's local client.
-GameServices& client();
-
-/// Shorthands for the installed client.
-bool authenticated();
-std::string userName();
-void authenticate(Done done);
-void reportProgress(std::string_view id, double progress, Done done);
-void showAchievementsUI();
+/// Installs `client` as the one `engine`'s calls go to (null brings back the local client); the caller keeps
+/// it alive while it is installed.
+void install(engine::Engine& engine, GameServices* client);
+/// The client installed in `engine`, else its local client.
+GameServices& client(engine::Engine& engine);
 
 }  // namespace services

@@ -32,7 +32,7 @@ std::string LocalGameServices::osUserName() {
 }
 
 void LocalGameServices::later(Done done, bool ok) {
-    if (done) pending_.push_back({engine::Engine::current().clock().frameCount, std::move(done), ok});
+    if (done) pending_.push_back({engine_.clock().frameCount, std::move(done), ok});
 }
 
 void LocalGameServices::authenticate(Done done) {
@@ -67,11 +67,11 @@ void LocalGameServices::showAchievementsUI() {
     std::vector<AchievementLine> lines;
     for (const Achievement& a : registeredAchievements())
         lines.push_back({a.name, storedProgress(a.id) >= 100.0});
-    screen_ = buildAchievementsScreen(lines);
+    screen_ = buildAchievementsScreen(engine_, lines);
 }
 
 void LocalGameServices::frameEnd(float) {
-    const long frame = engine::Engine::current().clock().frameCount;
+    const long frame = engine_.clock().frameCount;
     // Handlers may start new calls: run the due ones from a copy.
     std::vector<Pending> due;
     auto split = std::stable_partition(pending_.begin(), pending_.end(),

@@ -10,10 +10,11 @@
 namespace services {
 
 /// Signs in the machine's user and keeps achievement progress in the preference store under its own keys.
-/// One per engine (`Engine::current().service<LocalGameServices>()`); handlers run at the end of a later
-/// frame.
+/// One per engine (`engine.service<LocalGameServices>()`); handlers run at the end of a later frame.
 class LocalGameServices : public GameServices, public engine::System {
 public:
+    explicit LocalGameServices(engine::Engine& engine) : engine_(engine) {}
+
     /// Prefix of the store keys this client keeps progress under.
     static constexpr std::string_view kKeyPrefix = "services.achievement.";
 
@@ -45,6 +46,7 @@ private:
     };
     void later(Done done, bool ok);
 
+    engine::Engine& engine_;
     bool signedIn_ = false;
     bool signInFails_ = false;
     std::string name_;

@@ -36,9 +36,9 @@ void ChaseCamera::describe(engine::ClassBuilder<ChaseCamera>& c) {
 PARKING_REGISTER_CLASS(ChaseCamera);
 
 void ChaseCamera::start() {
-    if (!playerCar) playerCar = levelVehicle();
+    if (!playerCar) playerCar = levelVehicle(engine());
     if (!playerCar) return;
-    if (std::optional<engine::Vec3> spawn = levelLink().spawnPoint())
+    if (std::optional<engine::Vec3> spawn = levelLink(engine()).spawnPoint())
         transform().setPosition(*spawn + kStartOffset);
     playerRigid = playerCar->getComponent<engine::Rigidbody>();
     cam = getComponent<engine::Camera>();
@@ -61,7 +61,7 @@ void ChaseCamera::takePose(engine::Vec3 target, engine::Vec3 lookAt, float bodyY
 void ChaseCamera::lateUpdate() {
     engine::GameObject* car = playerCar.get();
     if (!car) return;
-    const float dt = engine::Engine::current().clock().deltaTime;
+    const float dt = engine().clock().deltaTime;
     engine::Rigidbody* rigid = playerRigid.get();
     const engine::Vec3 target = rigid ? rigid->interpolatedPosition() : car->transform().position();
     const engine::Quat heading = rigid ? rigid->interpolatedRotation() : car->transform().rotation();
@@ -97,7 +97,7 @@ engine::Vec3 ChaseCamera::clearView(engine::Vec3 lookAt, engine::Vec3 wanted, fl
     float allowed = length;
     engine::RaycastHit hit;
     // Reaching past the camera keeps its near plane out of a wall just behind it too.
-    if (engine::PhysicsWorld::current().raycast(lookAt, path, length + wallMargin, hit, playerRigid.get()))
+    if (engine().service<engine::PhysicsWorld>().raycast(lookAt, path, length + wallMargin, hit, playerRigid.get()))
         allowed = std::clamp(hit.distance - wallMargin, kNearestView, length);
     sight_ = std::min(allowed, engine::lerp(sight_, length, positionDamping * dt));
     return lookAt + path * (sight_ / length);

@@ -20,7 +20,7 @@ void ControlButton::describe(engine::ClassBuilder<ControlButton>& c) {
 PARKING_REGISTER_CLASS(ControlButton);
 
 void ControlButton::onPointerDown() {
-    if (!levelLink().isReadytoGo()) return;
+    if (!levelLink(engine()).isReadytoGo()) return;
     pressing = true;
     isBtnPressingOK = true;
 }
@@ -31,7 +31,7 @@ void ControlButton::onPointerUp() {
 }
 
 void ControlButton::update() {
-    const float change = engine::Engine::current().clock().deltaTime * sensitivity;
+    const float change = engine().clock().deltaTime * sensitivity;
     input = std::clamp(input + (pressing ? change : -change), 0.0f, 1.0f);
 }
 

@@ -16,22 +16,26 @@ public:
     std::optional<engine::Vec3> spawnPoint() override { return std::nullopt; }
 };
 
-FreeDrive g_freeDrive;
-LevelLink* g_link = nullptr;
+// The link an engine's vehicles ask, kept by the engine.
+struct InstalledLink : engine::System {
+    FreeDrive freeDrive;
+    LevelLink* link = nullptr;
+};
 
 }  // namespace
 
-void setLevelLink(LevelLink* link) {
-    g_link = link;
+void setLevelLink(engine::Engine& engine, LevelLink* link) {
+    engine.service<InstalledLink>().link = link;
 }
 
-LevelLink& levelLink() {
-    return g_link ? *g_link : g_freeDrive;
+LevelLink& levelLink(engine::Engine& engine) {
+    InstalledLink& installed = engine.service<InstalledLink>();
+    return installed.link ? *installed.link : installed.freeDrive;
 }
 
-engine::GameObject* levelVehicle() {
-    if (engine::Transform* chosen = levelLink().chosenVehicle()) return &chosen->gameObject();
-    auto* active = engine::Engine::current().findObjectOfType<VehicleController>();
+engine::GameObject* levelVehicle(engine::Engine& engine) {
+    if (engine::Transform* chosen = levelLink(engine).chosenVehicle()) return &chosen->gameObject();
+    auto* active = engine.findObjectOfType<VehicleController>();
     return active ? &active->gameObject() : nullptr;
 }
 

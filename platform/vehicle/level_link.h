@@ -6,6 +6,7 @@
 #include "platform/engine/transform.h"
 
 namespace engine {
+class Engine;
 class GameObject;
 }
 
@@ -33,12 +34,14 @@ public:
     virtual std::optional<SteeringInput> steeringInput() { return std::nullopt; }
 };
 
-/// Installs the game's link; null brings back the default. The caller keeps it alive.
-void setLevelLink(LevelLink* link);
-/// The installed link, or the default: engine started, no panel open, drive gear, no vehicle, no spawn point.
-LevelLink& levelLink();
+/// Installs the game's link for the vehicles of `engine`; null brings back the default. The caller keeps it
+/// alive while it is installed.
+void setLevelLink(engine::Engine& engine, LevelLink* link);
+/// The link installed in `engine`, or the default: engine started, no panel open, drive gear, no vehicle, no
+/// spawn point.
+LevelLink& levelLink(engine::Engine& engine);
 /// The vehicle the cameras follow: the link's chosen one, else the first active vehicle, else null. An
 /// inactive vehicle is never it: a level holds every vehicle and shows only the chosen one.
-engine::GameObject* levelVehicle();
+engine::GameObject* levelVehicle(engine::Engine& engine);
 
 }  // namespace vehicle

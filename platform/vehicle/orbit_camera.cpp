@@ -42,7 +42,7 @@ void OrbitCamera::start() {
     x = angles.y;
     y = angles.x;
     if (auto* body = getComponent<engine::Rigidbody>()) body->setFreezeRotation(true);
-    follow(target ? target.get() : levelVehicle());
+    follow(target ? target.get() : levelVehicle(engine()));
 }
 
 void OrbitCamera::follow(engine::GameObject* vehicle) {
@@ -64,7 +64,7 @@ bool OrbitCamera::controlHeld() const {
 }
 
 void OrbitCamera::readTouches() {
-    const auto& touches = engine::Engine::current().input().touches();
+    const auto& touches = engine().input().touches();
     if (touches.size() == 1 && touches[0].phase == engine::TouchPhase::Moved) {
         x += touches[0].deltaPosition.x * xSpeed * kDragStep;
         y -= touches[0].deltaPosition.y * ySpeed * kDragStep;
@@ -80,7 +80,7 @@ void OrbitCamera::readTouches() {
 }
 
 void OrbitCamera::lateUpdate() {
-    if (levelLink().panelOpen()) return;
+    if (levelLink(engine()).panelOpen()) return;
     engine::GameObject* orbited = target.get();
     if (!orbited) return;
     if (playerSr) isCameramoving = controlHeld();

@@ -90,9 +90,8 @@ void RaycastVehicle::setDriveForce(float perWheel) {
         vehicle_->applyEngineForce(isFront(w) ? 0.0f : perWheel, static_cast<int>(w));
 }
 
-void RaycastVehicle::setBrakes(float allWheels, float rearExtra) {
+void RaycastVehicle::setBrakes(float allWheels, float rearExtra, float step) {
     // Bullet takes a brake as the largest impulse a wheel may give in one step.
-    const float step = engine::Engine::current().clock().fixedDeltaTime;
     const float perWheel = allWheels / static_cast<float>(kWheelCount);
     for (size_t w = 0; w < kWheelCount; ++w) {
         float force = perWheel + (isFront(w) ? 0.0f : rearExtra / 2.0f);

@@ -49,8 +49,8 @@ public:
     /// Newtons at each rear wheel (negative drives backwards).
     void setDriveForce(float perWheel);
     /// Newtons of braking shared by all wheels, and extra shared by the rear wheels; a wheel with drive
-    /// force does not brake (Bullet's rule).
-    void setBrakes(float allWheels, float rearExtra);
+    /// force does not brake (Bullet's rule). `step` is the physics step in seconds.
+    void setBrakes(float allWheels, float rearExtra, float step);
     /// Degrees, positive to the right.
     void setSteering(float degrees);
     /// Springs and tyres for one step of `dt`; nothing while the chassis sleeps.

@@ -73,7 +73,7 @@ void Reverser::step() {
         car->throttleInput = car->brakeInput = car->steerInput = 0.0f;
         car->handbrakeInput = 1.0f;
         stillTime_ =
-            car->speed < 0.5f && inside ? stillTime_ + engine::Engine::current().clock().deltaTime : 0.0f;
+            car->speed < 0.5f && inside ? stillTime_ + car->engine().clock().deltaTime : 0.0f;
         parked_ = stillTime_ > 0.3f;
         return;
     }

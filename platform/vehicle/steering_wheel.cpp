@@ -15,8 +15,8 @@ engine::Vec2 wheelCentre(const engine::Component& wheel) {
     return engine::ui::canvasSize() / 2.0f;
 }
 
-const engine::Touch* findFinger(int id) {
-    for (const engine::Touch& t : engine::Engine::current().input().touches())
+const engine::Touch* findFinger(const engine::Input& input, int id) {
+    for (const engine::Touch& t : input.touches())
         if (t.fingerId == id) return &t;
     return nullptr;
 }
@@ -45,11 +45,11 @@ void SteeringWheel::onPointerDown() {
     // The finger that pressed is the one nearest the wheel.
     const engine::Vec2 centre = wheelCentre(*this);
     float best = 1e9f;
-    for (const engine::Touch& t : engine::Engine::current().input().touches()) {
+    for (const engine::Touch& t : engine().input().touches()) {
         float d = glm::length(t.position - centre);
         if (d < best) best = d, finger_ = t.fingerId;
     }
-    if (const engine::Touch* t = findFinger(finger_)) lastPointerAngle_ = pointerAngle(t->position, centre);
+    if (const engine::Touch* t = findFinger(engine().input(), finger_)) lastPointerAngle_ = pointerAngle(t->position, centre);
 }
 
 void SteeringWheel::onPointerUp() {
@@ -62,7 +62,7 @@ void SteeringWheel::onDisable() {
 }
 
 void SteeringWheel::update() {
-    const engine::Touch* finger = touched_ ? findFinger(finger_) : nullptr;
+    const engine::Touch* finger = touched_ ? findFinger(engine().input(), finger_) : nullptr;
     if (touched_ && finger_ >= 0 && (!finger || finger->phase == engine::TouchPhase::Ended)) onPointerUp();
     if (finger && touched_) {
         float now = pointerAngle(finger->position, wheelCentre(*this));
@@ -72,7 +72,7 @@ void SteeringWheel::update() {
         angle_ = std::clamp(shown_, -1.0f, 1.0f) * maxAngle;
     } else if (!touched_) {
         angle_ = engine::moveTowards(angle_, 0.0f,
-                                     returnSpeed * engine::Engine::current().clock().unscaledDeltaTime);
+                                     returnSpeed * engine().clock().unscaledDeltaTime);
     }
     transform().setLocalEulerAngles({0, 0, -angle_});
 }

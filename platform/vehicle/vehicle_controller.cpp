@@ -75,7 +75,7 @@ void VehicleController::setEngineSoundMuted(bool muted) {
 }
 
 void VehicleController::applyControlScheme() {
-    const std::optional<SteeringInput> input = levelLink().steeringInput();
+    const std::optional<SteeringInput> input = levelLink(engine()).steeringInput();
     if (!input) return;
     switch (*input) {
         case SteeringInput::Wheel:
@@ -94,7 +94,7 @@ void VehicleController::applyControlScheme() {
 
 void VehicleController::start() {
     applyControlScheme();
-    engine::Engine::current().clock().fixedDeltaTime = 0.02f;
+    engine().clock().fixedDeltaTime = 0.02f;
     if (engine::Rigidbody* rb = body()) {
         rb->maxAngularVelocity = 5.0f;
         // Bullet's default sleep speeds would put a slowly rolling vehicle to sleep.
@@ -118,20 +118,20 @@ bool VehicleController::ensureVehicle() {
         return false;
     }
     if (!vehicle_ || vehicle_->chassis() != rb->bulletBody())
-        vehicle_ = std::make_unique<RaycastVehicle>(engine::PhysicsWorld::current(), *rb, tuning);
+        vehicle_ = std::make_unique<RaycastVehicle>(engine().service<engine::PhysicsWorld>(), *rb, tuning);
     return true;
 }
 
 void VehicleController::fixedUpdate() {
     if (!ensureVehicle()) return;
     if (!externalInput) readControls();
-    const float dt = engine::Engine::current().clock().fixedDeltaTime;
+    const float dt = engine().clock().fixedDeltaTime;
     drive(dt);
     vehicle_->update(dt);
 }
 
 void VehicleController::readControls() {
-    engine::Input& input = engine::Engine::current().input();
+    engine::Input& input = engine().input();
     DriverControls controls;
     controls.keys = &input;
     controls.keySteer = keySteering_.value();
@@ -140,7 +140,7 @@ void VehicleController::readControls() {
     controls.steeringWheelInput = steeringWheelInput;
     controls.tiltInput = tiltInput;
     controls.tilt = input.acceleration().x;
-    controls.reverseGear = levelLink().reverseGear();
+    controls.reverseGear = levelLink(engine()).reverseGear();
     controls.gearChanging = gearChanging();
     DriverInput in = readDriverInput(controls);
     throttleInput = in.throttle;
@@ -191,7 +191,7 @@ void VehicleController::applyPedals(const DriverInput& in, float dt) {
         const float g = speed < kStandingKmh * 3.0f ? kHoldBrakeG : kCoastBrakeG;
         brakeForce = std::max(brakeForce, tuning.mass * kGravity * g);
     }
-    vehicle_->setBrakes(brakeForce, in.handbrake * tuning.handbrakeForce);
+    vehicle_->setBrakes(brakeForce, in.handbrake * tuning.handbrakeForce, engine().clock().fixedDeltaTime);
 }
 
 void VehicleController::update() {
@@ -204,8 +204,8 @@ void VehicleController::update() {
 // Every frame rather than every physics step, so that a tap shorter than a step still counts.
 void VehicleController::steerByKeys() {
     const SteerKeys keys =
-        controlEnabled && !externalInput ? readSteerKeys(engine::Engine::current().input()) : SteerKeys{};
-    keySteering_.step(keys.held, keys.pressed, engine::Engine::current().clock().deltaTime);
+        controlEnabled && !externalInput ? readSteerKeys(engine().input()) : SteerKeys{};
+    keySteering_.step(keys.held, keys.pressed, engine().clock().deltaTime);
     if (SteeringWheel* wheel = steeringWheel.get()) wheel->showSteering(keySteering_.value());
 }
 

@@ -42,6 +42,8 @@ engine::WaitCondition WebRequest::send() {
         engine::Engine& engine = engine::Engine::current();
         if (engine.device().reachability() == engine::Reachability::NotReachable)
             transfer_->fail("Cannot connect to destination host: the device is offline");
+        else if (transfer_->url.empty())
+            transfer_->fail("No server address is set");
         else
             engine.service<WebClient>().start(transfer_);
     }

@@ -26,7 +26,8 @@ public:
     /// Adds a request header (an Authorization or a Content-Type, say).
     void setRequestHeader(const std::string& name, const std::string& value);
 
-    /// Starts the transfer (once); the awaitable is ready on the first frame after it is done.
+    /// Starts the transfer (once); the awaitable is ready on the first frame after it is done. Offline, or
+    /// without an address (no server set), the request fails at once as a network failure.
     engine::WaitCondition send();
 
     bool isDone() const { return transfer_->done(); }

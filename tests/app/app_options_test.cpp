@@ -33,4 +33,19 @@ TEST(AppOptions, WindowSizeIsWidthByHeightWithinBounds) {
     }
 }
 
+TEST(AppOptions, ServerIsAnHttpAddress) {
+    for (const char* good : {"http://127.0.0.1:8080", "https://games.example.com/"}) {
+        app::AppOptions options;
+        EXPECT_FALSE(parse({"--server", good}, options)) << good;
+        EXPECT_EQ(options.server, good);
+    }
+    for (std::vector<std::string> bad : {std::vector<std::string>{"--server"}, {"--server", "localhost:8080"},
+                                         {"--server", "file:///etc/passwd"}}) {
+        app::AppOptions options;
+        auto error = parse(bad, options);
+        ASSERT_TRUE(error);
+        EXPECT_NE(error->find("--server needs an http:// or https:// address"), std::string::npos) << *error;
+    }
+}
+
 }  // namespace

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "game/data/online_settings.h"
 #include "platform/engine/device.h"
+#include "tests/testkit/server_process.h"
 #include "tests/testkit/temp_dir.h"
 
 namespace {
@@ -51,7 +53,7 @@ TEST(ProcessTest, HelpListsEveryOption) {
     Outcome run = runParking({"--help"});
     EXPECT_EQ(run.exitCode, 0);
     for (const char* option : {"--headless", "--data-dir", "--frame-time", "--script", "--screenshot",
-                               "--window", "--reach", "--verbose", "--version", "--help"})
+                               "--window", "--reach", "--server", "--verbose", "--version", "--help"})
         EXPECT_NE(run.output.find(option), std::string::npos) << option << " is missing from\n" << run.output;
 }
 
@@ -131,6 +133,32 @@ TEST(ProcessTest, ABadScriptLineExitsNonZeroAndSaysWhy) {
     Outcome run = runGame(dir.path(), "frames 1\njump\nframes 1\n");
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.output.find("error: line 2: unknown command 'jump'"), std::string::npos) << run.output;
+}
+
+TEST(ProcessTest, TheServerComesFromTheCommandLineTheEnvironmentOrTheDataFolder) {
+    testkit::ServerProcess server;
+    const std::string script =
+        "reach lan\nscene 0\nseconds 3\nrequests\nget APIManager.configurationState\npref get int isads\n";
+    enum class Source { CommandLine, Environment, File, None };
+    for (Source source : {Source::CommandLine, Source::Environment, Source::File, Source::None}) {
+        testkit::TempDir dir;
+        std::filesystem::path data = dir / "data";
+        std::filesystem::create_directories(data);
+        std::ofstream(dir / "script.txt") << script;
+        std::vector<std::string> args = {"--headless", "--data-dir", data.string(), "--script", "-"};
+        if (source == Source::CommandLine) args.insert(args.end(), {"--server", server.address()});
+        if (source == Source::Environment) setenv(game::OnlineSettings::kServerVariable, server.address().c_str(), 1);
+        if (source == Source::File)
+            std::ofstream(data / std::string(game::OnlineSettings::kFileName)) << "server = " << server.address() << "\n";
+        Outcome run = runParking(args, (dir / "script.txt").string());
+        unsetenv(game::OnlineSettings::kServerVariable);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        const bool answered = source != Source::None;
+        EXPECT_NE(run.output.find(answered ? "requests done\nget APIManager.configurationState answered\npref isads 1\n"
+                                           : "get APIManager.configurationState failed\npref isads 0\n"),
+                  std::string::npos)
+            << run.output;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -265,6 +266,37 @@ TEST_F(ComponentLifecycleTest, ChurnKeepsEveryMemberUpdatingOnceAFrameInCreation
             if (call.ends_with(".update")) updates.push_back(call);
         EXPECT_EQ(updates, expected) << "frame " << frame;
     }
+}
+
+}  // namespace
+
+namespace {
+
+/// Notes which engine was current while its object went.
+class CurrentAtDestroy : public Component {
+public:
+    explicit CurrentAtDestroy(Engine*& seen) : seen_(seen) {}
+    void onDestroy() override { seen_ = &Engine::current(); }
+
+private:
+    Engine*& seen_;
+};
+
+TEST(EngineCurrent, TheNewestLiveEngineStaysCurrentWhicheverGoesFirst) {
+    Engine* seenByOlder = nullptr;
+    auto older = std::make_unique<Engine>();
+    GameObject::create("older")->addComponent<CurrentAtDestroy>(seenByOlder);
+    auto middle = std::make_unique<Engine>();
+    auto newest = std::make_unique<Engine>();
+    Engine* const newestAddress = newest.get();
+    Engine* const olderAddress = older.get();
+    older.reset();
+    EXPECT_EQ(seenByOlder, olderAddress) << "an engine's objects go while it is current";
+    EXPECT_EQ(&Engine::current(), newestAddress);
+    middle.reset();
+    EXPECT_EQ(&Engine::current(), newestAddress);
+    newest.reset();
+    EXPECT_FALSE(Engine::exists());
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ TEST_F(ReverseGearTest, TwoPressesReturnToDriveWithTheDrivePicture) {
     reverse.showReverse();
     EXPECT_TRUE(ReverseGearSR::isReverseGear(engine));
     EXPECT_EQ(picture(reverse), "gear_reverse");
-    EXPECT_TRUE(vehicle::levelLink().reverseGear());
+    EXPECT_TRUE(vehicle::levelLink(engine).reverseGear());
     reverse.showReverseButton();
     EXPECT_FALSE(ReverseGearSR::isReverseGear(engine));
     EXPECT_EQ(picture(reverse), "gear_drive");
@@ -51,7 +51,7 @@ TEST_F(ReverseGearTest, RestsWhileAPanelShowsAndEveryLevelStartsInDrive) {
 }
 
 TEST_F(LevelTest, TheVehiclePackageSeesTheLevelThroughTheLink) {
-    vehicle::LevelLink& link = vehicle::levelLink();
+    vehicle::LevelLink& link = vehicle::levelLink(engine);
     EXPECT_TRUE(link.isReadytoGo()) << "outside a level the vehicle drives freely";
     EXPECT_EQ(link.chosenVehicle(), nullptr);
 

@@ -25,12 +25,13 @@ namespace menutest {
 namespace keys = game::keys;
 
 /// The real menu scene over a fresh in-memory store, with a scripted game-services client, ads switched on
-/// (so every ad request leaves a log line) and empty stand-ins for the level scenes 1 to 6.
+/// (again once the menu is made, so every ad request leaves a log line) and empty stand-ins for the level scenes 1
+/// to 6.
 class MenuTest : public testkit::EngineTest {
 protected:
     MenuTest() {
         store::install(prefs.get());
-        services::install(&gameServices);
+        services::install(engine, &gameServices);
         engine.registerScene(game::kMenuScene, "Menu", [this] { game::buildMenuScene(engine); });
         for (int level = 1; level <= 6; ++level) engine.registerScene(level, "Level", [] {});
         engine.device().setReachability(engine::Reachability::ViaLocalArea);
@@ -38,13 +39,15 @@ protected:
         engine::random::seed(11);
     }
     ~MenuTest() override {
-        services::install(nullptr);
+        services::install(engine, nullptr);
         store::install(nullptr);
     }
 
     /// Loads the menu and runs its first frame.
     void openMenu() {
         engine.loadSceneNow(game::kMenuScene);
+        // The menu's creation switches ads off for the run; switch them on as the server's answer would.
+        prefs->setInt(keys::isads, 1);
         stepFrames(1);
         log.takeNew();
     }

@@ -89,7 +89,7 @@ TEST_F(MenuTest, ASignedInPlayerSeesAndKeepsTheirName) {
 }
 
 TEST_F(MenuTest, ASignInAnsweredAfterTheMenuHasGoneTellsNobody) {
-    services::install(nullptr);  // the local client answers on a later frame
+    services::install(engine, nullptr);  // the local client answers on a later frame
     engine.loadSceneNow(game::kMenuScene);
     stepFrames(1);
     engine.loadSceneNow(1);

@@ -8,9 +8,7 @@
 
 namespace {
 
-const char* const kPatterns[] = {"",        "road",        "parking", "checker", "grass",
-                                 "stripes", "concrete",    "zebra",   "brick",   "target",
-                                 "windows", "lit windows", "sand",    "snow",    "kerb"};
+constexpr int kPatternCount = static_cast<int>(engine::Pattern::Kerb) + 1;
 
 class GlesShadersTest : public rendertest::GlTest {
 protected:
@@ -26,10 +24,10 @@ TEST_F(GlesShadersTest, EveryProgramBuildsAndDrawsUnderOpenGlEs) {
     camera->addComponent<engine::Camera>();
     camera->transform().lookAt({0, 0, 0});
     float x = -13;
-    for (const char* pattern : kPatterns) {
-        auto material = engine::makeMaterial(pattern, engine::Color::hex(0x808890));
-        material->pattern = pattern;
-        engine::build::shape(pattern, nullptr, engine::Shape::Box, {x, 0.5f, 0}, {1.8f, 1, 6}, material);
+    for (int pattern = 0; pattern < kPatternCount; ++pattern) {
+        auto material = engine::makeMaterial("pattern", engine::Color::hex(0x808890));
+        material->pattern = static_cast<engine::Pattern>(pattern);
+        engine::build::shape("pattern", nullptr, engine::Shape::Box, {x, 0.5f, 0}, {1.8f, 1, 6}, material);
         x += 2;
     }
     // Every modelled shape once, glossy, and a lamp so that the lamp-lit programs are built too.

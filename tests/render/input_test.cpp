@@ -91,7 +91,7 @@ TEST_F(PointerRouterTest, DraggingASliderSetsItsValue) {
 }
 
 TEST_F(PointerRouterTest, FeedMapsWindowPointsOntoTheCanvasAndLetsGoOnFocusLoss) {
-    render::InputFeed feed(engine.input());
+    render::InputFeed feed(engine);
     // A wide window: the canvas grows to 1600x720, and the window's middle is still the button's.
     engine.device().setScreenSize(1600, 720);
     render::InputEvent press;
@@ -112,7 +112,7 @@ TEST_F(PointerRouterTest, FeedMapsWindowPointsOntoTheCanvasAndLetsGoOnFocusLoss)
 }
 
 TEST_F(PointerRouterTest, WithoutASensorTheSideKeysLeanTheAccelerometer) {
-    render::InputFeed feed(engine.input());
+    render::InputFeed feed(engine);
     engine.input().pressKey(engine::Key::Right);
     feed.finishFrame();
     EXPECT_GT(engine.input().acceleration().x, 0.0f);

@@ -20,7 +20,7 @@ protected:
         options.headless = true;
         options.dataDir = dir.path().string();
         session = std::make_unique<app::GameSession>(options);
-        feed = std::make_unique<render::InputFeed>(session->engine().input());
+        feed = std::make_unique<render::InputFeed>(session->engine());
         std::ostringstream out, err;
         std::istringstream script(
             "pref set int Mode 1\npref set int LevelID 0\npref set int CarID 0\nscene 1\nseconds 8\n");

@@ -31,10 +31,10 @@ protected:
         camera->addComponent<engine::Camera>();
         camera->transform().lookAt({0, 1, 4});
         auto grass = engine::makeMaterial("grass", Color::hex(0x4f8a3c));
-        grass->pattern = "grass";
+        grass->pattern = engine::Pattern::Grass;
         engine::build::shape("Ground", nullptr, Shape::Plane, {0, 0, 0}, {80, 1, 80}, grass);
         auto road = engine::makeMaterial("road", Color::hex(0x3a3d42));
-        road->pattern = "road";
+        road->pattern = engine::Pattern::Road;
         engine::build::shape("Road", nullptr, Shape::Box, {-4, 0.01f, 20}, {7, 0.02f, 60}, road);
         engine::build::shape("Pole", nullptr, Shape::Box, {0, 2, 0}, {0.3f, 4, 0.3f},
                              engine::makeMaterial("pole", Color::hex(0xd02020)));
@@ -98,7 +98,7 @@ TEST_F(RenderFrameTest, ShadowsComeWithTheHigherQualityWithoutARestart) {
 TEST_F(RenderFrameTest, AtNightStreetLampsLightTheRoadFromTheMiddleQualityAndWindowsGlow) {
     camera->getComponent<engine::Camera>()->background = Color::hex(0x0d1430);
     auto facade = engine::makeMaterial("facade", Color::hex(0x34495e));
-    facade->pattern = "windows";
+    facade->pattern = engine::Pattern::Windows;
     engine::build::shape("Building", nullptr, Shape::Box, {8, 6, 30}, {10, 12, 6}, facade);
     const Vec3 underLamp{-4, 0.02f, 10};
     engine::build::empty("Lamp", nullptr, underLamp + Vec3(0, 4, 0))->addComponent<engine::PointLight>();
@@ -114,7 +114,7 @@ TEST_F(RenderFrameTest, AtNightStreetLampsLightTheRoadFromTheMiddleQualityAndWin
     glm::ivec2 low = onScreen({3, 0, 27}), high = onScreen({13, 12, 27});
     auto warmOnFacade = [&] { return countPixels(draw(3), low.x, high.y, high.x, low.y, warm); };
     EXPECT_LT(warmOnFacade(), 20);
-    facade->pattern = "lit windows";
+    facade->pattern = engine::Pattern::LitWindows;
     EXPECT_GT(warmOnFacade(), 300) << "lit windows";
 }
 

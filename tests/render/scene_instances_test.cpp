@@ -93,14 +93,14 @@ TEST_F(SceneInstancesTest, GroupsOpaqueShapesThenPlanesThenTheHorizonThenSeeThro
 
 TEST_F(SceneInstancesTest, SplitsGroupsByPattern) {
     add("plain", Shape::Box, {0, 0, 0}, 0.1f);
-    add("road", Shape::Box, {0, 0, 1}, 0.2f)->material->pattern = "road";
-    add("unknown", Shape::Box, {0, 0, 2}, 0.3f)->material->pattern = "no such pattern";
+    add("road", Shape::Box, {0, 0, 1}, 0.2f)->material->pattern = engine::Pattern::Road;
+    add("plain too", Shape::Box, {0, 0, 2}, 0.3f);
     stepFrames(1);
     render::InstanceBatch batch = collect();
     ASSERT_GE(batch.groups.size(), 2u);
-    EXPECT_EQ(batch.groups[0].pattern, render::Pattern::Plain);
-    EXPECT_EQ(batch.groups[0].count, 2) << "an unknown pattern draws plain";
-    EXPECT_EQ(batch.groups[1].pattern, render::Pattern::Road);
+    EXPECT_EQ(batch.groups[0].pattern, engine::Pattern::Plain);
+    EXPECT_EQ(batch.groups[0].count, 2) << "one group per pattern";
+    EXPECT_EQ(batch.groups[1].pattern, engine::Pattern::Road);
 }
 
 TEST_F(SceneInstancesTest, ShadowsOnlyWhatTheSunsBoxHoldsAndLampLightsLargeFacesPerPixel) {

@@ -117,6 +117,12 @@ TEST(LevelData, DamagedFilesAreLoggedAndTheScenesStillBuildAndPlay) {
          },
          "tracks.json: unknown prop kind 'tank'"},
         {"scenery.json", [](json) { return std::string("[]"); }, "scenery.json: missing 'scenes'"},
+        {"scenery.json",
+         [](json j) {
+             j["scenes"][2]["groundPattern"] = "gravel";
+             return j.dump();
+         },
+         "scenery.json: scene 3: 'groundPattern' names no pattern: 'gravel'"},
     };
     for (const DamageCase& c : cases) {
         AssetCopy assets;
@@ -128,6 +134,16 @@ TEST(LevelData, DamagedFilesAreLoggedAndTheScenesStillBuildAndPlay) {
         EXPECT_EQ(s.run("call LevelManager.startEngineButton\nautopilot\n"), "autopilot parked\n")
             << c.logLine;
     }
+}
+
+TEST(LevelData, TheShippedScenesPaintTheirGroundsWithKnownPatterns) {
+    std::vector<levels::SceneLook> looks;
+    ASSERT_TRUE(levels::readSceneryFile(kShipped / "scenery.json", looks));
+    const std::vector<engine::Pattern> grounds = {engine::Pattern::Grass, engine::Pattern::Grass,
+                                                  engine::Pattern::Sand,  engine::Pattern::Snow,
+                                                  engine::Pattern::Concrete, engine::Pattern::Concrete};
+    ASSERT_EQ(looks.size(), grounds.size());
+    for (size_t i = 0; i < looks.size(); ++i) EXPECT_EQ(looks[i].groundPattern, grounds[i]) << "scene " << i + 1;
 }
 
 TEST(LevelData, ALevelFileThatIsAFolderGivesPlayableStandIns) {

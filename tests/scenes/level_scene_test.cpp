@@ -52,7 +52,8 @@ TEST(LevelScene, EveryLevelSceneHoldsThirtyLevelsAndSixVehiclesThatWaitForTheEng
             auto* goal = m.EndPos[level]->getComponent<game::ParkingDestination>();
             ASSERT_NE(goal, nullptr);
             EXPECT_GT(goal->minutes * 60 + goal->seconds, 0) << "level " << level << " has no time limit";
-            EXPECT_EQ(goal->minutes * 60 + goal->seconds, levels::levelSet().levels[level].timeLimit);
+            EXPECT_EQ(goal->minutes * 60 + goal->seconds,
+                      levels::levelSet(s.engine()).levels[level].timeLimit);
         }
     }
 }
@@ -96,7 +97,8 @@ bool inside(const std::array<float, 4>& bounds, engine::Vec3 p) {
 }
 
 TEST(LevelScene, EachLevelLiesOnTheTrackItsIndexSwitchesOn) {
-    const levels::LevelSet& set = levels::levelSet();
+    engine::Engine reader;
+    const levels::LevelSet& set = levels::levelSet(reader);
     for (int level = 0; level < levels::kLevelCount; ++level) {
         scenetest::LevelSession s;
         s.startLevel(1, game::NormalMode, level, 0);
@@ -242,7 +244,7 @@ TEST(LevelScene, FreeModeStartsAtTheStandAndItsGatewayLeadsOn) {
     EXPECT_TRUE(active(s, "FreemodeStand"));
     EXPECT_FALSE(active(s, "EnergyBar"));
     for (const auto& level : s.manager().AllLevels) EXPECT_FALSE(level->activeInHierarchy());
-    const levels::Pose& stand = levels::levelSet().freeMode.stand;
+    const levels::Pose& stand = levels::levelSet(s.engine()).freeMode.stand;
     EXPECT_LT(glm::distance(s.manager().playerCar->transform().position(), stand.position), 1.0f);
     s.manager().playerCar->transform().setPosition(object(s, "Gateway").transform().position());
     EXPECT_EQ(s.run("frames 5\nscene?\n"), "scene 5\n");

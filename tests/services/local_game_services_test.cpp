@@ -49,39 +49,50 @@ protected:
 };
 
 TEST_F(LocalServicesTest, SignsInTheMachinesUserOnALaterFrame) {
-    EXPECT_FALSE(services::authenticated());
-    EXPECT_EQ(services::userName(), "");
-    EXPECT_EQ(outcome([](services::Done done) { services::authenticate(done); }), true);
-    EXPECT_TRUE(services::authenticated());
-    EXPECT_EQ(services::userName(), LocalGameServices::osUserName());
-    EXPECT_FALSE(services::userName().empty());
+    EXPECT_FALSE(client().authenticated());
+    EXPECT_EQ(client().userName(), "");
+    EXPECT_EQ(outcome([this](services::Done done) { client().authenticate(done); }), true);
+    EXPECT_TRUE(client().authenticated());
+    EXPECT_EQ(client().userName(), LocalGameServices::osUserName());
+    EXPECT_FALSE(client().userName().empty());
+}
+
+TEST_F(LocalServicesTest, EachEngineAsksTheClientInstalledInIt) {
+    EXPECT_EQ(&services::client(engine), &client()) << "the local client unless another is installed";
+    engine::Engine other;
+    LocalGameServices stranger(other);
+    services::install(other, &stranger);
+    EXPECT_EQ(&services::client(other), &stranger);
+    EXPECT_EQ(&services::client(engine), &client()) << "installing in one engine leaves the others alone";
+    services::install(other, nullptr);
+    EXPECT_EQ(&services::client(other), &other.service<LocalGameServices>());
 }
 
 TEST_F(LocalServicesTest, TheFailSwitchKeepsThePlayerSignedOut) {
     client().setSignInFails(true);
-    EXPECT_EQ(outcome([](services::Done done) { services::authenticate(done); }), false);
-    EXPECT_FALSE(services::authenticated());
-    EXPECT_EQ(outcome([](services::Done done) { services::reportProgress("CgkIaaaaaaaaEAIQAQ", 100, done); }),
+    EXPECT_EQ(outcome([this](services::Done done) { client().authenticate(done); }), false);
+    EXPECT_FALSE(client().authenticated());
+    EXPECT_EQ(outcome([this](services::Done done) { client().reportProgress("CgkIaaaaaaaaEAIQAQ", 100, done); }),
               false);
     EXPECT_EQ(client().storedProgress("CgkIaaaaaaaaEAIQAQ"), 0.0);
 }
 
 TEST_F(LocalServicesTest, KeepsReportedProgressUnderItsOwnKeys) {
-    outcome([](services::Done done) { services::authenticate(done); });
-    EXPECT_EQ(outcome([](services::Done done) { services::reportProgress("CgkIaaaaaaaaEAIQAg", 100, done); }),
+    outcome([this](services::Done done) { client().authenticate(done); });
+    EXPECT_EQ(outcome([this](services::Done done) { client().reportProgress("CgkIaaaaaaaaEAIQAg", 100, done); }),
               true);
     EXPECT_FLOAT_EQ(prefs->getFloat("services.achievement.CgkIaaaaaaaaEAIQAg"), 100.0f);
-    services::reportProgress("CgkIaaaaaaaaEAIQAg", 40, nullptr);
+    client().reportProgress("CgkIaaaaaaaaEAIQAg", 40, nullptr);
     EXPECT_EQ(client().storedProgress("CgkIaaaaaaaaEAIQAg"), 100.0) << "progress never goes back";
-    EXPECT_EQ(outcome([](services::Done done) { services::reportProgress("NotOurs", 100, done); }), false);
+    EXPECT_EQ(outcome([this](services::Done done) { client().reportProgress("NotOurs", 100, done); }), false);
     EXPECT_TRUE(log.contains("unknown achievement NotOurs"));
 }
 
 TEST_F(LocalServicesTest, TheScreenListsEveryAchievementAndCloses) {
-    outcome([](services::Done done) { services::authenticate(done); });
-    services::reportProgress("CgkIaaaaaaaaEAIQAg", 100, nullptr);
-    services::showAchievementsUI();
-    services::showAchievementsUI();
+    outcome([this](services::Done done) { client().authenticate(done); });
+    client().reportProgress("CgkIaaaaaaaaEAIQAg", 100, nullptr);
+    client().showAchievementsUI();
+    client().showAchievementsUI();
     EXPECT_EQ(screenLines(), (std::vector<std::string>{"First Drive  locked", "Parked  unlocked"}));
     ASSERT_NE(client().screen(), nullptr);
     EXPECT_NE(client().screen()->getComponent<engine::Canvas>(), nullptr);

@@ -85,7 +85,7 @@ struct StoredLevel : FakeLevel {
 TEST_F(ChaseCameraTest, InTimeModeStartsOverTheTimeLevelsSpawnPoint) {
     StoredLevel stored;
     for (int i = 0; i < 30; ++i) stored.PlayerPos.push_back({static_cast<float>(i) * 10, 0.2f, 5});
-    vehicle::setLevelLink(&stored);
+    vehicle::setLevelLink(engine, &stored);
     prefs->setInt("Mode", 2);
     prefs->setInt("LevelIDTIME", 4);
     prefs->setInt("LevelID", 9);
@@ -95,7 +95,6 @@ TEST_F(ChaseCameraTest, InTimeModeStartsOverTheTimeLevelsSpawnPoint) {
     engine.step(1.0f / 60.0f);
     ASSERT_TRUE(probe->firstSeen);
     EXPECT_EQ(*probe->firstSeen, Vec3(40, 20.2f, -15));
-    vehicle::setLevelLink(&level);
 }
 
 TEST_F(ChaseCameraTest, KeepsAWiredVehicleAndOtherwiseTakesTheChosenOne) {

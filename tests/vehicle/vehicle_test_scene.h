@@ -41,11 +41,11 @@ class VehicleScene : public ::testing::Test {
 protected:
     VehicleScene() {
         store::install(prefs.get());
-        vehicle::setLevelLink(&level);
+        vehicle::setLevelLink(engine, &level);
         GameObject::create("Ground")->addComponent<engine::GroundCollider>();
     }
     ~VehicleScene() override {
-        vehicle::setLevelLink(nullptr);
+        vehicle::setLevelLink(engine, nullptr);
         store::install(nullptr);
     }
 
