@@ -4,7 +4,6 @@
 
 #include "game/ads/ad_mob_manager.h"
 #include "game/ads/chart_ads.h"
-#include "game/ads/exit_ads.h"
 #include "game/ads/facebook_ad_manager_int.h"
 #include "game/ads/facebookad_managervideo.h"
 #include "game/ads/unity_video_ads.h"
@@ -30,7 +29,6 @@ void ensureAdObjects(engine::Engine& engine) {
     ensure<adMobManager>(engine);
     ensure<chart_Ads>(engine);
     ensure<UnityVideoAds>(engine);
-    ensure<Exit_Ads>(engine);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/scenes/level_hud.h"
 
 #include "game/data/preference_keys.h"
+#include "game/scenes/web_banners.h"
 
 #include "platform/engine/sprites.h"
 #include "platform/engine/ui_builder.h"
@@ -137,6 +138,7 @@ void buildDrivingScreen(LevelHud& hud, int mode) {
     buildTopBar(hud, canvas);
     buildHealthBar(hud, canvas, mode);
     buildStartRitual(hud, canvas);
+    buildWebManager({buildWebBanner(canvas, {{1, 1}, {-24, -150}, {200, 100}})});
 }
 
 LevelHud buildLevelHud(int mode) {

@@ -5,7 +5,6 @@
 #include "game/ads/ad_mob_manager.h"
 #include "game/ads/ad_objects.h"
 #include "game/ads/chart_ads.h"
-#include "game/ads/exit_ads.h"
 #include "game/ads/facebook_ad_manager_int.h"
 #include "game/ads/facebookad_managervideo.h"
 #include "game/ads/unity_video_ads.h"
@@ -51,7 +50,7 @@ TEST_F(AdEntryTest, TheAdObjectsAreMadeOnceAndSurviveSceneLoads) {
     EXPECT_EQ(chart_Ads::Instance(engine).get(), first);
     for (std::string_view name :
          {FacebookAdManagerInt::typeName, FacebookadManagervideo::typeName, adMobManager::typeName,
-          chart_Ads::typeName, UnityVideoAds::typeName, Exit_Ads::typeName})
+          chart_Ads::typeName, UnityVideoAds::typeName})
         EXPECT_EQ(objectsNamed(name), 1u) << name;
     EXPECT_EQ(first->gameObject().sceneHandle(), engine::kPersistentScene);
 }
@@ -113,12 +112,6 @@ TEST_F(AdEntryTest, ChartboostOnlyLogsAndNoAdsSilencesIt) {
     prefs->setInt(keys::NoAds, 1);
     callInstance(engine, &chart_Ads::ShowAds);
     EXPECT_TRUE(log.takeNew().empty());
-}
-
-TEST_F(AdEntryTest, TheClickReportSaysThereIsNoServerYet) {
-    engine.loadSceneNow(0);
-    callInstance(engine, &Exit_Ads::GetClickCount);
-    EXPECT_TRUE(log.contains("Exit_Ads.GetClickCount"));
 }
 
 }  // namespace
