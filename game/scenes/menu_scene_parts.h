@@ -27,7 +27,7 @@ struct World {
 };
 
 /// The garage with car, bus and truck on their stands and its camera, and the vehicle list's showroom.
-World buildWorld();
+World buildWorld(engine::Engine& engine);
 /// The home page (shown when the menu opens).
 void buildHomePage(GameManager& menu, engine::GameObject* canvas);
 /// The selection page with the vehicle list and the mode buttons.
