@@ -4,7 +4,6 @@
 
 #include "game/ads/ad_mob_manager.h"
 #include "game/ads/chart_ads.h"
-#include "game/ads/exit_ads.h"
 #include "game/ads/interstitial_chain.h"
 #include "game/ads/rewarded_chain.h"
 #include "game/data/run_context.h"
@@ -42,7 +41,6 @@ void ensureAdObjects(engine::Engine& engine) {
     ensure<adMobManager>(engine);
     ensure<chart_Ads>(engine);
     ensure<UnityVideoAds>(engine);
-    ensure<Exit_Ads>(engine);
 }
 
 void addRewardedWrappers() {

@@ -56,7 +56,7 @@ void buildLevelScene(engine::Engine& engine, int buildIndex) {
     scene.music = buildMusic();
     scene.hud = buildLevelHud(scene.mode);
     buildWorld(scene, set, look, materials, context(engine).prefs().get(keys::CarID));
-    scene.vehicles = buildVehicles(set.freeMode.stand, scene.hud.controls);
+    scene.vehicles = buildVehicles(engine, set.freeMode.stand, scene.hud.controls);
     scene.cameras = buildLevelCameras(look);
     wireLevelParts(scene, set);
     wireLevelManager(scene);

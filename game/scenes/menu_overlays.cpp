@@ -113,14 +113,24 @@ void buildExitPrompt(GameManager& menu, GameObject* canvas) {
     const uint32_t tints[] = {0x3a7bd5, 0xd5703a, 0x3ad57b, 0xa33ad5, 0xd5c23a};
     GameManager::ObjectRef* backgrounds[] = {&menu.BgImg1, &menu.BgImg2, &menu.BgImg3, &menu.BgImg4,
                                              &menu.BgImg5};
+    std::array<engine::Image*, Exit_Ads::kPromotions> pictures{};
     for (int i = 0; i < 5; ++i) {
-        engine::Button* promotion = ui::button(
-            "ExitAd" + std::to_string(i + 1), panel, at(0.5f, 1, 0, -20, 720, 280), sprites::panel,
-            "PLAY OUR OTHER GAME", [m] { m->GameAds1(); }, engine::Color::hex(tints[i]));
+        const std::string name = "ExitAd" + std::to_string(i + 1);
+        engine::Button* promotion =
+            ui::button(name, panel, at(0.5f, 1, 0, -20, 720, 280), sprites::panel, "PLAY OUR OTHER GAME",
+                       [m] { m->GameAds1(); }, engine::Color::hex(tints[i]));
         if (engine::Text* caption = menu_ui::captionOf(*promotion))
             caption->fontSize = menu_ui::kLargestCaption;
         *backgrounds[i] = &promotion->gameObject();
+        // The downloaded promotion (the server's are twice as wide as high), over the button's own picture
+        // once it has arrived.
+        engine::Image* picture = ui::image(name + "Picture", &promotion->gameObject(),
+                                           at(0.5f, 0.5f, 0, 0, 524, 262), "");
+        picture->raycastTarget = false;
+        picture->setEnabled(false);
+        pictures[static_cast<size_t>(i)] = picture;
     }
+    buildExitAds(pictures);
     ui::text("ExitQuestion", panel, at(0.5f, 0, 0, 150, 700, 44), "Do you really want to quit?", 32);
     menu_ui::action(
         "ExitYesButton", panel, at(0.5f, 0, -150, 40, 220, 80), "YES", [m] { m->quietgame(); },

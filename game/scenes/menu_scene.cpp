@@ -14,7 +14,7 @@ void buildMenuScene(engine::Engine& engine) {
     ensureAdObjects(engine);
     ensureOnlineServices(engine);
     createSoundController();
-    const menu_scene::World world = menu_scene::buildWorld();
+    const menu_scene::World world = menu_scene::buildWorld(engine);
     engine::GameObject* controller = engine::GameObject::create("GameManager");
     auto* menu = controller->addComponent<GameManager>();
     menu->profileSP = std::string(engine::sprites::avatar);

@@ -5,7 +5,6 @@
 #include "game/ads/ad_mob_manager.h"
 #include "game/ads/ad_objects.h"
 #include "game/ads/chart_ads.h"
-#include "game/ads/exit_ads.h"
 #include "game/ads/interstitial_chain.h"
 #include "game/ads/rewarded_chain.h"
 #include "game/data/preference_keys.h"
@@ -52,7 +51,7 @@ TEST_F(AdEntryTest, TheAdObjectsAreMadeOnceAndSurviveSceneLoads) {
     for (std::string_view name :
          {FacebookAdManagerInt::typeName, FacebookAdManagerInt1::typeName, AdmobInt::typeName,
           AdmobInt1::typeName, Adxint::typeName, Adxint1::typeName, UnityIntAds::typeName,
-          adMobManager::typeName, chart_Ads::typeName, UnityVideoAds::typeName, Exit_Ads::typeName})
+          adMobManager::typeName, chart_Ads::typeName, UnityVideoAds::typeName})
         EXPECT_EQ(objectsNamed(name), 1u) << name;
     // The rewarded chain's network wrappers belong to their scene: the new scene has its own.
     EXPECT_EQ(objectsNamed(FacebookadManagervideo::typeName), 1u);
@@ -116,12 +115,6 @@ TEST_F(AdEntryTest, ChartboostOnlyLogsAndNoAdsSilencesIt) {
     prefs->setInt(keys::NoAds, 1);
     callInstance(engine, &chart_Ads::ShowAds);
     EXPECT_TRUE(log.takeNew().empty());
-}
-
-TEST_F(AdEntryTest, TheClickReportSaysThereIsNoServerYet) {
-    engine.loadSceneNow(0);
-    callInstance(engine, &Exit_Ads::GetClickCount);
-    EXPECT_TRUE(log.contains("Exit_Ads.GetClickCount"));
 }
 
 }  // namespace
