@@ -1,5 +1,7 @@
 #include "game/scenes/level_materials.h"
 
+#include "platform/vehicle/vehicle_look.h"
+
 namespace game::levels {
 namespace {
 
@@ -14,19 +16,25 @@ engine::MaterialRef patterned(const char* name, Color color, Pattern pattern, bo
 
 }  // namespace
 
-engine::MaterialRef LevelMaterials::cached(Cache& cache, Color color, Pattern pattern) {
+engine::MaterialRef LevelMaterials::cached(Cache& cache, Color color, engine::MaterialRef (*make)(Color)) {
     for (const auto& [known, material] : cache)
         if (known == color) return material;
-    cache.emplace_back(color, patterned("paint", color, pattern));
+    cache.emplace_back(color, make(color));
     return cache.back().second;
 }
 
 engine::MaterialRef LevelMaterials::paint(Color color) {
-    return cached(paints_, color, Pattern::Plain);
+    return cached(paints_, color, [](Color c) { return patterned("paint", c, Pattern::Plain); });
+}
+
+engine::MaterialRef LevelMaterials::carPaint(Color color) {
+    return cached(carPaints_, color, vehicle::carPaint);
 }
 
 engine::MaterialRef LevelMaterials::facade(Color color) {
-    return cached(facades_, color, night ? Pattern::LitWindows : Pattern::Windows);
+    auto lit = [](Color c) { return patterned("paint", c, Pattern::LitWindows); };
+    auto plain = [](Color c) { return patterned("paint", c, Pattern::Windows); };
+    return cached(facades_, color, night ? +lit : +plain);
 }
 
 LevelMaterials makeLevelMaterials(const SceneLook& look) {

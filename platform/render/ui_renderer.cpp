@@ -12,8 +12,9 @@ Texture glyphTexture(const FontAtlas* font) {
 
 }  // namespace
 
-UiRenderer::UiRenderer(GlslDialect dialect)
-    : font_(FontAtlas::load()),
+UiRenderer::UiRenderer(GlslDialect dialect, const BakedCache& cache)
+    : atlas_(cache),
+      font_(FontAtlas::load(cache)),
       sprites_(atlas_.width(), atlas_.height(), 4, atlas_.pixels()),
       glyphs_(glyphTexture(font_.get())),
       painter_(atlas_, font_.get()),

@@ -15,7 +15,8 @@ namespace render {
 /// (engine::ui::canvasSize), which the window keeps equal to the framebuffer's.
 class UiRenderer {
 public:
-    explicit UiRenderer(GlslDialect dialect);
+    /// Builds the atlases, read from `cache` when it holds them.
+    explicit UiRenderer(GlslDialect dialect, const BakedCache& cache = {});
 
     /// Draws into the window's framebuffer (bound as 0) of the given size.
     void render(int width, int height);
