@@ -230,7 +230,10 @@ void Autopilot::step() {
     }
     advance(position);
     // On the last leg it looks closer ahead, to run into the box along its middle.
-    const float nearest = next_ + 1 == path_.size() ? v->tuning.wheelbase : 4.0f;
+    // Elsewhere at least as far as its tightest turn's radius, so that a long vehicle starts a corner early
+    // enough to come round it instead of swinging wide.
+    const float tightestTurn = v->tuning.wheelbase / std::tan(glm::radians(v->tuning.steeringLock));
+    const float nearest = next_ + 1 == path_.size() ? v->tuning.wheelbase : std::max(4.0f, tightestTurn);
     const float lookahead = std::clamp(v->speed / 3.6f * 1.2f + 0.6f * v->tuning.wheelbase, nearest, 14.0f);
     steerTowards(aimPoint(position, lookahead), position);
     const float wanted = wantedSpeed(position);

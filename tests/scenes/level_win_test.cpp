@@ -101,7 +101,7 @@ struct VehicleRun {
 class EveryVehicleWin : public ::testing::TestWithParam<VehicleRun> {};
 
 // Every vehicle of the scene parks wholly inside the bay of every level, a bus or a truck in the long bay
-// it is given, before its energy or its collision limit runs out.
+// it is given, without a knock on the way.
 TEST_P(EveryVehicleWin, TheAutopilotParksWhollyInside) {
     const VehicleRun run = GetParam();
     scenetest::LevelSession s(kFrame);
@@ -109,6 +109,7 @@ TEST_P(EveryVehicleWin, TheAutopilotParksWhollyInside) {
     s.startLevel(sceneFor(run.level), game::NormalMode, run.level, run.vehicle);
     ASSERT_EQ(drive(s), "autopilot parked\n");
     EXPECT_EQ(s.run("get ParkingDestination.bayFit\n"), "get ParkingDestination.bayFit in\n");
+    EXPECT_EQ(s.prefs().getInt(keys::Damage), 0) << "the route touched something that counts";
     EXPECT_EQ(s.prefs().getInt(keys::LevelNum), run.level + 2);
 }
 
