@@ -53,7 +53,8 @@ struct AdScene {
 /// A server whose networks fill nothing, so every wrapper of a chain is empty.
 struct EmptyNetworks {
     EmptyNetworks() {
-        for (const char* network : {"admob", "audience", "unity"}) server.command({"ads", "set", network, "*", "--fill", "0"});
+        for (const char* network : {"admob", "audience", "unity"})
+            server.command({"ads", "set", network, "*", "--fill", "0"});
         for (const char* placement : {"video", "rewardedVideo"})
             server.command({"ads", "set", "unity", placement, "--fill", "0"});
     }
@@ -70,7 +71,8 @@ void walk(benchmark::State& state) {
     for (auto _ : state) {
         auto begin = std::chrono::steady_clock::now();
         Show(scene.world);
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
         scene.settle();
     }
 }

@@ -82,7 +82,7 @@ bool AdOverlay::show(const LoadedAd& ad, ShowHandlers handlers) {
     return true;
 }
 
-void AdOverlay::close(bool interrupted) {
+void AdOverlay::close() {
     if (!showing_) return;
     showing_ = false;
     gameObject().setActive(false);
@@ -90,7 +90,7 @@ void AdOverlay::close(bool interrupted) {
     engine().release();
     ShowHandlers handlers = std::move(handlers_);
     handlers_ = {};
-    if (handlers.closed) handlers.closed({completed_, interrupted});
+    if (handlers.closed) handlers.closed({completed_, false});
 }
 
 void AdOverlay::tapped() {
@@ -101,7 +101,6 @@ void AdOverlay::tapped() {
 
 void AdOverlay::update() {
     if (!showing_) return;
-    if (handlers_.hasOwner && !handlers_.owner) return close(true);
     elapsed_ += engine().clock().unscaledDeltaTime;
     const bool video = ad_.format == AdFormat::Rewarded;
     if (video && !completed_ && elapsed_ >= std::max(ad_.seconds, 0.0f)) {
