@@ -16,7 +16,7 @@ namespace ui = engine::ui;
 
 // Above every canvas a scene makes.
 constexpr int kSortOrder = 1'000'000;
-constexpr engine::Color kBackdrop{0.02f, 0.02f, 0.05f, 0.94f};
+constexpr engine::Color kBackdrop{0.02f, 0.02f, 0.05f, 0.97f};
 constexpr engine::Color kBadge{1.0f, 0.8f, 0.2f, 1.0f};
 constexpr engine::Color kDark{0.08f, 0.08f, 0.1f, 1.0f};
 constexpr engine::Color kTrack{0.3f, 0.3f, 0.34f, 1.0f};
