@@ -60,7 +60,8 @@ void building(const Item& it, LevelMaterials& m) {
     float w = it.dice.range(7, 14), d = it.dice.range(7, 14), h = it.dice.range(8, 32);
     const Vec3 at{withinBlock(it.at.x, w, it.block.x), it.at.y, withinBlock(it.at.z, d, it.block.y)};
     // Solid, so that a vehicle that has ridden up the kerb stops at its face instead of sinking in.
-    build::shape("Building", it.parent, Shape::Box, at + Vec3(0, h / 2, 0), {w, h, d}, m.facade(it.paint->color))
+    build::shape("Building", it.parent, Shape::Box, at + Vec3(0, h / 2, 0), {w, h, d},
+                 m.facade(it.paint->color))
         ->addComponent<engine::BoxCollider>();
 }
 

@@ -74,7 +74,8 @@ TargetBox targetBoxOf(const engine::BoxCollider& area) {
 
 int cornersInside(const VehicleController& vehicle, const TargetBox& box) {
     const std::array<Vec3, 4> corners = vehicle.footprint();
-    return static_cast<int>(std::count_if(corners.begin(), corners.end(), [&](Vec3 c) { return box.contains(c); }));
+    return static_cast<int>(
+        std::count_if(corners.begin(), corners.end(), [&](Vec3 c) { return box.contains(c); }));
 }
 
 bool standsInside(const VehicleController& vehicle, const TargetBox& box) {
@@ -117,8 +118,8 @@ void Autopilot::advance(Vec3 position) {
     }
 }
 
-// The point `lookahead` metres on along the path from the vehicle's place on its segment; past the end it runs
-// on along the last leg, so the vehicle keeps to that line rather than turning onto the end point.
+// The point `lookahead` metres on along the path from the vehicle's place on its segment; past the end it
+// runs on along the last leg, so the vehicle keeps to that line rather than turning onto the end point.
 Vec3 Autopilot::aimPoint(Vec3 position, float lookahead) const {
     Vec3 from = flat(segmentStart()), to = flat(path_[next_]), along = to - from;
     float t = std::clamp(glm::dot(flat(position) - from, along) / std::max(glm::dot(along, along), 1e-4f),

@@ -59,7 +59,8 @@ TEST_P(NormalModeWin, TheCarParksCleanlyAndIsPaidAsTheRulesSay) {
     const int stage = level <= 9 ? 50 : level <= 14 ? 75 : level <= 19 ? 100 : 0;
     const bool quick = (m == 1 && sec == 0) || (m == 0 && sec <= 59);
     EXPECT_EQ(g.bonusCash, reward + (stars >= 2 ? 10 : 0) + (quick ? 10 : 0) + stage);
-    // Paid once: the total line is the reward less the damage (none) with the extras, and that is what is paid.
+    // Paid once: the total line is the reward less the damage (none) with the extras, and that is what is
+    // paid.
     EXPECT_EQ(g.totalBonus, g.bonusCash);
     EXPECT_EQ(s.prefs().getInt(keys::Tcoins), 500 + g.totalBonus);
     EXPECT_EQ(s.run("text TotalValue\n"), "text TotalValue $ " + std::to_string(g.totalBonus) + "\n");
