@@ -205,6 +205,20 @@ TEST_F(GameDataTest, ABrokenServerLeavesAdsOffLogsAndTheGameGoesOn) {
     }
 }
 
+TEST_F(GameDataTest, AnHttpErrorWhoseBodyIsAnAnswerIsReadAsOne) {
+    const std::string body =
+        R"({"status":200,"data":[{"token_no":"6501","name":"Parking Lot 3D","start_ad":true,"web_link":false}]})";
+    testkit::RawPeer peer("HTTP/1.1 503 Busy\r\nContent-Length: " + std::to_string(body.size()) +
+                          "\r\nConnection: close\r\n\r\n" + body);
+    prefs->setInt(keys::FirstTime.key(), 1);
+    OnlineRun run(peer.address());
+    run.open();
+    awaitConfiguration(run);
+    EXPECT_EQ(APIManager::Instance(run.engine).configurationState, "answered");
+    EXPECT_EQ(stored(keys::isads), 1);
+    EXPECT_EQ(stored(keys::webads), 0);
+}
+
 TEST_F(GameDataTest, ASilentServerLeavesTheRequestPendingWhileFramesGoOn) {
     testkit::RawPeer silent{testkit::RawPeer::Silent{}};
     prefs->setInt(keys::FirstTime.key(), 1);
