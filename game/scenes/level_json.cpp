@@ -119,12 +119,21 @@ void appendProps(const json& value, std::vector<Prop>& out) {
     }
 }
 
+void checkObjectCount(size_t count, const char* name) {
+    if (count > kMaxObjectsPerList)
+        throw DataError(std::string("'") + name + "' makes more than " + std::to_string(kMaxObjectsPerList) +
+                        " objects");
+}
+
 std::vector<Prop> props(const json& object, const char* name) {
     std::vector<Prop> out;
     if (!object.contains(name)) return out;
     const json& list = object.at(name);
     if (!list.is_array()) throw DataError(std::string("'") + name + "' is not a list");
-    for (const json& item : list) appendProps(item, out);
+    for (const json& item : list) {
+        appendProps(item, out);
+        checkObjectCount(out.size(), name);
+    }
     return out;
 }
 
@@ -133,6 +142,7 @@ std::vector<T> listOf(const json& object, const char* name, Read read) {
     std::vector<T> out;
     if (!object.contains(name)) return out;
     if (!object.at(name).is_array()) throw DataError(std::string("'") + name + "' is not a list");
+    checkObjectCount(object.at(name).size(), name);
     for (const json& item : object.at(name)) out.push_back(read(item));
     return out;
 }
@@ -237,6 +247,10 @@ SceneLook look(const json& value) {
     if (value.contains("road")) l.road = color(value.at("road"));
     l.night = value.value("night", false);
     l.scenery = listOf<ScenerySpread>(value, "scenery", spread);
+    int spreadTotal = 0;
+    for (const ScenerySpread& s : l.scenery) spreadTotal += s.count;
+    if (spreadTotal > kMaxSceneryPerScene)
+        throw DataError("'scenery' spreads more than " + std::to_string(kMaxSceneryPerScene) + " objects");
     return l;
 }
 

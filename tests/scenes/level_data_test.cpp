@@ -116,6 +116,28 @@ TEST(LevelData, DamagedFilesAreLoggedAndTheScenesStillBuildAndPlay) {
              return j.dump();
          },
          "tracks.json: unknown prop kind 'tank'"},
+        {"levels.json",
+         [](json j) {
+             // Stacked on one spot, the costliest way to stand for the physics.
+             j["levels"][3]["props"] = json::array();
+             for (int i = 0; i < 501; ++i) j["levels"][3]["props"].push_back({{"kind", "cone"}, {"at", {0, 0}}});
+             return j.dump();
+         },
+         "levels.json level 3: 'props' makes more than 500 objects"},
+        {"tracks.json",
+         [](json j) {
+             j["obstacles"] = json::array();
+             for (int i = 0; i < 3; ++i)
+                 j["obstacles"].push_back({{"kind", "drum"}, {"from", {0, 0}}, {"to", {0, 0}}, {"count", 200}});
+             return j.dump();
+         },
+         "tracks.json: 'obstacles' makes more than 500 objects"},
+        {"scenery.json",
+         [](json j) {
+             for (int i = 0; i < 5; ++i) j["scenes"][1]["scenery"].push_back({{"kind", "tree"}, {"count", 500}});
+             return j.dump();
+         },
+         "scenery.json: scene 2: 'scenery' spreads more than 2000 objects"},
         {"scenery.json", [](json) { return std::string("[]"); }, "scenery.json: missing 'scenes'"},
         {"scenery.json",
          [](json j) {
