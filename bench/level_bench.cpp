@@ -95,7 +95,8 @@ public:
         for (const char* name : {"tracks.json", "scenery.json"})
             fs::copy_file(shipped / name, dir_ / "levels" / name);
         nlohmann::json levels = nlohmann::json::parse(std::ifstream(shipped / "levels.json"));
-        nlohmann::json& props = levels["levels"][static_cast<size_t>(level)]["props"] = nlohmann::json::array();
+        nlohmann::json& props = levels["levels"][static_cast<size_t>(level)]["props"] =
+            nlohmann::json::array();
         for (int i = 0; i < count; ++i) {
             const float x = stacked ? 0.0f : -60.0f + 2.0f * static_cast<float>(i % 60);
             const float z = stacked ? 0.0f : -60.0f + 2.0f * static_cast<float>(i / 60);

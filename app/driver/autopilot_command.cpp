@@ -127,7 +127,7 @@ void autopilot(AutomationDriver& driver, const AutomationDriver::Args& args) {
         if (!goal) problem = "the level has no goal";
     }
     if (!problem) {
-        const game::levels::AutopilotRoute& route = game::levels::levelSet(manager->engine()).levels[level].autopilot;
+        const game::levels::AutopilotRoute& route = game::levels::levelSet(engine).levels[level].autopilot;
         problem = Drive(driver, *manager, *manager->PlayerSrObj, route, *goal).run(seconds);
     }
     driver.say(problem ? "autopilot failed " + *problem : "autopilot parked");

@@ -213,11 +213,11 @@ TrackData track(const json& value) {
 engine::Pattern pattern(const json& value, const char* what) {
     using engine::Pattern;
     static const std::map<std::string, Pattern> patterns = {
-        {"plain", Pattern::Plain},     {"road", Pattern::Road},       {"parking", Pattern::Parking},
-        {"checker", Pattern::Checker}, {"grass", Pattern::Grass},     {"stripes", Pattern::Stripes},
-        {"concrete", Pattern::Concrete}, {"zebra", Pattern::Zebra},   {"target", Pattern::Target},
-        {"brick", Pattern::Brick},     {"windows", Pattern::Windows}, {"lit windows", Pattern::LitWindows},
-        {"sand", Pattern::Sand},       {"snow", Pattern::Snow},       {"kerb", Pattern::Kerb}};
+        {"plain", Pattern::Plain},       {"road", Pattern::Road},       {"parking", Pattern::Parking},
+        {"checker", Pattern::Checker},   {"grass", Pattern::Grass},     {"stripes", Pattern::Stripes},
+        {"concrete", Pattern::Concrete}, {"zebra", Pattern::Zebra},     {"target", Pattern::Target},
+        {"brick", Pattern::Brick},       {"windows", Pattern::Windows}, {"lit windows", Pattern::LitWindows},
+        {"sand", Pattern::Sand},         {"snow", Pattern::Snow},       {"kerb", Pattern::Kerb}};
     if (!value.is_string()) throw DataError(std::string("'") + what + "' is not a text");
     auto it = patterns.find(value.get<std::string>());
     if (it == patterns.end())
@@ -242,7 +242,8 @@ SceneLook look(const json& value) {
     l.name = value.value("name", "");
     if (value.contains("sky")) l.sky = color(value.at("sky"));
     if (value.contains("ground")) l.ground = color(value.at("ground"));
-    if (value.contains("groundPattern")) l.groundPattern = pattern(value.at("groundPattern"), "groundPattern");
+    if (value.contains("groundPattern"))
+        l.groundPattern = pattern(value.at("groundPattern"), "groundPattern");
     if (value.contains("blocks")) l.blocks = color(value.at("blocks"));
     if (value.contains("road")) l.road = color(value.at("road"));
     l.night = value.value("night", false);

@@ -28,7 +28,8 @@ int drawOrder(bool transparent, engine::Shape shape) {
 }
 
 Instance instanceOf(const engine::MeshRenderer& renderer, const glm::mat4& model) {
-    static const engine::Material fallback{"default", engine::Color::rgb(0.6f, 0.6f, 0.6f), false, engine::Pattern::Plain};
+    static const engine::Material fallback{"default", engine::Color::rgb(0.6f, 0.6f, 0.6f), false,
+                                           engine::Pattern::Plain};
     const engine::Material& material = renderer.material ? *renderer.material : fallback;
     const engine::Color& c = material.color;
     float pattern = static_cast<float>(material.pattern);
@@ -55,7 +56,8 @@ void collectInstances(const engine::Engine& engine, const CameraView& view, floa
                       InstanceBatch& out) {
     Frustum frustum(view.viewProjection);
     std::vector<Keyed> keyed;
-    keyed.push_back({kHorizonOrder, engine::Shape::Plane, engine::Pattern::Plain, false, 0.0f, horizonGround()});
+    keyed.push_back(
+        {kHorizonOrder, engine::Shape::Plane, engine::Pattern::Plain, false, 0.0f, horizonGround()});
     for (engine::MeshRenderer* renderer : engine.findObjectsOfType<engine::MeshRenderer>()) {
         glm::mat4 model = renderer->transform().localToWorld();
         glm::vec3 center(model[3]);
