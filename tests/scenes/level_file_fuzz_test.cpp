@@ -159,9 +159,13 @@ TEST(LevelFileFuzz, MutatedLevelFilesGiveALoadErrorOrAPlayableLevel) {
         const int scene = 1 + static_cast<int>(choose() % 6), level = static_cast<int>(choose() % 30);
         const int mode = 1 + static_cast<int>(choose() % 2), car = static_cast<int>(choose() % 6);
         s.startLevel(scene, mode, level, car);
-        ASSERT_NE(game::LevelManager::StaticInstance(s.engine()).get(), nullptr) << file << ":\n" << text;
+        ASSERT_NE(game::LevelManager::StaticInstance(s.engine()).get(), nullptr) << file << ":\n"
+                                                                                 << text.substr(0, 2000);
         ASSERT_EQ(s.manager().EndPos.size(), 30u) << file;
-        s.run("call LevelManager.startEngineButton\nframes 20\n");
+        // Now and then the autopilot drives a while, along the route and into the goal the file gave.
+        const std::string out = s.run("call LevelManager.startEngineButton\nframes 20\n" +
+                                      std::string(i % 10 == 0 ? "autopilot 3\n" : ""));
+        EXPECT_EQ(out.find("autopilot failed not in a level scene"), std::string::npos) << file;
         if (s.log().contains("Level data: ")) ++refused;
     }
     std::printf("mutated the level files %d times; %d of them were refused with a load error\n", kMutations,
