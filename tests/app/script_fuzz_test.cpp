@@ -273,7 +273,7 @@ TEST(ScriptFuzzTest, MixedValidAndInvalidScriptsNeverCrashHangOrFailUnexpectedly
 // Numbers at the limits of their types, in the store and in scripts, while a level plays: every sum, product
 // and conversion they reach saturates or is refused, which the sanitizer build checks.
 TEST(ScriptFuzzTest, NumbersAtTheLimitsNeverReachUndefinedBehaviour) {
-    constexpr int kScripts = 400;
+    constexpr int kScripts = 1500;
     constexpr int kLinesPerScript = 10;
     Watchdog watchdog(std::chrono::seconds(600));
     ScriptFuzzer fuzzer(20261224);

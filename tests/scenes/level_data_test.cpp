@@ -141,6 +141,25 @@ TEST(LevelData, DamagedFilesAreLoggedAndTheScenesStillBuildAndPlay) {
              return j.dump();
          },
          "scenery.json: scene 2: 'scenery' spreads more than 2000 objects"},
+        {"levels.json",
+         [](json j) {
+             j["levels"][3]["props"].push_back(
+                 {{"kind", "cone"}, {"from", {0, 0}}, {"to", {5, 0}}, {"count", 1e30}});
+             return j.dump();
+         },
+         "levels.json level 3: 'count' is not within 1..200"},
+        {"scenery.json",
+         [](json j) {
+             j["scenes"][0]["scenery"][0]["seed"] = -13;
+             return j.dump();
+         },
+         "scenery.json: scene 1: 'seed' is not within 0..4294967295"},
+        {"scenery.json",
+         [](json j) {
+             j["scenes"][4]["scenery"][0]["count"] = 3e38;
+             return j.dump();
+         },
+         "scenery.json: scene 5: 'count' is not within 0..500"},
         {"scenery.json", [](json) { return std::string("[]"); }, "scenery.json: missing 'scenes'"},
         {"scenery.json",
          [](json j) {
