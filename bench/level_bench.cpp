@@ -8,6 +8,7 @@
 
 #include "game/data/preference_keys.h"
 #include "game/level/level_manager.h"
+#include "game/level/parking_destination.h"
 #include "game/level/vehicle_hooks.h"
 #include "game/scenes/level_data.h"
 #include "game/scenes/level_scene.h"
@@ -183,6 +184,26 @@ void BM_DrivingFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DrivingFrame)->Unit(benchmark::kMicrosecond);
+
+// The goal's step each frame with the vehicle half in its bay: the clock, and the parking check that counts the
+// footprint's corners in the bay, steps the settling time and colours the lines. The check's share of a frame
+// is at most this.
+void BM_GoalStepWhileParking(benchmark::State& state) {
+    LevelWorld world(kLongestLevel);
+    world.buildAndStep(1);
+    game::LevelManager& m = *game::LevelManager::StaticInstance(world.engine);
+    m.startEngineButton();
+    engine::GameObject& goalObject = *m.EndPos[kLongestLevel];
+    auto* goal = goalObject.getComponent<game::ParkingDestination>();
+    vehicle::VehicleController& car = *m.PlayerSrObj;
+    car.transform().setPosition(goalObject.transform().position() -
+                                goalObject.transform().forward() * (car.tuning.bodySize.z / 2));
+    car.transform().setRotation(goalObject.transform().rotation());
+    world.engine.step(kFrame);
+    for (auto _ : state) goal->update();
+    if (goal->bayFit() != game::rules::BayFit::PartlyIn) state.SkipWithError("the vehicle is not half in the bay");
+}
+BENCHMARK(BM_GoalStepWhileParking)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

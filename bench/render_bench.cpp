@@ -1,16 +1,22 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <ctime>
 #include <iostream>
 #include <memory>
 #include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "app/driver/automation_driver.h"
 #include "app/driver/game_session.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/device.h"
 #include "platform/engine/mesh_renderer.h"
+#include "platform/render/gl_api.h"
 #include "platform/render/renderer.h"
+#include "platform/render/screenshot.h"
 #include "platform/render/window.h"
 #include "tests/testkit/temp_dir.h"
 
@@ -50,6 +56,14 @@ public:
         overview_->setActive(on);
     }
     int drawnObjects() const { return renderer_->scene().drawnObjects(); }
+    /// Draws a few frames and writes the last one's picture.
+    void photograph(const std::string& path) {
+        for (int i = 0; i < 3; ++i) frame();
+        session_->engine().step(kFrame);
+        renderer_->renderFrame(session_->engine(), kWidth, kHeight);
+        render::writePng(render::readFramebuffer(kWidth, kHeight), path);
+        window_->present();
+    }
 
 private:
     void run(const std::string& script) {
@@ -78,8 +92,12 @@ private:
     engine::GameObject* makeOverview() {
         engine::GameObject* car = session_->engine().findWithTag("Player");
         glm::vec3 centre = car ? car->transform().position() : glm::vec3(0);
+        engine::Camera* levelCamera = engine::Camera::main();
         engine::GameObject* object = engine::GameObject::create("BenchOverview");
-        object->addComponent<engine::Camera>()->depth = 100;
+        auto* camera = object->addComponent<engine::Camera>();
+        camera->depth = 100;
+        // The level's sky, so a night level is seen by night.
+        if (levelCamera) camera->background = levelCamera->background;
         object->transform().setPosition(centre + glm::vec3(-45, 60, -45));
         object->transform().lookAt(centre);
         return object;
@@ -129,6 +147,46 @@ BENCHMARK(BM_BusiestLevelFrame)
     ->UseRealTime()
     ->MinTime(3.0);
 
+// With `--pictures FOLDER` the busiest level is photographed at each quality level from both views
+// (quality-Q-chase.png, quality-Q-overview.png) before the figures are taken, so what is measured can be seen.
+void takePictures(const std::string& folder) {
+    BusiestLevel& level = busiestLevel();
+    for (int quality : {2, 3, 5})
+        for (bool overview : {false, true}) {
+            level.setQuality(quality);
+            level.overlook(overview);
+            level.photograph(folder + "/quality-" + std::to_string(quality) +
+                             (overview ? "-overview.png" : "-chase.png"));
+        }
+}
+
+// With `--empty-window` a window of the same size shows nothing for a second and the program ends: the
+// baseline that the game's memory is measured against.
+int showEmptyWindow() {
+    render::Window window(render::WindowOptions{"bench", kWidth, kHeight, false});
+    for (int i = 0; i < 60; ++i) {
+        render::glClearColor(0.1f, 0.12f, 0.15f, 1);
+        render::glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        window.present();
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+    return 0;
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    std::vector<char*> args;
+    for (int i = 0; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--empty-window") return showEmptyWindow();
+        if (arg == "--pictures" && i + 1 < argc)
+            takePictures(argv[++i]);
+        else
+            args.push_back(argv[i]);
+    }
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Frame rate and memory of the busiest level under Mesa's software renderer on two cores, 1280x720:
-#   bench/render_fps.sh [BUILD]     (BUILD defaults to build/, made by scripts/build.sh)
-# Prints the Google Benchmark table of render_bench (quality 2, 3 and 5; chase camera and overview), then
-# the game's peak resident memory while it plays that level at quality 2 and 5 (/usr/bin/time -v).
+# Frame rate, memory and start-up of the busiest level under Mesa's software renderer on two cores, 1280x720:
+#   bench/render_fps.sh [BUILD] [PICTURES]   (BUILD defaults to build/, made by scripts/build.sh)
+# Prints the Google Benchmark table of render_bench (quality 2, 3 and 5; chase camera and overview; with a
+# PICTURES folder it first photographs each of them there), then the game's peak resident memory while it
+# plays that level at quality 2 and 5 (/usr/bin/time -v) beside an empty window's, then the windowed start to
+# the first drawn menu frame, with the atlases baked and with them read from the cache.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -12,7 +14,13 @@ trap 'rm -rf "$work"' EXIT
 
 on_two_cores() { taskset -c 0,1 xvfb-run -a -s "-screen 0 1280x720x24" "$@"; }
 
-on_two_cores "$build/bench/render_bench" 2> >(tee "$work/bench.err" >&2)
+pictures=()
+if [ -n "${2:-}" ]; then mkdir -p "$2" && pictures=(--pictures "$2"); fi
+on_two_cores "$build/bench/render_bench" "${pictures[@]}" 2> >(tee "$work/bench.err" >&2)
+
+empty=$(on_two_cores /usr/bin/time -v "$build/bench/render_bench" --empty-window 2>&1 >/dev/null |
+    sed -n 's/.*Maximum resident set size (kbytes): //p')
+echo "peak memory, empty window: $empty kB ($((empty / 1024)) MiB)"
 read -r scene level < <(sed -n 's/^busiest level: scene \([0-9]*\), level \([0-9]*\),.*/\1 \2/p' "$work/bench.err")
 
 for quality in 2 5; do
@@ -32,5 +40,24 @@ for quality in 2 5; do
     rm -rf "$work/data"
     peak=$(on_two_cores /usr/bin/time -v "$build/app/parking" --data-dir "$work/data" --script "$work/level.txt" \
         --screenshot "$work/level.png" 2>&1 >/dev/null | sed -n 's/.*Maximum resident set size (kbytes): //p')
-    echo "peak memory, scene $scene level $level, quality $quality: $peak kB ($((peak / 1024)) MiB)"
+    echo "peak memory, scene $scene level $level, quality $quality: $peak kB ($((peak / 1024)) MiB)," \
+        "$(((peak - empty) / 1024)) MiB over the empty window"
 done
+
+# The start: from launch to the menu's first frame drawn and shown, best of five, in one virtual display.
+# Each start has a fresh data folder; the cache folder is fresh for the first start only.
+printf 'scene 0\nframes 1\ncall GameManager.quietgame\n' > "$work/first.txt"
+cat > "$work/start.sh" <<SCRIPT
+best() { sort -n | head -1; }
+start() {
+    rm -rf "$work/data"
+    local begin=\$(date +%s%N)
+    XDG_CACHE_HOME="$work/cache" "$build/app/parking" --data-dir "$work/data" --script "$work/first.txt" >/dev/null 2>&1
+    echo \$(( (\$(date +%s%N) - begin) / 1000000 ))
+}
+start >/dev/null   # the driver's own shader cache warms up
+baked=\$(for i in 1 2 3 4 5; do rm -rf "$work/cache/parking-game"; start; done | best)
+cached=\$(for i in 1 2 3 4 5; do start; done | best)
+echo "windowed start to the first frame: \$baked ms baking the atlases, \$cached ms reading them from the cache"
+SCRIPT
+on_two_cores bash "$work/start.sh"

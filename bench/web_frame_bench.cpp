@@ -6,7 +6,12 @@
 #include <thread>
 #include <vector>
 
+#include "game/ads/exit_ads.h"
+#include "game/data/run_context.h"
+#include "game/scenes/menu_scene.h"
+#include "game/scenes/scene_registry.h"
 #include "platform/engine/device.h"
+#include "platform/store/preference_store.h"
 #include "platform/engine/engine.h"
 #include "platform/web/web_client.h"
 #include "platform/web/web_request.h"
@@ -86,6 +91,51 @@ void BM_FrameWithFivePicturesDownloading(benchmark::State& state) {
     state.counters["slowest_frame_us"] = slowest * 1e6;
 }
 BENCHMARK(BM_FrameWithFivePicturesDownloading)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
+// The game's own case: the menu scene's first visit, while the exit prompt's five promotion pictures come
+// from the real server, against the same menu's frames once they are in. A fresh run each round (the pictures
+// are downloaded once a run); a millisecond passes between frames (untimed). Bounded: 40 rounds, each until
+// the pictures are shown or 2,000 frames.
+void BM_MenuFrameWhileTheExitPromptDownloads(benchmark::State& state) {
+    testkit::ServerProcess server;
+    auto prefs = store::PreferenceStore::inMemory();
+    store::install(prefs.get());
+    double downloading = 0, idle = 0;
+    long downloadingFrames = 0, idleFrames = 0;
+    auto timedFrame = [](engine::Engine& world) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        auto begin = std::chrono::steady_clock::now();
+        world.step(1.0f / 60.0f);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    };
+    for (auto _ : state) {
+        engine::Engine world;
+        world.device().setReachability(engine::Reachability::ViaLocalArea);
+        game::context(world).online = game::OnlineSettings::forServer(server.address());
+        game::registerGameScenes(world);
+        world.loadSceneNow(game::kMenuScene);
+        world.step(1.0f / 60.0f);
+        game::Exit_Ads* exitAds = world.findObjectOfType<game::Exit_Ads>(true);
+        double round = 0;
+        for (int frame = 0; frame < 2000 && exitAds->state != "pictures shown"; ++frame) {
+            const bool inFlight = exitAds->state == "downloading pictures";
+            const double seconds = timedFrame(world);
+            if (inFlight) {
+                downloading += seconds, ++downloadingFrames, round += seconds;
+            }
+        }
+        for (int frame = 0; frame < 60; ++frame) idle += timedFrame(world), ++idleFrames;
+        state.SetIterationTime(round);
+    }
+    store::install(nullptr);
+    const double downloadingUs = downloading / std::max(downloadingFrames, 1L) * 1e6;
+    const double idleUs = idle / std::max(idleFrames, 1L) * 1e6;
+    state.counters["frames_downloading"] = static_cast<double>(downloadingFrames);
+    state.counters["frame_downloading_us"] = downloadingUs;
+    state.counters["frame_idle_us"] = idleUs;
+    state.counters["extra_us"] = downloadingUs - idleUs;
+}
+BENCHMARK(BM_MenuFrameWhileTheExitPromptDownloads)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

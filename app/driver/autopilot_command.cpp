@@ -9,6 +9,7 @@
 #include "game/level/level_context.h"
 #include "game/level/level_manager.h"
 #include "game/scenes/level_data.h"
+#include "game/scenes/long_vehicle_bay.h"
 #include "platform/engine/collider.h"
 #include "platform/vehicle/autopilot.h"
 #include "platform/vehicle/reverser.h"
@@ -24,12 +25,8 @@ constexpr float kDefaultSeconds = 120.0f;
 constexpr float kSettleSeconds = 2.0f;
 
 vehicle::TargetBox boxOf(const engine::GameObject& goal) {
-    vehicle::TargetBox box;
-    box.center = goal.transform().position();
-    box.yaw = goal.transform().eulerAngles().y;
-    if (const auto* trigger = goal.getComponent<engine::BoxCollider>())
-        box.halfExtents = trigger->size * 0.5f;
-    return box;
+    if (const auto* trigger = goal.getComponent<engine::BoxCollider>()) return vehicle::targetBoxOf(*trigger);
+    return {goal.transform().position(), vehicle::TargetBox{}.halfExtents, goal.transform().eulerAngles().y};
 }
 
 vehicle::TargetBox stageBox(const game::levels::Pose& stage, const VehicleController& car) {
@@ -127,8 +124,10 @@ void autopilot(AutomationDriver& driver, const AutomationDriver::Args& args) {
         if (!goal) problem = "the level has no goal";
     }
     if (!problem) {
-        const game::levels::AutopilotRoute& route = game::levels::levelSet(engine).levels[level].autopilot;
-        problem = Drive(driver, *manager, *manager->PlayerSrObj, route, *goal).run(seconds);
+        VehicleController& car = *manager->PlayerSrObj;
+        const game::levels::LevelData played =
+            game::levels::levelForVehicle(game::levels::levelSet(engine).levels[level], car.tuning.bodySize);
+        problem = Drive(driver, *manager, car, played.autopilot, *goal).run(seconds);
     }
     driver.say(problem ? "autopilot failed " + *problem : "autopilot parked");
 }

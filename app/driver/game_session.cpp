@@ -29,8 +29,11 @@ GameSession::GameSession(const AppOptions& options) {
     game::OnlineSettingsLookup online = game::lookUpOnlineSettings(options.server, dir);
     if (online.error) engine::notice("Online setting not used: " + *online.error);
     game::context(*engine_).online = std::move(online.settings);
-    if (options.reach)
-        if (auto reach = reachabilityFromName(*options.reach)) engine_->device().setReachability(*reach);
+    // A run that has a server is online unless the command line says otherwise; one without is offline.
+    const bool hasServer = !game::context(*engine_).online.serverUrl.empty();
+    auto reach = options.reach ? reachabilityFromName(*options.reach) : std::nullopt;
+    engine_->device().setReachability(reach.value_or(hasServer ? engine::Reachability::ViaLocalArea
+                                                               : engine::Reachability::NotReachable));
     // The quality chosen on the settings page holds from the first frame of the next run.
     if (const int quality = game::Preferences(*store_).get(game::keys::Quality); quality > 0)
         engine_->device().setQualityLevel(quality);

@@ -2,12 +2,16 @@
 
 #include "platform/engine/audio.h"
 #include "platform/engine/device.h"
+#include "platform/engine/user_folders.h"
 #include "platform/render/screenshot.h"
 
 namespace app {
 
 WindowFront::WindowFront(GameSession& session, const render::WindowOptions& options)
-    : session_(session), window_(options), renderer_(window_.dialect()), feed_(session.engine()) {
+    : session_(session),
+      window_(options),
+      renderer_(window_.dialect(), engine::cacheFolder()),
+      feed_(session.engine()) {
     engine::Engine& engine = session.engine();
     engine.device().setHeadless(false);
     engine.device().setScreenSize(window_.framebufferWidth(), window_.framebufferHeight());

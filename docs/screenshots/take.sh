@@ -9,12 +9,29 @@ export SDL_AUDIODRIVER=dummy
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# take NAME: plays the script on standard input on a fresh store and keeps its last frame as NAME.png.
+# take NAME [OPTIONS...]: plays the script on standard input on a fresh store and keeps its last frame as
+# NAME.png; the options go to the game.
 take() {
-    cat > "$work/$1.txt"
+    local name=$1
+    shift
+    cat > "$work/$name.txt"
     rm -rf "$work/data"
-    xvfb-run -a -s "-screen 0 1280x720x24" "$build/app/parking" --data-dir "$work/data" --script "$work/$1.txt" \
-        --screenshot "${shots:-docs/screenshots}/$1.png" > /dev/null
+    xvfb-run -a -s "-screen 0 1280x720x24" "$build/app/parking" --data-dir "$work/data" --script "$work/$name.txt" \
+        --screenshot "${shots:-docs/screenshots}/$name.png" "$@" > /dev/null
+}
+
+# start_server: a parking-server of its own on a free loopback port; its address in $server_address.
+start_server() {
+    "$build/server/parking-server" --db "$work/server.db" --port 0 > "$work/server.out" 2> "$work/server.log" &
+    server_pid=$!
+    trap 'kill "$server_pid" 2> /dev/null; rm -rf "$work"' EXIT
+    for _ in $(seq 100); do
+        server_address=$(sed -n 's/^parking-server listening on //p' "$work/server.out")
+        [ -n "$server_address" ] && return
+        sleep 0.1
+    done
+    echo "parking-server did not start: $(cat "$work/server.log")" >&2
+    exit 1
 }
 
 # sheet NAME: the frames taken into $work/frames laid out three by two as NAME.png.
@@ -111,6 +128,23 @@ click GarageButton
 seconds 2
 SCRIPT
 
+# Parking in a lot: the bay lines turn yellow while the car is partly in, green once it is wholly in and settling.
+for shot in "parking-partly-in 20" "parking-settling 21.7"; do
+    set -- $shot
+    take "$1" <<SCRIPT
+scene 0
+call SoundManager.SetQualityLevel 5
+pref set int Mode 1
+pref set int LevelID 3
+pref set int CarID 0
+scene 1
+seconds 8
+call LevelManager.startEngineButton
+call LevelManager.SeatBeltButton
+autopilot $2
+SCRIPT
+done
+
 take level-complete <<'SCRIPT'
 pref set int Mode 1
 pref set int LevelID 0
@@ -120,5 +154,15 @@ seconds 8
 call LevelManager.startEngineButton
 call LevelManager.SeatBeltButton
 autopilot
+seconds 1
+SCRIPT
+
+# The exit prompt showing a promotion picture downloaded from the game's own server.
+start_server
+take exit-promotion --server "$server_address" <<'SCRIPT'
+scene 0
+seconds 3
+requests
+click ExitButton
 seconds 1
 SCRIPT

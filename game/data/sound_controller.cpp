@@ -34,7 +34,7 @@ bool SoundController::isPlaying() const {
 }
 
 void SoundController::swithAudioSources(const engine::ClipRef& clip) {
-    if (engine().audio().paused()) return;
+    if (engine().audio().silent()) return;
     engine::AudioSource* src = source();
     if (!src) return;
     if (src->isPlaying()) src->stop();

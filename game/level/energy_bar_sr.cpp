@@ -31,7 +31,9 @@ void EnergyBarSR::start() {
 
 void EnergyBarSR::onCollisionEnter(const engine::Collision& collision) {
     engine::Image* bar = progressBarImg.get();
-    if (bar && !CanCollid && level::readyToGo(engine()) && level::mode(prefs()) == NormalMode) {
+    // Riding over a kerb or touching the ground is driving, not a knock.
+    const bool knock = !collision.gameObject || !collision.gameObject->compareTag(level::kGroundTag);
+    if (bar && knock && !CanCollid && level::readyToGo(engine()) && level::mode(prefs()) == NormalMode) {
         if (bar->fillAmount > 0.0f) {
             engine::log("name::" + (collision.gameObject ? collision.gameObject->name() : std::string()));
             const float loss = rules::energyLoss(prefs().get(keys::CarID));

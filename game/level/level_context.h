@@ -16,6 +16,8 @@ namespace game::level {
 inline constexpr engine::Color kBarGreen{0, 1, 0, 1};
 inline constexpr engine::Color kBarYellow{1, 0.92156863f, 0.015686275f, 1};
 inline constexpr engine::Color kBarRed{1, 0, 0, 1};
+/// Tag of the scenery a vehicle drives on rather than into (ground, kerbs): touching it is no knock.
+inline constexpr const char* kGroundTag = "Ground";
 /// Levels per mode.
 inline constexpr int kLevelCount = rules::kLevelCount;
 

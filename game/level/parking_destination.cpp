@@ -12,8 +12,25 @@
 #include "game/rules/level_rules.h"
 #include "game/rules/saturation.h"
 #include "platform/engine/log.h"
+#include "platform/vehicle/autopilot.h"
 
 namespace game {
+namespace {
+using rules::BayFit;
+
+constexpr engine::Color kLinesOut{0.95f, 0.95f, 0.95f, 1};
+constexpr engine::Color kLinesIn{0.2f, 0.95f, 0.35f, 1};
+
+const char* bayFitName(BayFit fit) {
+    switch (fit) {
+        case BayFit::Out: return "out";
+        case BayFit::PartlyIn: return "partly in";
+        case BayFit::FullyIn: return "in";
+    }
+    return "out";
+}
+
+}  // namespace
 
 void ParkingDestination::describe(engine::ClassBuilder<ParkingDestination>& c) {
     c.field("Controller", &ParkingDestination::Controller)
@@ -52,7 +69,8 @@ void ParkingDestination::describe(engine::ClassBuilder<ParkingDestination>& c) {
         .op("LevelComptBonus", &ParkingDestination::LevelComptBonus)
         .op("showLevelComptAchievment", &ParkingDestination::showLevelComptAchievment)
         .op("ReadBestTime", &ParkingDestination::ReadBestTime)
-        .op("ReadCurrentTIme", &ParkingDestination::ReadCurrentTIme);
+        .op("ReadCurrentTIme", &ParkingDestination::ReadCurrentTIme)
+        .computed("bayFit", [](ParkingDestination& p) { return std::string(bayFitName(p.bayFit())); });
 }
 PARKING_REGISTER_CLASS(ParkingDestination);
 
@@ -112,6 +130,7 @@ void ParkingDestination::update() {
     }
     silenceAfterJingle();
     updateTimeGauge();
+    checkParking();
 }
 
 std::string ParkingDestination::clockText() const {
@@ -183,10 +202,21 @@ void ParkingDestination::updateTimeGauge() {
         gauge->color = level::kBarRed;
 }
 
-void ParkingDestination::onTriggerEnter(engine::Collider& other) {
+void ParkingDestination::onTriggerEnter(engine::Collider&) {
+    // A free-mode gateway is passed through; a level's bay completes only once the vehicle has parked in it.
+    if (level::mode(prefs()) == FreeMode) freeModeGateway();
+}
+
+void ParkingDestination::checkParking() {
     const int mode = level::mode(prefs());
-    if (mode == FreeMode) return freeModeGateway();
-    if (!LevComptMenu || !other.gameObject().compareTag("Player") || isActive(LevComptMenu)) return;
+    if (mode == FreeMode || !LevComptMenu || isActive(LevComptMenu) || isActive(FailedMenu)) return;
+    const vehicle::VehicleController* car = mycarController.get();
+    const auto* bay = gameObject().getComponent<engine::BoxCollider>();
+    if (!car || !bay || !car->gameObject().compareTag("Player")) return;
+    fit_ = rules::bayFit(vehicle::cornersInside(*car, vehicle::targetBoxOf(*bay)));
+    showBayFit();
+    // No engine start is asked for: before it the vehicle stands at its spawn, outside the bay.
+    if (!parking_.step(fit_, car->speed, engine().clock().deltaTime)) return;
     completeLevel();
     // The level-complete presentation of normal mode: stars, best time and extra coins, summary.
     if (mode == NormalMode) {
@@ -194,6 +224,13 @@ void ParkingDestination::onTriggerEnter(engine::Collider& other) {
         LevelComptBonus();
         showLevelComptAchievment();
     }
+}
+
+void ParkingDestination::showBayFit() {
+    if (!bayLines) return;
+    bayLines->color = fit_ == BayFit::FullyIn    ? kLinesIn
+                      : fit_ == BayFit::PartlyIn ? level::kBarYellow
+                                                 : kLinesOut;
 }
 
 void ParkingDestination::freeModeGateway() {

@@ -5,16 +5,19 @@
 #include <string_view>
 
 #include "game/data/run_context.h"
+#include "game/rules/parking.h"
 #include "game/rules/scoring.h"
 #include "platform/engine/class_registry.h"
 #include "platform/engine/collider.h"
+#include "platform/engine/mesh_renderer.h"
 #include "platform/engine/ui.h"
 #include "platform/vehicle/vehicle_controller.h"
 
 namespace game {
 
-/// The parking goal of a level: its trigger completes the level; it also runs the level clock (up in normal
-/// mode, down in time mode with a gauge) and fills the result panel and pays the coins.
+/// The parking goal of a level: the level completes once the vehicle stands still wholly inside its bay (a
+/// free-mode gateway as soon as anything enters it); it also runs the level clock (up in normal mode, down in
+/// time mode with a gauge) and fills the result panel and pays the coins.
 class ParkingDestination : public engine::Component {
 public:
     static constexpr std::string_view typeName = "ParkingDestination";
@@ -65,6 +68,8 @@ public:
     engine::Ref<engine::Image> slowDownFillImg;
     /// The clock display.
     TextRef _text;
+    /// The bay's painted lines: white while the vehicle is out, yellow while partly in, green while wholly in.
+    engine::MaterialRef bayLines;
 
     void start() override;
     void update() override;
@@ -86,6 +91,8 @@ public:
 
     /// The clock as the display shows it while running ("01:42").
     std::string clockText() const;
+    /// How much of the vehicle stands in the bay, as of the last frame.
+    rules::BayFit bayFit() const { return fit_; }
 
 private:
     Preferences prefs() const { return context(engine()).prefs(); }
@@ -93,9 +100,14 @@ private:
     void timeOutCheck();
     void silenceAfterJingle();
     void updateTimeGauge();
+    void checkParking();
+    void showBayFit();
     void completeLevel();
     void unlockNextLevel();
     void freeModeGateway();
+
+    rules::ParkingCheck parking_;
+    rules::BayFit fit_ = rules::BayFit::Out;
 };
 
 }  // namespace game

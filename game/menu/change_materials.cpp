@@ -38,6 +38,8 @@ void ChangeMaterials::changeCol() {
         return;
     }
     materials[static_cast<size_t>(vehicle)]->color = newcolor[static_cast<size_t>(colour)];
+    // What is painted here is what the levels drive.
+    context(engine()).vehiclePaint[vehicle] = newcolor[static_cast<size_t>(colour)];
 }
 
 }  // namespace game

@@ -23,7 +23,8 @@ public:
     /// Colour buttons there are.
     static constexpr int kColourCount = 14;
 
-    /// Paints the material of "CarID" in this button's colour; the colour is not stored.
+    /// Paints the material of "CarID" in this button's colour, for the levels of this run too; the colour is
+    /// not stored.
     void changeCol();
 };
 

@@ -16,7 +16,7 @@ namespace game {
 
 /// The menu's controller: first-run set-up, pages and overlays with their animations and sounds, the back
 /// key, coins and the player's name on every page, the exit prompt, modes, the garage purchase and the links.
-class GameManager : public engine::Component {
+class GameManager : public engine::Component, public PromotionChoice {
 public:
     static constexpr std::string_view typeName = "GameManager";
     static void describe(engine::ClassBuilder<GameManager>& c);
@@ -154,7 +154,8 @@ public:
     void MoreApp();
     /// Opens the privacy-policy page.
     void showPrivacyMenu();
-    /// Opens the first promoted app.
+    /// Opens the downloaded link of the promotion shown (reporting the click), or the first fixed promoted app
+    /// while no promotion has been downloaded.
     void GameAds1();
     /// Opens the second promoted app.
     void GameAds2();
@@ -167,6 +168,8 @@ public:
     void awake() override;
     void start() override;
     void update() override;
+    /// `rang`: the promotion the exit prompt shows.
+    int chosenPromotion() const override { return rang; }
 
 private:
     /// One page: its panel and entry animations, the page it records, whether its entry replays its last

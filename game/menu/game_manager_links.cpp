@@ -1,3 +1,4 @@
+#include "game/ads/sprite_saver.h"
 #include "game/data/sound_controller.h"
 #include "game/menu/game_manager.h"
 #include "game/menu/panel_steps.h"
@@ -56,9 +57,13 @@ void GameManager::showPrivacyMenu() {
 
 void GameManager::GameAds1() {
     callInstance(engine(), &SoundController::playBackSound);
-    // The downloaded promotion link and its click report come with the promotion cache; until it is there
-    // the first fixed promoted app opens.
-    openLink(promotedApp1Url);
+    const Sprite_Saver* cache = Sprite_Saver::Instance(engine()).get();
+    if (!cache || cache->s1Link.empty()) return openLink(promotedApp1Url);
+    // The link of the promotion the prompt shows, which is the one the click reports; the first one when
+    // none has been drawn.
+    const bool drawn = rang >= 1 && rang <= kExitBackgrounds && !cache->link(rang).empty();
+    if (Exit_Ads* exitAds = exitAdsObj.get()) exitAds->GetClickCount();
+    openLink(drawn ? cache->link(rang) : cache->s1Link);
 }
 
 void GameManager::GameAds2() {

@@ -14,6 +14,8 @@ struct LevelObjects {
     std::vector<engine::GameObject*> levels;
     /// The parking goals (the end positions): bay, trigger volume, tag "Manager"; inactive.
     std::vector<engine::GameObject*> goals;
+    /// Each goal's own material for its bay lines, which its parking check colours.
+    std::vector<engine::MaterialRef> bayLines;
     std::vector<engine::GameObject*> spawns;
     /// The finish markers, children of `finishRoot` in level order; inactive.
     engine::GameObject* finishRoot = nullptr;
@@ -23,12 +25,15 @@ struct LevelObjects {
     std::vector<engine::GameObject*> parkCams;
 };
 
-/// Builds every level of the set.
-LevelObjects buildLevelObjects(const LevelSet& set, LevelMaterials& materials, const HazardLinks& links);
+/// Builds every level of the set, its bay and marker where a vehicle with a chassis of `bodySize` parks.
+LevelObjects buildLevelObjects(const LevelSet& set, LevelMaterials& materials, const HazardLinks& links,
+                               engine::Vec3 bodySize);
 
-/// A goal: a bay patch and a trigger volume the size of the bay, tagged "Manager".
+/// A goal: a bay patch, a trigger volume the size of the bay, tagged "Manager", and, given a material for
+/// them, lines round the bay's edge.
 engine::GameObject* buildGoal(const char* name, engine::GameObject* parent, const Pose& pose,
-                              engine::Vec2 size, engine::MaterialRef material);
+                              engine::Vec2 size, engine::MaterialRef material,
+                              engine::MaterialRef lines = nullptr);
 
 /// Object names of the levels: "Level01" … "Level30", "Goal01", "Spawn01", "Finish01", …
 std::string levelObjectName(const char* prefix, int levelIndex);

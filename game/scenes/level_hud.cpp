@@ -1,6 +1,7 @@
 #include "game/scenes/level_hud.h"
 
 #include "game/data/preference_keys.h"
+#include "game/scenes/web_banners.h"
 
 #include "platform/engine/sprites.h"
 #include "platform/engine/ui_builder.h"
@@ -39,7 +40,7 @@ vehicle::ControlButton* controlButton(const char* name, GameObject* parent, Plac
 
 /// A hint beside the start-ritual buttons.
 GameObject* hint(const char* name, GameObject* parent, const char* text) {
-    GameObject* box = &ui::image(name, parent, {{0, 1}, {320, -240}, {330, 64}}, sprites::panel,
+    GameObject* box = &ui::image(name, parent, {{0, 1}, {320, -295}, {330, 64}}, sprites::panel,
                                  {0.05f, 0.05f, 0.08f, 0.8f})
                            ->gameObject();
     box->getComponent<engine::Image>()->raycastTarget = false;
@@ -94,10 +95,10 @@ void buildStartRitual(LevelHud& hud, GameObject* canvas) {
     DrivingDisplay& d = hud.display;
     // Left of the view, above the steering wheel, where they do not hide the vehicle.
     d.engineStart =
-        ui::button("EngineStartButton", canvas, {{0, 1}, {28, -215}, {130, 130}}, sprites::engineStart);
+        ui::button("EngineStartButton", canvas, {{0, 1}, {28, -262}, {130, 130}}, sprites::engineStart);
     d.engineStartImage = d.engineStart->gameObject().getComponent<engine::Image>();
     d.engineStartAnim = attentionPulse(d.engineStart->gameObject());
-    d.seatBelt = ui::button("SeatBeltButton", canvas, {{0, 1}, {172, -215}, {130, 130}}, sprites::seatBelt);
+    d.seatBelt = ui::button("SeatBeltButton", canvas, {{0, 1}, {172, -262}, {130, 130}}, sprites::seatBelt);
     d.seatBeltAnim = attentionPulse(d.seatBelt->gameObject());
     d.help1 = hint("help1", canvas, "< START THE ENGINE");
     d.help2 = hint("help2", canvas, "< FASTEN THE SEAT BELT");
@@ -137,6 +138,7 @@ void buildDrivingScreen(LevelHud& hud, int mode) {
     buildTopBar(hud, canvas);
     buildHealthBar(hud, canvas, mode);
     buildStartRitual(hud, canvas);
+    buildWebManager({buildWebBanner(canvas, {{1, 1}, {-24, -150}, {200, 100}})});
 }
 
 LevelHud buildLevelHud(int mode) {

@@ -1,5 +1,7 @@
 #include "game/scenes/level_materials.h"
 
+#include "platform/vehicle/vehicle_look.h"
+
 namespace game::levels {
 namespace {
 
@@ -14,19 +16,25 @@ engine::MaterialRef patterned(const char* name, Color color, Pattern pattern, bo
 
 }  // namespace
 
-engine::MaterialRef LevelMaterials::cached(Cache& cache, Color color, Pattern pattern) {
+engine::MaterialRef LevelMaterials::cached(Cache& cache, Color color, engine::MaterialRef (*make)(Color)) {
     for (const auto& [known, material] : cache)
         if (known == color) return material;
-    cache.emplace_back(color, patterned("paint", color, pattern));
+    cache.emplace_back(color, make(color));
     return cache.back().second;
 }
 
 engine::MaterialRef LevelMaterials::paint(Color color) {
-    return cached(paints_, color, Pattern::Plain);
+    return cached(paints_, color, [](Color c) { return patterned("paint", c, Pattern::Plain); });
+}
+
+engine::MaterialRef LevelMaterials::carPaint(Color color) {
+    return cached(carPaints_, color, vehicle::carPaint);
 }
 
 engine::MaterialRef LevelMaterials::facade(Color color) {
-    return cached(facades_, color, night ? Pattern::LitWindows : Pattern::Windows);
+    auto lit = [](Color c) { return patterned("paint", c, Pattern::LitWindows); };
+    auto plain = [](Color c) { return patterned("paint", c, Pattern::Windows); };
+    return cached(facades_, color, night ? +lit : +plain);
 }
 
 LevelMaterials makeLevelMaterials(const SceneLook& look) {
@@ -40,7 +48,7 @@ LevelMaterials makeLevelMaterials(const SceneLook& look) {
     m.kerb = patterned("kerb", Color::hex(0xb9b4a8), Pattern::Kerb);
     m.lawn = patterned("lawn", look.blocks, Pattern::Grass);
     m.wall = patterned("wall", Color::hex(0x9a9a96), Pattern::Concrete);
-    m.goal = patterned("goal", Color{0.2f, 0.95f, 0.35f, 0.85f}, Pattern::Parking, true);
+    m.goal = engine::makeMaterial("goal", Color{0.17f, 0.27f, 0.38f, 0.9f});
     m.marker = engine::makeMaterial("marker", Color::hex(0xffd23f), true);
     m.cone = patterned("cone", Color::hex(0xff6a13), Pattern::Stripes);
     m.bollard = patterned("bollard", Color::hex(0xffc400), Pattern::Stripes);

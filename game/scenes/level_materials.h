@@ -17,15 +17,18 @@ struct LevelMaterials {
     /// Lamps glow and light the road, windows are lit (night scenes).
     bool night = false;
 
-    /// One material per colour, made on first use, so parked cars and props of a colour share it.
+    /// One material per colour, made on first use, so props of a colour share it.
     engine::MaterialRef paint(engine::Color color);
+    /// Glossy car paint, one per colour, so parked cars shine like the vehicles the player drives.
+    engine::MaterialRef carPaint(engine::Color color);
     /// A building's walls of a colour with their windows, lit at night; one per colour as with paint.
     engine::MaterialRef facade(engine::Color color);
 
 private:
     using Cache = std::vector<std::pair<engine::Color, engine::MaterialRef>>;
-    engine::MaterialRef cached(Cache& cache, engine::Color color, engine::Pattern pattern);
-    Cache paints_, facades_;
+    static engine::MaterialRef cached(Cache& cache, engine::Color color,
+                                      engine::MaterialRef (*make)(engine::Color));
+    Cache paints_, carPaints_, facades_;
 };
 
 /// The materials of a scene with the given look.

@@ -15,9 +15,10 @@ namespace {
 using engine::GameObject;
 
 /// A parking goal wired to the screens; `limit` seconds are its time-mode clock.
-void addGoal(GameObject* goal, const LevelScene& s, int limit) {
+void addGoal(GameObject* goal, const LevelScene& s, int limit, engine::MaterialRef bayLines) {
     const LevelHud& h = s.hud;
     auto* p = goal->addComponent<ParkingDestination>();
+    p->bayLines = std::move(bayLines);
     p->Controller = h.controls.root;
     p->CollistionCountText = h.display.collisions;
     p->FailedMenu = h.failed.root;
@@ -56,8 +57,9 @@ void addIntro(LevelScene& s) {
 }  // namespace
 
 void wireLevelParts(LevelScene& s, const LevelSet& set) {
-    for (size_t i = 0; i < s.levels.goals.size(); ++i) addGoal(s.levels.goals[i], s, set.levels[i].timeLimit);
-    addGoal(s.stand.gateway, s, 0);
+    for (size_t i = 0; i < s.levels.goals.size(); ++i)
+        addGoal(s.levels.goals[i], s, set.levels[i].timeLimit, s.levels.bayLines[i]);
+    addGoal(s.stand.gateway, s, 0, nullptr);
     s.hud.display.collisions->gameObject().addComponent<CollisionLimitLabel>();
     for (GameObject* vehicle : s.vehicles)
         vehicle->addComponent<EnergyBarSR>()->progressBarImg = s.hud.display.energyFill;

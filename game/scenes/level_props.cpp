@@ -110,7 +110,8 @@ GameObject* buildProp(GameObject* parent, const Prop& prop, LevelMaterials& m, c
             solid(root, Shape::Box, prop, paint(m.wall));
             break;
         case PropKind::ParkedCar: {
-            buildCarShape(root, "Shape", prop.size, paint(m.paint(engine::Color::hex(0x7f8c8d))));
+            buildCarShape(root, "Shape", prop.size,
+                          m.carPaint(prop.color.value_or(engine::Color::hex(0x7f8c8d))));
             auto* box = root->addComponent<engine::BoxCollider>();
             box->size = prop.size;
             box->center = {0, prop.size.y / 2, 0};

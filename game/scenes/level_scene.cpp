@@ -26,7 +26,7 @@ engine::AudioSource* buildMusic() {
     return music;
 }
 
-void buildWorld(LevelScene& s, const LevelSet& set, const SceneLook& look, LevelMaterials& m) {
+void buildWorld(LevelScene& s, const LevelSet& set, const SceneLook& look, LevelMaterials& m, int vehicle) {
     HazardLinks links{s.hud.failed.root, s.hud.controls.root};
     s.track1 = buildTrack("Track1", set.track1, m, links);
     s.track2 = buildTrack("Track2", set.track2, m, links);
@@ -35,7 +35,7 @@ void buildWorld(LevelScene& s, const LevelSet& set, const SceneLook& look, Level
     std::vector<BlockSite> blocks = s.track1.blocks;
     blocks.insert(blocks.end(), s.track2.blocks.begin(), s.track2.blocks.end());
     buildScenery(set, look, m, blocks);
-    s.levels = buildLevelObjects(set, m, links);
+    s.levels = buildLevelObjects(set, m, links, vehicleBodySize(vehicle));
     s.stand = buildFreeModeStand(set.freeMode, m);
 }
 
@@ -43,6 +43,7 @@ void buildWorld(LevelScene& s, const LevelSet& set, const SceneLook& look, Level
 
 void buildLevelScene(engine::Engine& engine, int buildIndex) {
     ensureAdObjects(engine);
+    addRewardedWrappers();
     const LevelSet& set = levelSet(engine);
     const SceneLook& look = sceneLook(engine, buildIndex);
     LevelMaterials materials = makeLevelMaterials(look);
@@ -54,8 +55,8 @@ void buildLevelScene(engine::Engine& engine, int buildIndex) {
     scene.sound = createSoundController();
     scene.music = buildMusic();
     scene.hud = buildLevelHud(scene.mode);
-    buildWorld(scene, set, look, materials);
-    scene.vehicles = buildVehicles(set.freeMode.stand, scene.hud.controls);
+    buildWorld(scene, set, look, materials, context(engine).prefs().get(keys::CarID));
+    scene.vehicles = buildVehicles(engine, set.freeMode.stand, scene.hud.controls);
     scene.cameras = buildLevelCameras(look);
     wireLevelParts(scene, set);
     wireLevelManager(scene);

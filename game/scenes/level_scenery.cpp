@@ -1,9 +1,11 @@
 #include "game/scenes/level_scenery.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
 
+#include "game/level/level_context.h"
 #include "platform/engine/physics.h"
 #include "platform/engine/point_light.h"
 #include "platform/engine/scene_builder.h"
@@ -38,14 +40,28 @@ struct Item {
     Vec3 at;
     Dice& dice;
     engine::MaterialRef paint;
+    /// Half the size of the block it stands on; zero outside the walls, where there is room enough.
+    engine::Vec2 block{0, 0};
 };
+
+// A building keeps this far inside its block's kerb.
+constexpr float kBuildingSetBack = 1.0f;
+
+// Where along one axis a building of `size` stands: moved in from `at` so that it keeps inside the block.
+float withinBlock(float at, float size, float blockHalf) {
+    if (blockHalf <= 0.0f) return at;
+    const float reach = std::max(0.0f, blockHalf - kBuildingSetBack - size / 2);
+    return std::clamp(at, -reach, reach);
+}
 
 using ItemBuilder = std::function<void(const Item&, LevelMaterials&)>;
 
 void building(const Item& it, LevelMaterials& m) {
     float w = it.dice.range(7, 14), d = it.dice.range(7, 14), h = it.dice.range(8, 32);
-    build::shape("Building", it.parent, Shape::Box, it.at + Vec3(0, h / 2, 0), {w, h, d},
-                 m.facade(it.paint->color));
+    const Vec3 at{withinBlock(it.at.x, w, it.block.x), it.at.y, withinBlock(it.at.z, d, it.block.y)};
+    // Solid, so that a vehicle that has ridden up the kerb stops at its face instead of sinking in.
+    build::shape("Building", it.parent, Shape::Box, at + Vec3(0, h / 2, 0), {w, h, d}, m.facade(it.paint->color))
+        ->addComponent<engine::BoxCollider>();
 }
 
 void tree(const Item& it, LevelMaterials& m) {
@@ -147,7 +163,8 @@ void spreadOut(const ScenerySpread& spread, GameObject* band, const std::vector<
         Color color = spread.colors.empty() ? Color::hex(0x9e9e9e) : spread.colors[i % spread.colors.size()];
         if (spread.onBlocks && !blocks.empty()) {
             const BlockSite& site = blocks[static_cast<size_t>(dice.unit() * blocks.size()) % blocks.size()];
-            builder->second({site.object, onBlock(site, dice, spread.kind == "lamp"), dice, m.paint(color)},
+            builder->second({site.object, onBlock(site, dice, spread.kind == "lamp"), dice, m.paint(color),
+                             site.area.size * 0.5f},
                             m);
         } else {
             builder->second({band, inBand(half, dice), dice, m.paint(color)}, m);
@@ -159,6 +176,7 @@ void buildGround(GameObject* root, engine::Vec2 half, LevelMaterials& m) {
     GameObject* ground = build::shape("Ground", root, Shape::Plane, {0, 0, 0},
                                       {2 * half.x + 160, 1, 2 * half.y + 160}, m.ground);
     ground->addComponent<engine::GroundCollider>();
+    ground->setTag(level::kGroundTag);
     const float h = 2.5f, t = 1.0f;
     struct Side {
         Vec3 at, size;

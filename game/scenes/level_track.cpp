@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/level/level_context.h"
 #include "platform/engine/physics.h"
 #include "platform/engine/scene_builder.h"
 
@@ -10,6 +11,7 @@ namespace {
 
 using engine::GameObject;
 using engine::Shape;
+using engine::Vec3;
 namespace build = engine::build;
 
 // Painted layers sit a little apart so they do not flicker into each other.
@@ -24,12 +26,30 @@ Area roadArea(const Road& road) {
     return {(road.from + road.to) * 0.5f, {road.width, length}, yaw};
 }
 
+GameObject* groundShape(const char* name, GameObject* parent, Vec3 at, Vec3 size, Vec3 euler,
+                        const engine::MaterialRef& material) {
+    GameObject* shape = build::shape(name, parent, Shape::Box, at, size, material, euler);
+    shape->addComponent<engine::BoxCollider>();
+    shape->setTag(level::kGroundTag);
+    return shape;
+}
+
+// The kerb's edge is bevelled: a square bar turned 45 degrees along each side, its top ridge on the kerb's
+// edge, so that a wheel meets a slope and the vehicle rides up with a bump.
+void buildBevels(GameObject* block, engine::Vec2 size, const engine::MaterialRef& material) {
+    const float bar = kBlockHeight * std::sqrt(2.0f);
+    for (const float side : {-1.0f, 1.0f}) {
+        groundShape("Bevel", block, {side * size.x / 2, 0, 0}, {bar, bar, size.y}, {0, 0, 45}, material);
+        groundShape("Bevel", block, {0, 0, side * size.y / 2}, {size.x, bar, bar}, {45, 0, 0}, material);
+    }
+}
+
 BlockSite buildBlock(GameObject* parent, const Area& area, LevelMaterials& m) {
     GameObject* block = build::empty("Block", parent, {area.center.x, 0, area.center.y});
     block->transform().setLocalEulerAngles({0, area.yaw, 0});
-    GameObject* kerb = build::shape("Kerb", block, Shape::Box, {0, kBlockHeight / 2, 0},
-                                    {area.size.x, kBlockHeight, area.size.y}, m.kerb);
-    kerb->addComponent<engine::BoxCollider>();
+    groundShape("Kerb", block, {0, kBlockHeight / 2, 0}, {area.size.x, kBlockHeight, area.size.y}, {0, 0, 0},
+                m.kerb);
+    buildBevels(block, area.size, m.kerb);
     build::shape("Lawn", block, Shape::Plane, {0, kBlockHeight + 0.01f, 0},
                  {area.size.x - 0.6f, 1, area.size.y - 0.6f}, m.lawn);
     return {block, area};

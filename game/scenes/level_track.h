@@ -21,8 +21,8 @@ struct BuiltTrack {
     std::vector<BlockSite> blocks;
 };
 
-/// Height of the kerbed blocks between the roads.
-inline constexpr float kBlockHeight = 0.5f;
+/// Height of the kerbed blocks between the roads: low enough for a vehicle to ride up.
+inline constexpr float kBlockHeight = 0.15f;
 
 /// Builds a road layout: roads, lots, painted bays, kerbed blocks and its props.
 BuiltTrack buildTrack(const char* name, const TrackData& track, LevelMaterials& materials,

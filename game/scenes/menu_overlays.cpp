@@ -1,6 +1,6 @@
-#include "game/ads/facebook_ad_manager_int.h"
-#include "game/ads/unity_video_ads.h"
+#include "game/ads/ads_caller.h"
 #include "game/data/run_context.h"
+#include "game/level/unity_ads_example.h"
 #include "game/menu/sound_manager.h"
 #include "game/scenes/menu_scene_parts.h"
 #include "game/scenes/menu_widgets.h"
@@ -21,12 +21,18 @@ void buildCashStore(GameManager& menu, GameObject* canvas) {
     // The store pays into the cash balance ("$"), the one the garage spends.
     menu_ui::title("CashStoreTitle", store, at(0.5f, 1, 0, -30, 500, 50), "GET CASH");
     ui::text("CashStoreText", store, at(0.5f, 0.62f, 0, 0, 580, 40), "Watch a video to earn $ 200 cash", 28);
-    // The offers go to the ad operations; the reward itself is paid by the advertising side.
+    // Free cash is offer 0: the offer is recorded, then a watched video pays it.
+    auto* offers = GameObject::create("RewardOffers")->addComponent<UnityAdsExample>();
+    auto* caller = offers->gameObject().addComponent<AdsCaller>();
     menu_ui::action(
         "FreeCoinsButton", store, at(0.5f, 0.35f, -150, 0, 260, 90), "WATCH VIDEO",
-        [m] { callInstance(m->engine(), &UnityVideoAds::ShowRewardedVideo); }, menu_ui::palette::gold);
+        [offers] {
+            offers->buttonIndexShow(0);
+            offers->FreeCashMenu();
+        },
+        menu_ui::palette::gold);
     menu_ui::action("OfferAdButton", store, at(0.5f, 0.35f, 150, 0, 260, 90), "SPECIAL OFFER",
-                    [m] { callInstance(m->engine(), &FacebookAdManagerInt::ShowInterstitial); });
+                    [caller] { caller->IntAdsShow(); });
     menu_ui::icon("CashStoreCloseButton", store, at(1, 1, -12, -12, 60, 60), sprites::close,
                   [m] { m->CashStoreHide(); });
     menu.cashStoreAnim = menu_ui::popIn(store);
@@ -107,14 +113,24 @@ void buildExitPrompt(GameManager& menu, GameObject* canvas) {
     const uint32_t tints[] = {0x3a7bd5, 0xd5703a, 0x3ad57b, 0xa33ad5, 0xd5c23a};
     GameManager::ObjectRef* backgrounds[] = {&menu.BgImg1, &menu.BgImg2, &menu.BgImg3, &menu.BgImg4,
                                              &menu.BgImg5};
+    std::array<engine::Image*, Exit_Ads::kPromotions> pictures{};
     for (int i = 0; i < 5; ++i) {
-        engine::Button* promotion = ui::button(
-            "ExitAd" + std::to_string(i + 1), panel, at(0.5f, 1, 0, -20, 720, 280), sprites::panel,
-            "PLAY OUR OTHER GAME", [m] { m->GameAds1(); }, engine::Color::hex(tints[i]));
+        const std::string name = "ExitAd" + std::to_string(i + 1);
+        engine::Button* promotion =
+            ui::button(name, panel, at(0.5f, 1, 0, -20, 720, 280), sprites::panel, "PLAY OUR OTHER GAME",
+                       [m] { m->GameAds1(); }, engine::Color::hex(tints[i]));
         if (engine::Text* caption = menu_ui::captionOf(*promotion))
             caption->fontSize = menu_ui::kLargestCaption;
         *backgrounds[i] = &promotion->gameObject();
+        // The downloaded promotion (the server's are twice as wide as high), over the button's own picture
+        // once it has arrived.
+        engine::Image* picture = ui::image(name + "Picture", &promotion->gameObject(),
+                                           at(0.5f, 0.5f, 0, 0, 524, 262), "");
+        picture->raycastTarget = false;
+        picture->setEnabled(false);
+        pictures[static_cast<size_t>(i)] = picture;
     }
+    buildExitAds(pictures);
     ui::text("ExitQuestion", panel, at(0.5f, 0, 0, 150, 700, 44), "Do you really want to quit?", 32);
     menu_ui::action(
         "ExitYesButton", panel, at(0.5f, 0, -150, 40, 220, 80), "YES", [m] { m->quietgame(); },

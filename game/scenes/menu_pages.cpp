@@ -5,6 +5,7 @@
 #include "game/scenes/level_data.h"
 #include "game/scenes/menu_scene_parts.h"
 #include "game/scenes/menu_widgets.h"
+#include "game/scenes/web_banners.h"
 #include "platform/engine/sprites.h"
 
 namespace game::menu_scene {
@@ -75,6 +76,7 @@ void buildHomePage(GameManager& menu, GameObject* canvas) {
     menu_ui::action(
         "PromotionButton", home, at(1, 0, -24, 24, 240, 64), "MORE GAMES", [m] { m->GameAds1(); },
         menu_ui::palette::dim);
+    buildWebManager({buildWebBanner(home, at(1, 0, -24, 104, 240, 120))});
     menu.homeAnim = {menu_ui::slideIn(home), menu_ui::popIn(&play->gameObject())};
 }
 

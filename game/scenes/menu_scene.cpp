@@ -14,7 +14,7 @@ void buildMenuScene(engine::Engine& engine) {
     ensureAdObjects(engine);
     ensureOnlineServices(engine);
     createSoundController();
-    const menu_scene::World world = menu_scene::buildWorld();
+    const menu_scene::World world = menu_scene::buildWorld(engine);
     engine::GameObject* controller = engine::GameObject::create("GameManager");
     auto* menu = controller->addComponent<GameManager>();
     menu->profileSP = std::string(engine::sprites::avatar);
@@ -32,6 +32,8 @@ void buildMenuScene(engine::Engine& engine) {
     engine::GameObject* overlays = engine::ui::canvas("OverlayCanvas", 10);
     menu_scene::buildGarageOverlay(*menu, overlays, world);
     menu_scene::buildOverlays(*menu, overlays);
+    menu_scene::buildAdPrompts(engine::ui::canvas("AdPromptCanvas", 20));
+    addRewardedWrappers();
 }
 
 }  // namespace game

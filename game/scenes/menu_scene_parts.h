@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "game/menu/game_manager.h"
@@ -26,7 +27,7 @@ struct World {
 };
 
 /// The garage with car, bus and truck on their stands and its camera, and the vehicle list's showroom.
-World buildWorld();
+World buildWorld(engine::Engine& engine);
 /// The home page (shown when the menu opens).
 void buildHomePage(GameManager& menu, engine::GameObject* canvas);
 /// The selection page with the vehicle list and the mode buttons.
@@ -39,6 +40,11 @@ void buildLevelPages(GameManager& menu, engine::GameObject* canvas, engine::Game
 void buildGarageOverlay(GameManager& menu, engine::GameObject* canvas, const World& world);
 /// The cash store, the settings, the information overlay and the exit prompt.
 void buildOverlays(GameManager& menu, engine::GameObject* canvas);
+/// The start-up splash and the ad-consent question, over everything else of the menu.
+void buildAdPrompts(engine::GameObject* canvas);
+/// The promotion cache (kept from the run's first menu) and the exit-ads component, its settings from the
+/// run's server, showing its pictures on `pictures`.
+void buildExitAds(const std::array<engine::Image*, Exit_Ads::kPromotions>& pictures);
 /// The loading panel on its own top canvas, hidden.
 engine::GameObject* buildLoadingPanel();
 

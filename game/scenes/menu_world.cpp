@@ -1,6 +1,7 @@
 #include "game/menu/garage.h"
 #include "game/menu/garage_camera.h"
 #include "game/scenes/menu_scene_parts.h"
+#include "game/scenes/vehicle_paint.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/scene_builder.h"
 #include "platform/vehicle/vehicle_look.h"
@@ -24,11 +25,9 @@ GameObject* vehicleModel(std::string name, GameObject* parent, BodyStyle style, 
     return root;
 }
 
-std::vector<MaterialRef> bodyPaints() {
-    const uint32_t colours[kListVehicles] = {0xd3302f, 0xf2b705, 0x2f6fd3, 0x2f9e52, 0xe8e8ea, 0x2a2a30};
+std::vector<MaterialRef> bodyPaints(engine::Engine& engine) {
     std::vector<MaterialRef> paints;
-    for (int i = 0; i < kListVehicles; ++i)
-        paints.push_back(vehicle::carPaint(engine::Color::hex(colours[i])));
+    for (int i = 0; i < kListVehicles; ++i) paints.push_back(vehicle::carPaint(vehicleColour(engine, i)));
     return paints;
 }
 
@@ -68,9 +67,9 @@ GarageCamera* buildGarage(const std::vector<MaterialRef>& bodies) {
 
 }  // namespace
 
-World buildWorld() {
+World buildWorld(engine::Engine& engine) {
     World world;
-    world.bodies = bodyPaints();
+    world.bodies = bodyPaints(engine);
     world.garageCamera = buildGarage(world.bodies);
     // The vehicle list's showroom stands apart; the list's own camera looks at it.
     GameObject* showroom = build::empty("Showroom", nullptr, {0, 0, 80});

@@ -11,7 +11,7 @@ void Audio::setVolume(float volume) {
 }
 
 void Audio::advance(float unscaledDt) {
-    if (!paused_)
+    if (!silent())
         for (AudioSource* source : sources_) source->advance(unscaledDt);
     if (output_) output_->sync(*this);
 }

@@ -35,6 +35,10 @@ public:
     /// While paused no source advances and nothing new is heard.
     bool paused() const { return paused_; }
     void setPaused(bool paused) { paused_ = paused; }
+    /// Set while the engine is held: nothing advances or is heard, whatever the pause flag says.
+    void setHeld(bool held) { held_ = held; }
+    /// Paused or held: no source advances and nothing is heard.
+    bool silent() const { return paused_ || held_; }
 
     const std::vector<AudioSource*>& sources() const { return sources_; }
     /// Installs the real output; null goes back to silence. The caller keeps it alive.
@@ -47,6 +51,7 @@ private:
     friend class AudioSource;
     float volume_ = 1.0f;
     bool paused_ = false;
+    bool held_ = false;
     std::vector<AudioSource*> sources_;
     AudioOutput* output_ = nullptr;
 };

@@ -57,6 +57,19 @@ void Engine::removeSystem(System* system) {
     std::erase(systems_, system);
 }
 
+void Engine::hold() {
+    ++holds_;
+    audio_->setHeld(true);
+    input_->setCaptured(true);
+}
+
+void Engine::release() {
+    if (holds_ == 0) return;
+    --holds_;
+    audio_->setHeld(held());
+    input_->setCaptured(held());
+}
+
 // One frame, top to bottom. Every step of the frame is listed here and nowhere else.
 void Engine::step(float unscaledDt) {
     applyPendingLoad();
@@ -64,7 +77,7 @@ void Engine::step(float unscaledDt) {
     clock_.frameCount += 1;
     clock_.unscaledDeltaTime = unscaledDt;
     clock_.unscaledTime += unscaledDt;
-    clock_.deltaTime = unscaledDt * clock_.timeScale;
+    clock_.deltaTime = held() ? 0.0f : unscaledDt * clock_.timeScale;
     clock_.time += clock_.deltaTime;
 
     runStarts();

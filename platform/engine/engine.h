@@ -47,6 +47,12 @@ public:
     void step(float unscaledDt);
     Clock& clock() { return clock_; }
     const Clock& clock() const { return clock_; }
+    /// A hold stops game time, the sound and the game's input without touching the time scale, for as long as
+    /// anything holds it (a full-screen ad); unscaled time, routines waiting on it and the UI run on. Holds
+    /// nest: each `hold()` is ended by one `release()`.
+    void hold();
+    void release();
+    bool held() const { return holds_ > 0; }
     /// Asks the program to end; the window loop and the automation driver stop once it is set.
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -192,6 +198,7 @@ private:
     int activeScene_ = -1;
     int building_ = 0;
     bool quitRequested_ = false;
+    int holds_ = 0;
     std::optional<PendingLoad> pendingLoad_;
     // Every live object and component, in creation order; the objects are owned here.
     OrderedSlots<GameObject, &Engine::objectSlot> objects_;

@@ -48,15 +48,15 @@ struct Touch {
 /// Keyboard, touches and the accelerometer, as fed by the window or the automation driver.
 class Input {
 public:
-    bool getKey(Key key) const { return held_.count(key) > 0; }
+    bool getKey(Key key) const { return !captured_ && held_.count(key) > 0; }
     /// Pressed / released during this frame.
-    bool getKeyDown(Key key) const { return down_.count(key) > 0; }
-    bool getKeyUp(Key key) const { return up_.count(key) > 0; }
+    bool getKeyDown(Key key) const { return !captured_ && down_.count(key) > 0; }
+    bool getKeyUp(Key key) const { return !captured_ && up_.count(key) > 0; }
     void pressKey(Key key);
     void releaseKey(Key key);
 
-    const std::vector<Touch>& touches() const { return touches_; }
-    int touchCount() const { return static_cast<int>(touches_.size()); }
+    const std::vector<Touch>& touches() const { return captured_ ? kNoTouches : touches_; }
+    int touchCount() const { return static_cast<int>(touches().size()); }
     /// Starts, moves or ends a finger; phases settle to Stationary and ended fingers go at the end of the
     /// frame.
     void touchBegin(int fingerId, Vec2 position);
@@ -66,6 +66,11 @@ public:
     /// Gravity in device axes, in g; x leans left/right (tilt steering reads it).
     Vec3 acceleration() const { return acceleration_; }
     void setAcceleration(Vec3 value) { acceleration_ = value; }
+
+    /// While captured (a full-screen ad holds the engine) the game reads no keys and no touches; the UI's
+    /// pointer still reaches the widgets on top.
+    void setCaptured(bool captured) { captured_ = captured; }
+    bool captured() const { return captured_; }
 
     /// Clears this frame's key edges and settles touch phases.
     void endFrame();
@@ -78,6 +83,8 @@ private:
     std::set<Key> held_, down_, up_;
     std::vector<Touch> touches_;
     Vec3 acceleration_{0, 0, -1};
+    bool captured_ = false;
+    static inline const std::vector<Touch> kNoTouches;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "platform/engine/math.h"
 
 namespace engine {
+
+struct Sprite;
 
 /// Width and height of the reference canvas every layout is written for.
 inline constexpr float kCanvasWidth = 1280.0f;
@@ -62,6 +65,8 @@ enum class FillMethod { None, Horizontal, Vertical, Radial };
 class Image : public Component {
 public:
     std::string sprite;
+    /// A picture made at run time (a downloaded one); drawn instead of `sprite` while set.
+    std::shared_ptr<const Sprite> picture;
     Color color = colors::white;
     float fillAmount = 1.0f;
     FillMethod fillMethod = FillMethod::None;

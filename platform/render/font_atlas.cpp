@@ -3,6 +3,7 @@
 #include <stb_truetype.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -18,10 +19,21 @@ constexpr int kPadding = 5;
 constexpr unsigned char kOnEdge = 128;
 constexpr float kDistanceScale = 128.0f / kPadding;
 constexpr int kAtlasWidth = 1024;
+constexpr const char* kCacheName = "font.atlas";
 
 std::vector<uint8_t> readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Which font files these are, as the file system tells it, without reading them.
+uint64_t fileIdentity(const std::optional<std::string>& path, uint64_t seed) {
+    if (!path) return seed;
+    std::error_code error;
+    const auto size = std::filesystem::file_size(*path, error);
+    const auto changed = std::filesystem::last_write_time(*path, error).time_since_epoch().count();
+    const uint64_t facts[] = {static_cast<uint64_t>(size), static_cast<uint64_t>(changed)};
+    return hashBytes(facts, sizeof facts, hashBytes(path->data(), path->size(), seed));
 }
 
 bool wanted(char32_t c) {
@@ -36,16 +48,23 @@ struct FontAtlas::Face {
     float scale = 1.0f;
 };
 
-std::unique_ptr<FontAtlas> FontAtlas::load() {
+std::unique_ptr<FontAtlas> FontAtlas::load(const BakedCache& cache) {
     auto regular = findFontFile("DejaVuSans.ttf");
     if (!regular) {
         engine::log("Font DejaVuSans.ttf not found; text is drawn in the built-in line font");
         return nullptr;
     }
     auto bold = findFontFile("DejaVuSans-Bold.ttf");
+    const uint64_t key = fileIdentity(bold, fileIdentity(regular, buildIdentity()));
+    if (auto kept = cache.read(kCacheName, key)) {
+        std::unique_ptr<FontAtlas> atlas(new FontAtlas);
+        if (atlas->restore(*kept)) return atlas;
+    }
     try {
-        return std::make_unique<FontAtlas>(readFile(*regular),
-                                           bold ? readFile(*bold) : std::vector<uint8_t>{});
+        auto atlas =
+            std::make_unique<FontAtlas>(readFile(*regular), bold ? readFile(*bold) : std::vector<uint8_t>{});
+        cache.write(kCacheName, key, atlas->saved());
+        return atlas;
     } catch (const std::exception& e) {
         engine::log(std::string("Font ") + *regular + " cannot be read (" + e.what() +
                     "); text is drawn in the built-in line font");
@@ -113,6 +132,44 @@ void FontAtlas::bake(Face& face, std::unordered_map<char32_t, Glyph>& glyphs) {
         penX_ += w + 2;
         rowHeight_ = std::max(rowHeight_, h);
     }
+}
+
+std::vector<uint8_t> FontAtlas::saved() const {
+    ByteWriter out;
+    out.put(ascent_);
+    out.put(descent_);
+    out.put(lineHeight_);
+    out.put(width_);
+    out.put(height_);
+    out.put(pixels_);
+    for (const auto* table : {&regularGlyphs_, &boldGlyphs_}) {
+        out.put(static_cast<uint32_t>(table->size()));
+        for (const auto& [codepoint, glyph] : *table) {
+            out.put(codepoint);
+            out.put(glyph);
+        }
+    }
+    return out.bytes();
+}
+
+bool FontAtlas::restore(const std::vector<uint8_t>& bytes) {
+    ByteReader in(bytes);
+    if (!in.get(ascent_) || !in.get(descent_) || !in.get(lineHeight_) || !in.get(width_) ||
+        !in.get(height_) || !in.get(pixels_) || width_ <= 0 || height_ <= 0 ||
+        pixels_.size() != static_cast<size_t>(width_) * static_cast<size_t>(height_))
+        return false;
+    for (auto* table : {&regularGlyphs_, &boldGlyphs_}) {
+        uint32_t count = 0;
+        if (!in.get(count)) return false;
+        for (uint32_t i = 0; i < count; ++i) {
+            char32_t codepoint = 0;
+            Glyph glyph;
+            if (!in.get(codepoint) || !in.get(glyph)) return false;
+            (*table)[codepoint] = glyph;
+        }
+    }
+    // The fallback glyph must be there in both faces.
+    return in.atEnd() && regularGlyphs_.count(U'?') && boldGlyphs_.count(U'?');
 }
 
 const FontAtlas::Glyph& FontAtlas::glyph(char32_t codepoint, bool bold) const {

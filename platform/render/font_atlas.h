@@ -6,13 +6,15 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/render/baked_cache.h"
 #include "platform/render/sprite_atlas.h"
 #include "platform/render/text_layout.h"
 
 namespace render {
 
 /// DejaVu Sans, regular and bold, baked once as distance fields into one single-channel atlas, so text stays
-/// sharp at every size. Sizes are in ems (font size 1).
+/// sharp at every size (Latin-1). Sizes are in ems (font size 1). Baking is the slow part of a start, so
+/// a cache keeps the atlas for the build and font files it was baked from.
 class FontAtlas : public GlyphMetrics {
 public:
     /// One baked character: where it is in the atlas and where its box sits from the pen (y up).
@@ -24,8 +26,9 @@ public:
     };
 
     /// Loads the font files found by findFontFile; null (with a log line) when the regular face is missing
-    /// or broken. A missing bold face falls back to the regular one.
-    static std::unique_ptr<FontAtlas> load();
+    /// or broken. A missing bold face falls back to the regular one. With a cache, an atlas baked before
+    /// from the same files by the same build is read instead, and a new one is kept there.
+    static std::unique_ptr<FontAtlas> load(const BakedCache& cache = {});
     /// Bakes fonts from TrueType data; throws std::runtime_error when the regular data is not a font.
     FontAtlas(std::vector<uint8_t> regular, std::vector<uint8_t> bold);
     ~FontAtlas() override;
@@ -47,7 +50,11 @@ public:
 
 private:
     struct Face;
+    FontAtlas() = default;
     void bake(Face& face, std::unordered_map<char32_t, Glyph>& glyphs);
+    /// The atlas as bytes, and back; restore is false for bytes that are not a whole atlas.
+    std::vector<uint8_t> saved() const;
+    bool restore(const std::vector<uint8_t>& bytes);
 
     std::unique_ptr<Face> regular_, bold_;
     std::unordered_map<char32_t, Glyph> regularGlyphs_, boldGlyphs_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "platform/engine/engine.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/render/ui_renderer.h"
@@ -11,8 +13,10 @@ namespace render {
 /// their compiler left behind is handed back to the system.
 class Renderer {
 public:
-    /// Builds the programs and atlases for a context of this dialect (the context must be current).
-    explicit Renderer(GlslDialect dialect) : scene_(dialect), ui_(dialect) {}
+    /// Builds the programs and atlases for a context of this dialect (the context must be current); with a
+    /// cache folder the atlases are kept there between runs.
+    explicit Renderer(GlslDialect dialect, const std::filesystem::path& cacheFolder = {})
+        : scene_(dialect), ui_(dialect, BakedCache(cacheFolder)) {}
 
     /// Draws the engine's current state into the window's framebuffer of the given size.
     void renderFrame(engine::Engine& engine, int width, int height);

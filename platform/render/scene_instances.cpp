@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#include <tuple>
 
 #include "platform/engine/game_object.h"
 
@@ -12,6 +13,8 @@ struct Keyed {
     int order;
     engine::Shape shape;
     engine::Pattern pattern;
+    bool shadowed;
+    bool lampPools;
     bool caster;
     float distance;
     Instance instance;
@@ -21,6 +24,8 @@ struct Keyed {
 constexpr int kPlaneOrder = 100;
 constexpr int kHorizonOrder = 101;
 constexpr int kTransparentOrder = 200;
+// Below this radius an object's corners are close enough together to carry its lamp light.
+constexpr float kLampPoolRadius = 2.5f;
 
 int drawOrder(bool transparent, engine::Shape shape) {
     if (transparent) return kTransparentOrder + static_cast<int>(shape);
@@ -44,6 +49,20 @@ float boundingRadius(const glm::mat4& model) {
     return 0.5f * std::sqrt(squared);
 }
 
+// Whether a sphere overlaps the sun's orthographic box across the light (its depth is not limited: what lies
+// beyond the far end is drawn unshadowed anyway).
+bool inShadowBox(const glm::mat4& lightViewProj, glm::vec3 center, float radius) {
+    glm::vec4 at = lightViewProj * glm::vec4(center, 1.0f);
+    float reach =
+        radius * glm::length(glm::vec3(lightViewProj[0][0], lightViewProj[1][0], lightViewProj[2][0]));
+    return std::abs(at.x) < 1.0f + reach && std::abs(at.y) < 1.0f + reach;
+}
+
+bool sameGroup(const Keyed& a, const Keyed& b) {
+    return a.order == b.order && a.pattern == b.pattern && a.shadowed == b.shadowed &&
+           a.lampPools == b.lampPools;
+}
+
 }  // namespace
 
 Instance horizonGround() {
@@ -53,11 +72,11 @@ Instance horizonGround() {
 }
 
 void collectInstances(const engine::Engine& engine, const CameraView& view, float drawDistance,
-                      InstanceBatch& out) {
+                      const LightReach& reach, InstanceBatch& out) {
     Frustum frustum(view.viewProjection);
     std::vector<Keyed> keyed;
-    keyed.push_back(
-        {kHorizonOrder, engine::Shape::Plane, engine::Pattern::Plain, false, 0.0f, horizonGround()});
+    keyed.push_back({kHorizonOrder, engine::Shape::Plane, engine::Pattern::Plain, reach.shadows,
+                     reach.lamps.count > 0, false, 0.0f, horizonGround()});
     for (engine::MeshRenderer* renderer : engine.findObjectsOfType<engine::MeshRenderer>()) {
         glm::mat4 model = renderer->transform().localToWorld();
         glm::vec3 center(model[3]);
@@ -66,24 +85,26 @@ void collectInstances(const engine::Engine& engine, const CameraView& view, floa
         if (radius <= 0.0f || distance > drawDistance || !frustum.intersectsSphere(center, radius)) continue;
         Instance instance = instanceOf(*renderer, model);
         bool transparent = instance.color.a < 0.999f;
+        const bool emissive = instance.params.y > 0.5f;
         keyed.push_back({drawOrder(transparent, renderer->shape), renderer->shape,
                          static_cast<engine::Pattern>(static_cast<int>(instance.params.x)),
+                         reach.shadows && inShadowBox(reach.lightViewProj, center, radius),
+                         !emissive && radius >= kLampPoolRadius && reach.lamps.reaches(center, radius),
                          renderer->castShadows && !transparent, distance, instance});
     }
     std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-        if (a.order != b.order) return a.order < b.order;
-        if (a.pattern != b.pattern) return a.pattern < b.pattern;
-        if (a.caster != b.caster) return a.caster;
-        return a.distance < b.distance;
+        return std::tie(a.order, a.pattern, b.shadowed, a.lampPools, b.caster, a.distance) <
+               std::tie(b.order, b.pattern, a.shadowed, b.lampPools, a.caster, b.distance);
     });
     out.instances.clear();
     out.groups.clear();
     for (size_t i = 0; i < keyed.size(); ++i) {
         const Keyed& entry = keyed[i];
-        if (i == 0 || entry.order != keyed[i - 1].order || entry.pattern != keyed[i - 1].pattern) {
+        if (i == 0 || !sameGroup(entry, keyed[i - 1])) {
             out.groups.push_back({entry.shape, entry.pattern, entry.order >= kTransparentOrder,
                                   entry.shape == engine::Shape::Plane || entry.order == kHorizonOrder,
-                                  static_cast<int>(out.instances.size()), 0, 0});
+                                  entry.shadowed, entry.lampPools, static_cast<int>(out.instances.size()), 0,
+                                  0});
         }
         out.groups.back().count += 1;
         if (entry.caster) out.groups.back().casters += 1;

@@ -4,6 +4,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/mesh_renderer.h"
+#include "platform/render/scene_light.h"
 #include "platform/render/view_math.h"
 
 namespace render {
@@ -22,15 +23,28 @@ struct InstanceGroup {
     bool transparent = false;
     /// Lies flat (planes and the horizon ground): no shadow worth casting.
     bool flat = false;
+    /// Some of it may lie in the sun's shadow: the others are drawn without looking shadows up.
+    bool shadowed = false;
+    /// Large faces that a lamp reaches, lit by the lamps per pixel (the rest is lit per corner).
+    bool lampPools = false;
     int first = 0;
     int count = 0;
     int casters = 0;
 };
 
+/// What decides how each object is lit: the frame's lamps and the sun's shadowed box.
+struct LightReach {
+    LampSet lamps;
+    /// The sun's view and projection; with `shadows`, objects in its box are drawn shadowed.
+    glm::mat4 lightViewProj{1.0f};
+    bool shadows = false;
+};
+
 /// Every visible object of a frame, grouped for instanced drawing. Opaque groups come first, planes after
 /// the other shapes and the horizon ground last of them (what lies on the ground hides it, so a software
 /// rasteriser skips those pixels); then see-through groups (colour alpha below 1). Within a group shadow
-/// casters come first, each part ordered near to far.
+/// casters come first, each part ordered near to far. Groups are split further by whether they lie in the
+/// shadowed box and whether they are lamp-lit large faces, so each draws with only the program it needs.
 struct InstanceBatch {
     std::vector<Instance> instances;
     std::vector<InstanceGroup> groups;
@@ -42,6 +56,6 @@ Instance horizonGround();
 /// Gathers the active, enabled mesh renderers that the view can see within `drawDistance`, reading each
 /// material as it is now (components recolour them at run time). A renderer without a material draws grey.
 void collectInstances(const engine::Engine& engine, const CameraView& view, float drawDistance,
-                      InstanceBatch& out);
+                      const LightReach& reach, InstanceBatch& out);
 
 }  // namespace render

@@ -36,24 +36,35 @@ LampSet nearestLamps(const engine::Engine& engine, Vec3 focus, int count, float 
         Vec3 position;
     };
     std::vector<Candidate> candidates;
+    bool anyLit = false;
     for (const engine::PointLight* light : engine.findObjectsOfType<engine::PointLight>()) {
         Vec3 at = light->transform().position();
         float distance = glm::distance(at, focus);
-        if (distance - light->range < reach && light->intensity > 0)
-            candidates.push_back({distance, light, at});
+        if (light->intensity <= 0) continue;
+        anyLit = true;
+        if (distance - light->range < reach) candidates.push_back({distance, light, at});
     }
     const size_t kept = std::min(candidates.size(), static_cast<size_t>(std::clamp(count, 0, kMaxLamps)));
     std::partial_sort(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(kept),
                       candidates.end(),
                       [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
     LampSet set;
+    set.inScene = anyLit;
     for (size_t i = 0; i < kept; ++i) {
         const engine::PointLight& light = *candidates[i].light;
-        set.positions[i] = engine::Vec4(candidates[i].position, light.range);
+        set.positions[i] =
+            engine::Vec4(candidates[i].position, 1.0f / std::max(light.range * light.range, 1e-4f));
+        set.ranges[i] = light.range;
         set.colors[i] = engine::Vec4(light.color.r, light.color.g, light.color.b, 0) * light.intensity;
         ++set.count;
     }
     return set;
+}
+
+bool LampSet::reaches(Vec3 center, float radius) const {
+    for (int i = 0; i < count; ++i)
+        if (glm::distance(Vec3(positions[i]), center) < radius + ranges[i]) return true;
+    return false;
 }
 
 }  // namespace render

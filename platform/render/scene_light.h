@@ -19,13 +19,20 @@ SceneLighting sceneLighting(engine::Color sky);
 /// The most point lights a frame is lit by.
 inline constexpr int kMaxLamps = 4;
 
-/// Point lights as the scene shader reads them: position and range, colour times intensity; unused slots
-/// are black.
+/// Point lights as the scene shader reads them: position and 1 / range squared (the fade is a square of
+/// distance, so it needs no root), colour times intensity; unused slots are black.
 struct LampSet {
     std::array<engine::Vec4, kMaxLamps> positions{engine::Vec4(0, 0, 0, 1), engine::Vec4(0, 0, 0, 1),
                                                   engine::Vec4(0, 0, 0, 1), engine::Vec4(0, 0, 0, 1)};
     std::array<engine::Vec4, kMaxLamps> colors{};
     int count = 0;
+    /// The range of each lamp in use, for deciding what it reaches.
+    std::array<float, kMaxLamps> ranges{};
+    /// The scene has a lit lamp, near or not: its programs keep their lamp light while none is in reach.
+    bool inScene = false;
+
+    /// True when a sphere lies within reach of one of the lamps in use.
+    bool reaches(engine::Vec3 center, float radius) const;
 };
 
 /// The active point lights nearest `focus`, at most `count` of them, leaving out those whose light cannot

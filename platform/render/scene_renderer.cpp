@@ -15,8 +15,10 @@ using engine::Vec3;
 
 // The sun stands behind and to the left of a view down +Z, so fronts are lit and shadows fall forward.
 const Vec3 kSunDirection = glm::normalize(Vec3(0.4f, -1.0f, 0.55f));
-// Lamps light what lies around the spot a little ahead of the camera, where the player looks.
+// Lamps light what lies around the spot the player looks at: where the view meets the ground, or a little
+// ahead of a camera that looks up or far.
 constexpr float kLampFocusAhead = 10.0f;
+constexpr float kLampFocusFarthest = 90.0f;
 constexpr float kLampReach = 40.0f;
 
 Vec3 rgb(engine::Color c) {
@@ -39,6 +41,14 @@ glm::mat4 sunViewProjection(const CameraView& view, float range, int mapSize) {
     projection[3][0] += shift.x;
     projection[3][1] += shift.y;
     return projection * lightView;
+}
+
+Vec3 lampFocus(const CameraView& view) {
+    if (view.forward.y < -0.01f) {
+        float along = -view.position.y / view.forward.y;
+        if (along > 0.0f && along < kLampFocusFarthest) return view.position + view.forward * along;
+    }
+    return view.position + view.forward * kLampFocusAhead;
 }
 
 }  // namespace
@@ -80,12 +90,15 @@ void SceneRenderer::render(const engine::Engine& engine, int width, int height,
     }
     CameraView view =
         cameraView(*camera, static_cast<float>(width) / std::max(height, 1), quality.drawDistance);
-    collectInstances(engine, view, view.farClip, batch_);
-    shapes_.upload(batch_.instances);
-
     shadowMap_.ensure(quality.shadowMapSize, quality.softShadows);
-    glm::mat4 lightViewProj = sunViewProjection(view, quality.shadowRange, shadowMap_.size());
-    if (quality.shadowMapSize > 0) drawShadows(lightViewProj);
+    FrameLight frame{view, horizonOf(camera->background), sceneLighting(camera->background), {}};
+    frame.reach.shadows = quality.shadowMapSize > 0;
+    frame.reach.lightViewProj = sunViewProjection(view, quality.shadowRange, shadowMap_.size());
+    if (quality.pointLights > 0)
+        frame.reach.lamps = nearestLamps(engine, lampFocus(view), quality.pointLights, kLampReach);
+    collectInstances(engine, view, view.farClip, frame.reach, batch_);
+    shapes_.upload(batch_.instances);
+    if (frame.reach.shadows) drawShadows(frame.reach.lightViewProj);
 
     const int samples = software_ ? 0 : std::min(quality.msaaSamples, maxSamples_);
     const float scale = software_ ? 1.0f : quality.resolutionScale;
@@ -99,15 +112,6 @@ void SceneRenderer::render(const engine::Engine& engine, int width, int height,
         target_.bindForDrawing();
     }
     glClear(GL_DEPTH_BUFFER_BIT);
-    FrameLight frame{view,
-                     lightViewProj,
-                     horizonOf(camera->background),
-                     sceneLighting(camera->background),
-                     {},
-                     quality.shadowMapSize > 0};
-    if (quality.pointLights > 0)
-        frame.lamps = nearestLamps(engine, view.position + view.forward * kLampFocusAhead,
-                                   quality.pointLights, kLampReach);
     glActiveTexture(GL_TEXTURE2);
     glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
     drawGroups(frame, false);
@@ -131,8 +135,10 @@ void SceneRenderer::drawShadows(const glm::mat4& lightViewProj) {
     glPolygonOffset(2.0f, 4.0f);
     shadow_.use();
     shadow_.set("uLightViewProj", lightViewProj);
+    // What lies outside the shadowed box across the light casts no shadow into it either.
     for (const InstanceGroup& group : batch_.groups)
-        if (!group.transparent && !group.flat) shapes_.draw(group.shape, group.first, group.casters);
+        if (!group.transparent && !group.flat && group.shadowed)
+            shapes_.draw(group.shape, group.first, group.casters);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -153,12 +159,17 @@ void SceneRenderer::drawSky(const CameraView& view, engine::Color background, fl
     glBindVertexArray(0);
 }
 
-ShaderProgram& SceneRenderer::sceneProgram(engine::Pattern pattern, bool shadows, bool lamps) {
+int SceneRenderer::lampMode(const FrameLight& frame, const InstanceGroup& group) {
+    if (group.lampPools) return 2;
+    return frame.reach.lamps.inScene ? 1 : 0;
+}
+
+ShaderProgram& SceneRenderer::sceneProgram(engine::Pattern pattern, bool shadows, int lamps) {
     auto& slot = scenePrograms_[{pattern, shadows, lamps}];
     if (!slot) {
         std::string defines = "#define PATTERN " + std::to_string(static_cast<int>(pattern)) +
                               "\n#define SHADOWS " + std::string(shadows ? "1" : "0") + "\n#define LAMPS " +
-                              std::string(lamps ? "1" : "0") + "\n";
+                              std::to_string(lamps) + "\n" + shaders::kLampLight;
         slot = std::make_unique<ShaderProgram>(dialect_, "scene", shaders::kSceneVertex,
                                                shaders::kSceneFragment, defines);
         slot->use();
@@ -180,18 +191,18 @@ void SceneRenderer::drawGroups(const FrameLight& frame, bool transparent) {
     glDepthMask(transparent ? GL_FALSE : GL_TRUE);
     for (const InstanceGroup& group : batch_.groups) {
         if (group.transparent != transparent) continue;
-        const bool lamps = frame.lamps.count > 0;
-        ShaderProgram& program = sceneProgram(group.pattern, frame.shadows, lamps);
+        const int lamps = lampMode(frame, group);
+        ShaderProgram& program = sceneProgram(group.pattern, group.shadowed, lamps);
         program.use();
         program.set("uViewProj", frame.view.viewProjection);
-        program.set("uLightViewProj", frame.lightViewProj);
+        program.set("uLightViewProj", frame.reach.lightViewProj);
         program.set("uSunDir", kSunDirection);
         program.set("uSunColor", frame.lighting.sunColor);
         program.set("uSkyAmbient", frame.lighting.skyAmbient);
         program.set("uGroundAmbient", frame.lighting.groundAmbient);
-        if (lamps) {
-            program.set("uLampPositions", frame.lamps.positions.data(), kMaxLamps);
-            program.set("uLampColors", frame.lamps.colors.data(), kMaxLamps);
+        if (lamps > 0) {
+            program.set("uLampPositions", frame.reach.lamps.positions.data(), kMaxLamps);
+            program.set("uLampColors", frame.reach.lamps.colors.data(), kMaxLamps);
         }
         program.set("uCameraPos", frame.view.position);
         program.set("uCameraForward", frame.view.forward);

@@ -44,18 +44,18 @@ private:
     /// What every scene program is told each frame.
     struct FrameLight {
         CameraView view;
-        glm::mat4 lightViewProj{1.0f};
         engine::Color horizon;
         SceneLighting lighting;
-        LampSet lamps;
-        bool shadows = false;
+        LightReach reach;
     };
-    ShaderProgram& sceneProgram(engine::Pattern pattern, bool shadows, bool lamps);
+    /// How a group is lamp-lit: 0 not at all, 1 per corner, 2 per pixel (the LAMPS of the scene shader).
+    static int lampMode(const FrameLight& frame, const InstanceGroup& group);
+    ShaderProgram& sceneProgram(engine::Pattern pattern, bool shadows, int lamps);
     void drawGroups(const FrameLight& frame, bool transparent);
     void copyToWindow(int width, int height);
 
     GlslDialect dialect_;
-    std::map<std::tuple<engine::Pattern, bool, bool>, std::unique_ptr<ShaderProgram>> scenePrograms_;
+    std::map<std::tuple<engine::Pattern, bool, int>, std::unique_ptr<ShaderProgram>> scenePrograms_;
     ShaderProgram shadow_, sky_, copy_;
     ShapeBuffers shapes_;
     OffscreenTarget target_;

@@ -35,9 +35,9 @@ out vec3 vSurface;
 out vec3 vLocalNormal;
 flat out vec3 vScale;
 #endif
-#if LAMPS
+#if LAMPS == 2
 out vec3 vWorld;
-out vec3 vNormal;
+flat out vec3 vNormal;
 #endif
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
@@ -59,6 +59,9 @@ void main() {
     bool emissive = aParams.y > 0.5;
     vec3 ambient = emissive ? vec3(1.0) : mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) * aOcclusion;
     vec3 sun = emissive ? vec3(0.0) : uSunColor * (max(dot(n, toSun), 0.0) * mix(1.0, aOcclusion, 0.3));
+#if LAMPS == 1
+    if (!emissive) ambient += lampLight(world.xyz, n);
+#endif
     vShine = emissive ? 0.0 : shine * shine * (0.06 + 0.9 * gloss) + gloss * grazing * grazing * grazing * 0.45;
     vDepth = dot(world.xyz - uCameraPos, uCameraForward);
     vColor = aColor;
@@ -74,9 +77,9 @@ void main() {
     vLocalNormal = aNormal;
     vScale = scale;
 #endif
-#if LAMPS
+#if LAMPS == 2
     vWorld = world.xyz;
-    vNormal = emissive ? vec3(0.0) : n;
+    vNormal = n;
 #endif
     gl_Position = uViewProj * world;
 }
@@ -96,11 +99,9 @@ in vec3 vSurface;
 in vec3 vLocalNormal;
 flat in vec3 vScale;
 #endif
-#if LAMPS
+#if LAMPS == 2
 in vec3 vWorld;
-in vec3 vNormal;
-uniform vec4 uLampPositions[4];
-uniform vec4 uLampColors[4];
+flat in vec3 vNormal;
 #endif
 uniform vec3 uSunColor;
 uniform vec3 uFogColor;
@@ -252,21 +253,6 @@ float sunLight() {
 }
 #endif
 
-#if LAMPS
-// Pools of lamp light, worked out per pixel: the road is one big face whose corners are far from any lamp.
-vec3 lamps() {
-    vec3 sum = vec3(0.0);
-    for (int i = 0; i < 4; ++i) {
-        vec3 d = uLampPositions[i].xyz - vWorld;
-        float range = uLampPositions[i].w;
-        float distance2 = dot(d, d);
-        float fade = max(1.0 - distance2 / (range * range), 0.0);
-        float facing = max(dot(vNormal, d) * inversesqrt(distance2 + 1e-4), 0.0);
-        sum += uLampColors[i].rgb * (fade * fade * (0.2 * length(vNormal) + 0.8 * facing));
-    }
-    return sum;
-}
-#endif
 
 void main() {
     float glow = 0.0;
@@ -275,8 +261,8 @@ void main() {
 #else
     vec3 base = vColor.rgb;
 #endif
-#if LAMPS
-    vec3 light = vLight + lamps();
+#if LAMPS == 2
+    vec3 light = vLight + lampLight(vWorld, vNormal);
 #else
     vec3 light = vLight;
 #endif
@@ -290,6 +276,25 @@ void main() {
     float fog = clamp((vDepth - uFog.x) * uFog.y, 0.0, 1.0);
     fragColor = vec4(mix(color, uFogColor, fog * fog), vColor.a);
 }
+)";
+
+const char* const kLampLight = R"(
+#if LAMPS
+uniform vec4 uLampPositions[4];
+uniform vec4 uLampColors[4];
+// Light of the frame's lamps on a point: a fade by the square of distance, half of it whatever the facing.
+vec3 lampLight(vec3 p, vec3 n) {
+    vec3 sum = vec3(0.0);
+    for (int i = 0; i < 4; ++i) {
+        vec3 d = uLampPositions[i].xyz - p;
+        float distance2 = dot(d, d);
+        float fade = max(1.0 - distance2 * uLampPositions[i].w, 0.0);
+        float facing = max(dot(n, d), 0.0) * inversesqrt(distance2 + 1e-4);
+        sum += uLampColors[i].rgb * (fade * fade * (0.2 + 0.8 * facing));
+    }
+    return sum;
+}
+#endif
 )";
 
 const char* const kShadowVertex = R"(

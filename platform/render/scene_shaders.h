@@ -6,9 +6,12 @@ namespace render::shaders {
 // GLSL ES 3.00.
 
 /// Lit, patterned, instanced shapes. The fragment shader is built once per pattern, shadow quality and
-/// lamp lighting: PATTERN (a Pattern value), SHADOWS and LAMPS (0 or 1) must be defined.
+/// lamp lighting: PATTERN (a Pattern value), SHADOWS (0 or 1) and LAMPS (0 none, 1 per corner, 2 per pixel
+/// for large faces) must be defined, and kLampLight put in front of both stages.
 extern const char* const kSceneVertex;
 extern const char* const kSceneFragment;
+/// `lampLight(point, normal)`, the light of the frame's lamps (uLampPositions, uLampColors).
+extern const char* const kLampLight;
 /// Depth-only pass into the sun's shadow map.
 extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;

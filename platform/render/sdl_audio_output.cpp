@@ -91,8 +91,8 @@ SdlAudioOutput::ChannelState SdlAudioOutput::channelState(int channel) const {
 
 void SdlAudioOutput::sync(const engine::Audio& audio) {
     if (!open_) return;
-    if (audio.paused() != paused_) {
-        paused_ = audio.paused();
+    if (audio.silent() != paused_) {
+        paused_ = audio.silent();
         paused_ ? Mix_Pause(-1) : Mix_Resume(-1);
     }
     std::unordered_set<const engine::AudioSource*> alive;

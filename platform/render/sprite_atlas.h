@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+
 #include <map>
 #include <string_view>
 #include <vector>
+#include "platform/render/baked_cache.h"
 
 namespace render {
 
@@ -12,12 +14,13 @@ struct AtlasCell {
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
 };
 
-/// Every picture drawn in code, painted once at start into one RGBA image of square cells.
+/// Every picture drawn in code, painted into one RGBA image of square cells: once per build when a cache
+/// keeps the image between runs, else at every start.
 class SpriteAtlas {
 public:
     static constexpr int kCellSize = 128;
 
-    SpriteAtlas();
+    explicit SpriteAtlas(const BakedCache& cache = {});
     /// The cell of a named picture, or null when the name is not an atlas picture.
     const AtlasCell* find(std::string_view name) const;
     int width() const { return width_; }
@@ -28,6 +31,8 @@ public:
     void releasePixels() { std::vector<uint8_t>().swap(pixels_); }
 
 private:
+    void paint(const std::vector<std::string_view>& names);
+
     int width_ = 0, height_ = 0;
     std::vector<uint8_t> pixels_;
     std::map<std::string_view, AtlasCell, std::less<>> cells_;

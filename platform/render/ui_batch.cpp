@@ -63,6 +63,7 @@ UiBatch::~UiBatch() {
 
 void UiBatch::add(const UiQuad& quad) {
     keys_.push_back(programKey(quad));
+    pictures_.push_back(quad.picture);
     const engine::Rect& r = quad.rect;
     const engine::Vec2 half{r.width / 2, r.height / 2};
     const engine::Vec4 color{quad.color.r, quad.color.g, quad.color.b, quad.color.a};
@@ -85,7 +86,7 @@ void UiBatch::add(const UiQuad& quad) {
     }
 }
 
-void UiBatch::draw(engine::Vec2 canvas) {
+void UiBatch::draw(engine::Vec2 canvas, const PictureBinder& bindPicture) {
     if (vertices_.empty()) return;
     const size_t quads = vertices_.size() / 4;
     for (size_t q = indices_.size() / 6; q < quads; ++q) {
@@ -112,7 +113,8 @@ void UiBatch::draw(engine::Vec2 canvas) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (size_t first = 0; first < quads;) {
         size_t end = first + 1;
-        while (end < quads && keys_[end] == keys_[first]) ++end;
+        while (end < quads && keys_[end] == keys_[first] && pictures_[end] == pictures_[first]) ++end;
+        if (pictures_[first] || (first > 0 && pictures_[first - 1])) bindPicture(pictures_[first]);
         ShaderProgram& shader = program(keys_[first]);
         shader.use();
         shader.set("uCanvas", canvas);

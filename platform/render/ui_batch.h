@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 
+#include "platform/engine/texture.h"
 #include "platform/engine/ui.h"
 #include "platform/render/gl_api.h"
 #include "platform/render/shader_program.h"
@@ -21,8 +23,10 @@ struct UiQuad {
     engine::Rect rect;
     engine::Color color = engine::colors::white;
     QuadMode mode = QuadMode::Frame;
-    /// Atlas cell for sprites and glyphs.
+    /// Atlas cell for sprites and glyphs, or the part of `picture` drawn.
     AtlasCell cell;
+    /// Sprite mode: a picture made at run time, drawn instead of the atlas.
+    std::shared_ptr<const engine::Texture> picture;
     FrameStyle style = FrameStyle::Panel;
     float corner = 0;
     engine::FillMethod fill = engine::FillMethod::None;
@@ -46,10 +50,13 @@ public:
     void clear() {
         vertices_.clear();
         keys_.clear();
+        pictures_.clear();
     }
     void add(const UiQuad& quad);
+    /// Binds a run's picture to unit 0 (null: the sprite atlas again).
+    using PictureBinder = std::function<void(const std::shared_ptr<const engine::Texture>&)>;
     /// Draws a canvas of the given size over the bound viewport, sprite atlas on unit 0, glyphs on unit 1.
-    void draw(engine::Vec2 canvas);
+    void draw(engine::Vec2 canvas, const PictureBinder& bindPicture);
     /// Shader programs built so far.
     size_t programCount() const { return programs_.size(); }
 
@@ -65,6 +72,7 @@ private:
     GlslDialect dialect_;
     std::map<int, std::unique_ptr<ShaderProgram>> programs_;
     std::vector<int> keys_;
+    std::vector<std::shared_ptr<const engine::Texture>> pictures_;
     std::vector<Vertex> vertices_;
     std::vector<uint32_t> indices_;
     GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;

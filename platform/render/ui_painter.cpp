@@ -5,6 +5,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/sprites.h"
+#include "platform/engine/texture.h"
 #include "platform/render/sprite_drawings.h"
 #include "platform/render/ui_geometry.h"
 
@@ -95,7 +96,9 @@ void UiPainter::paintImage(const engine::Image& image, Rect rect, const engine::
     }
     quad.fill = image.fillMethod;
     quad.fillAmount = std::clamp(image.fillAmount, 0.0f, 1.0f);
-    if (const AtlasCell* cell = atlas_.find(image.sprite)) {
+    if (image.picture && image.picture->texture) {
+        paintPicture(*image.picture, quad, rect);
+    } else if (const AtlasCell* cell = atlas_.find(image.sprite)) {
         quad.mode = QuadMode::Sprite;
         quad.cell = *cell;
         quad.rect = stretchesToFit(image.sprite) ? rect : fitSquare(rect);
@@ -106,6 +109,19 @@ void UiPainter::paintImage(const engine::Image& image, Rect rect, const engine::
         quad.rect = rect;
     }
     out.push_back(quad);
+}
+
+void UiPainter::paintPicture(const engine::Sprite& picture, UiQuad& quad, Rect rect) const {
+    const auto& texture = *picture.texture;
+    const float width = static_cast<float>(std::max(texture.width(), 1));
+    const float height = static_cast<float>(std::max(texture.height(), 1));
+    quad.mode = QuadMode::Sprite;
+    quad.picture = picture.texture;
+    // Texture rows run top down like the atlas's; the sprite's rectangle is in texture pixels.
+    quad.cell = {picture.rect.x / width, picture.rect.y / height,
+                 (picture.rect.x + picture.rect.width) / width,
+                 (picture.rect.y + picture.rect.height) / height};
+    quad.rect = rect;
 }
 
 void UiPainter::paintSlider(const engine::Slider& slider, Color track, Rect rect,

@@ -27,6 +27,7 @@ private:
     void paintWidget(engine::GameObject& widget, std::vector<UiQuad>& out) const;
     void paintImage(const engine::Image& image, engine::Rect rect, const engine::Button* button,
                     std::vector<UiQuad>& out) const;
+    void paintPicture(const engine::Sprite& picture, UiQuad& quad, engine::Rect rect) const;
     void paintSlider(const engine::Slider& slider, engine::Color track, engine::Rect rect,
                      std::vector<UiQuad>& out) const;
     void paintText(const engine::Text& text, engine::Rect rect, std::vector<UiQuad>& out) const;

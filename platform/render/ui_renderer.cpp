@@ -12,8 +12,9 @@ Texture glyphTexture(const FontAtlas* font) {
 
 }  // namespace
 
-UiRenderer::UiRenderer(GlslDialect dialect)
-    : font_(FontAtlas::load()),
+UiRenderer::UiRenderer(GlslDialect dialect, const BakedCache& cache)
+    : atlas_(cache),
+      font_(FontAtlas::load(cache)),
       sprites_(atlas_.width(), atlas_.height(), 4, atlas_.pixels()),
       glyphs_(glyphTexture(font_.get())),
       painter_(atlas_, font_.get()),
@@ -30,7 +31,13 @@ void UiRenderer::render(int width, int height) {
     sprites_.bind(0);
     glyphs_.bind(1);
     // The canvas the widgets were laid out on, stretched over the framebuffer.
-    batch_.draw(engine::ui::canvasSize());
+    batch_.draw(engine::ui::canvasSize(), [this](const std::shared_ptr<const engine::Texture>& picture) {
+        if (picture)
+            pictures_.bind(picture, 0);
+        else
+            sprites_.bind(0);
+    });
+    pictures_.prune();
     glActiveTexture(GL_TEXTURE0);
 }
 

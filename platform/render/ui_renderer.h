@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/render/font_atlas.h"
+#include "platform/render/picture_textures.h"
 #include "platform/render/sprite_atlas.h"
 #include "platform/render/texture.h"
 #include "platform/render/ui_batch.h"
@@ -14,7 +15,8 @@ namespace render {
 /// (engine::ui::canvasSize), which the window keeps equal to the framebuffer's.
 class UiRenderer {
 public:
-    explicit UiRenderer(GlslDialect dialect);
+    /// Builds the atlases, read from `cache` when it holds them.
+    explicit UiRenderer(GlslDialect dialect, const BakedCache& cache = {});
 
     /// Draws into the window's framebuffer (bound as 0) of the given size.
     void render(int width, int height);
@@ -28,6 +30,7 @@ private:
     Texture glyphs_;
     UiPainter painter_;
     UiBatch batch_;
+    PictureTextures pictures_;
 };
 
 }  // namespace render

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "platform/engine/collider.h"
 #include "platform/engine/engine.h"
 #include "platform/vehicle/vehicle_controller.h"
 
@@ -21,13 +22,23 @@ constexpr float kReach = 2.5f;
 // Decelerations planned for the stop and for corners, m/s².
 constexpr float kStopDecel = 1.2f;
 constexpr float kCornerDecel = 1.5f;
+// The last stretch before the box runs straight along it, this far beyond the vehicle's wheelbase, metres.
+constexpr float kLeadIn = 1.5f;
 // km/h through a right-angle corner, and the slowest crawl while the spot is still ahead.
 constexpr float kCornerSpeed = 9.0f;
 constexpr float kCrawlSpeed = 3.0f;
+// km/h from the point straight out from the box onwards.
+constexpr float kApproachSpeed = 6.0f;
+// The approach speed holds this close to that point, metres.
+constexpr float kApproachReach = 6.0f;
 // Stuck: pushing for this long without moving; then back out for a while, a few times at most.
 constexpr float kStuckSeconds = 2.5f;
 constexpr float kBackOutSeconds = 1.6f;
 constexpr int kMaxTries = 3;
+// Standing skewed at the box this long starts a new try, backing for a while.
+constexpr float kSkewSeconds = 0.5f;
+constexpr float kRealignSeconds = 3.0f;
+constexpr float kRealignKmh = 3.5f;
 
 Vec3 flat(Vec3 v) {
     return {v.x, 0, v.z};
@@ -56,13 +67,32 @@ bool TargetBox::contains(Vec3 world) const {
     return local.x <= halfExtents.x && local.y <= halfExtents.y && local.z <= halfExtents.z;
 }
 
-bool standsInside(const VehicleController& vehicle, const TargetBox& box) {
+TargetBox targetBoxOf(const engine::BoxCollider& area) {
+    const engine::Transform& t = area.transform();
+    return {t.position(), area.size * 0.5f, t.eulerAngles().y};
+}
+
+int cornersInside(const VehicleController& vehicle, const TargetBox& box) {
     const std::array<Vec3, 4> corners = vehicle.footprint();
-    return std::all_of(corners.begin(), corners.end(), [&](Vec3 c) { return box.contains(c); });
+    return static_cast<int>(std::count_if(corners.begin(), corners.end(), [&](Vec3 c) { return box.contains(c); }));
+}
+
+bool standsInside(const VehicleController& vehicle, const TargetBox& box) {
+    return cornersInside(vehicle, box) == 4;
 }
 
 Autopilot::Autopilot(VehicleController& vehicle, std::vector<Vec3> waypoints, TargetBox box)
     : vehicle_(&vehicle), path_(std::move(waypoints)), box_(box), start_(vehicle.transform().position()) {
+    // The vehicle comes in lined up with the box: the way-points near its mouth give way to one point
+    // straight out from it.
+    const float lead = box.halfExtents.z + vehicle.tuning.wheelbase + kLeadIn;
+    const auto nearMouth = [&](Vec3 p) {
+        const Vec3 local = box.toLocal(p);
+        return local.z > -lead && std::abs(local.x) < lead;
+    };
+    while (!path_.empty() && nearMouth(path_.back())) path_.pop_back();
+    const Vec3 along = glm::angleAxis(glm::radians(box.yaw), engine::kUp) * engine::kForward;
+    path_.push_back(box.center - along * lead);
     path_.push_back(box.center);
     vehicle.externalInput = true;
 }
@@ -87,7 +117,8 @@ void Autopilot::advance(Vec3 position) {
     }
 }
 
-// The point `lookahead` metres on along the path from the vehicle's place on its segment.
+// The point `lookahead` metres on along the path from the vehicle's place on its segment; past the end it runs
+// on along the last leg, so the vehicle keeps to that line rather than turning onto the end point.
 Vec3 Autopilot::aimPoint(Vec3 position, float lookahead) const {
     Vec3 from = flat(segmentStart()), to = flat(path_[next_]), along = to - from;
     float t = std::clamp(glm::dot(flat(position) - from, along) / std::max(glm::dot(along, along), 1e-4f),
@@ -100,7 +131,9 @@ Vec3 Autopilot::aimPoint(Vec3 position, float lookahead) const {
         lookahead -= left;
         point = end;
     }
-    return point;
+    const Vec3 lastLeg = flat(path_.back()) - flat(path_.size() > 1 ? path_[path_.size() - 2] : start_);
+    const float legLength = glm::length(lastLeg);
+    return legLength > 1e-3f ? point + lastLeg / legLength * lookahead : point;
 }
 
 float Autopilot::wantedSpeed(Vec3 position) const {
@@ -110,6 +143,7 @@ float Autopilot::wantedSpeed(Vec3 position) const {
     for (size_t i = next_; i + 1 < path_.size(); ++i) {
         Vec3 in = path_[i] - (i == 0 ? start_ : path_[i - 1]), out = path_[i + 1] - path_[i];
         float corner = engine::lerp(wanted, kCornerSpeed, turnAngle(in, out) / 90.0f);
+        if (i + 2 == path_.size()) corner = std::min(corner, kApproachSpeed);
         float mps = metresPerSecond(corner);
         wanted = std::min(wanted, kmh(std::sqrt(mps * mps + 2.0f * kCornerDecel * ahead)));
         ahead += flatDistance(path_[i], path_[i + 1]);
@@ -118,6 +152,8 @@ float Autopilot::wantedSpeed(Vec3 position) const {
     Vec3 finalLeg = flat(path_.back() - (path_.size() > 1 ? path_[path_.size() - 2] : start_));
     bool passed = next_ + 1 == path_.size() && glm::dot(flat(path_.back() - position), finalLeg) < 0.0f;
     if (passed) return 0.0f;
+    if (next_ + 2 >= path_.size() && flatDistance(position, path_[path_.size() - 2]) < kApproachReach)
+        wanted = std::min(wanted, kApproachSpeed);
     float stop = kmh(std::sqrt(2.0f * kStopDecel * std::max(0.0f, ahead - 0.3f)));
     if (ahead > 0.6f) stop = std::max(stop, kCrawlSpeed);
     return std::min(wanted, stop);
@@ -160,6 +196,7 @@ void Autopilot::watchForStuck(float wantedKmh, float dt) {
     }
     backingLeft_ = kBackOutSeconds;
     backingSteer_ = -v.steerInput;
+    backingKmh_ = v.tuning.reverseTopSpeed;
 }
 
 void Autopilot::hold() {
@@ -187,19 +224,42 @@ void Autopilot::step() {
         // Backing out: the brake pedal drives backwards once the vehicle stands.
         backingLeft_ -= dt;
         v->throttleInput = v->handbrakeInput = 0.0f;
-        v->brakeInput = 1.0f;
+        v->brakeInput = v->speed < backingKmh_ ? 1.0f : 0.0f;
         v->steerInput = backingSteer_;
         return;
     }
     advance(position);
-    const float lookahead = std::clamp(v->speed / 3.6f * 1.2f + 0.6f * v->tuning.wheelbase, 4.0f, 14.0f);
+    // On the last leg it looks closer ahead, to run into the box along its middle.
+    const float nearest = next_ + 1 == path_.size() ? v->tuning.wheelbase : 4.0f;
+    const float lookahead = std::clamp(v->speed / 3.6f * 1.2f + 0.6f * v->tuning.wheelbase, nearest, 14.0f);
     steerTowards(aimPoint(position, lookahead), position);
     const float wanted = wantedSpeed(position);
     holdSpeed(wanted);
     watchForStuck(wanted, dt);
 
-    stillTime_ = standsInside(*v, box_) && v->speed < 0.5f ? stillTime_ + dt : 0.0f;
+    const bool inside = standsInside(*v, box_);
+    stillTime_ = inside && v->speed < 0.5f ? stillTime_ + dt : 0.0f;
     if (stillTime_ > 0.3f) parked_ = true;
+    watchForSkew(wanted, inside, dt);
+}
+
+// Stopped at the box but not wholly in it (in at an angle): back out turning towards the box's heading and
+// come in again, as a driver would.
+void Autopilot::watchForSkew(float wantedKmh, bool inside, float dt) {
+    VehicleController& v = *vehicle_;
+    const bool skewed = wantedKmh < 0.5f && !inside && v.speed < 0.5f;
+    skewTime_ = skewed ? skewTime_ + dt : 0.0f;
+    if (skewTime_ < kSkewSeconds) return;
+    skewTime_ = 0.0f;
+    if (++tries_ > kMaxTries) {
+        failed_ = true;
+        return;
+    }
+    // Backing slowly with the wheels turned left swings the nose right: steer against the turn still wanted.
+    const float turn = engine::deltaAngle(v.transform().eulerAngles().y, box_.yaw);
+    backingLeft_ = kRealignSeconds;
+    backingSteer_ = std::clamp(-turn / 40.0f, -1.0f, 1.0f);
+    backingKmh_ = kRealignKmh;
 }
 
 AutopilotResult driveToPark(engine::Engine& engine, VehicleController& vehicle, std::vector<Vec3> waypoints,

@@ -6,6 +6,7 @@
 #include "platform/engine/object.h"
 
 namespace engine {
+class BoxCollider;
 class Engine;
 }
 
@@ -27,9 +28,15 @@ struct TargetBox {
     bool contains(engine::Vec3 world) const;
 };
 
+/// The box a trigger volume stands on: about its object's place on the ground, turned by its heading, the
+/// collider's size.
+TargetBox targetBoxOf(const engine::BoxCollider& area);
+
 /// Distance between two points on the ground plane, metres.
 float flatDistance(engine::Vec3 a, engine::Vec3 b);
 
+/// How many corners of the vehicle's footprint lie inside the box.
+int cornersInside(const VehicleController& vehicle, const TargetBox& box);
 /// Every corner of the vehicle's footprint lies inside the box.
 bool standsInside(const VehicleController& vehicle, const TargetBox& box);
 
@@ -75,6 +82,7 @@ private:
     void steerTowards(engine::Vec3 aim, engine::Vec3 position);
     void holdSpeed(float wantedKmh);
     void watchForStuck(float wantedKmh, float dt);
+    void watchForSkew(float wantedKmh, bool inside, float dt);
     void hold();
 
     engine::Ref<VehicleController> vehicle_;
@@ -87,7 +95,9 @@ private:
     float stuckTime_ = 0.0f;
     float backingLeft_ = 0.0f;
     float backingSteer_ = 0.0f;
+    float backingKmh_ = 0.0f;
     int tries_ = 0;
+    float skewTime_ = 0.0f;
     float stillTime_ = 0.0f;
 };
 

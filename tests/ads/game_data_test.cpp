@@ -130,7 +130,7 @@ TEST_F(GameDataTest, AnOfflineStartAsksTwoSecondsAfterTheDeviceComesOnlineAndOnl
     run.open(0);
     run.stepSeconds(3);
     EXPECT_EQ(stored(keys::isads), 1);
-    EXPECT_EQ(onlinetest::loggedRequests(server, "GET /game/appdata", 1), 1u) << server.log();
+    EXPECT_EQ(server.requestsLogged("GET /game/appdata", 1), 1u) << server.log();
 }
 
 TEST_F(GameDataTest, AnInstallationRegistersOnceWhetherOrNotTheFirstPostArrived) {
@@ -139,11 +139,7 @@ TEST_F(GameDataTest, AnInstallationRegistersOnceWhetherOrNotTheFirstPostArrived)
         prefs = store::PreferenceStore::inMemory();
         store::install(prefs.get());
         testkit::ServerProcess server;
-        std::string down;
-        {
-            testkit::RawPeer gone{testkit::RawPeer::Silent{}};
-            down = gone.address();
-        }
+        const std::string down = testkit::closedPortAddress();
         {
             OnlineRun first(firstReachesTheServer ? server.address() : down);
             first.open();
@@ -159,7 +155,7 @@ TEST_F(GameDataTest, AnInstallationRegistersOnceWhetherOrNotTheFirstPostArrived)
         second.stepSeconds(3);
         awaitConfiguration(second);
         const size_t posts = firstReachesTheServer ? 1 : 0;
-        EXPECT_EQ(onlinetest::loggedRequests(server, "POST /game/adddetails", posts), posts);
+        EXPECT_EQ(server.requestsLogged("POST /game/adddetails", posts), posts);
     }
 }
 
@@ -178,7 +174,7 @@ TEST_F(GameDataTest, ABrokenServerLeavesAdsOffLogsAndTheGameGoesOn) {
     const std::string huge(2 << 20, 'x');
     struct Case {
         const char* what;
-        std::string reply;  // empty: a port nobody listens on
+        std::string reply;  // a testkit::FaultPeer row
         std::string logged;
     } cases[] = {
         {"down", "", "APIManager: appdata failed: "},
@@ -195,15 +191,8 @@ TEST_F(GameDataTest, ABrokenServerLeavesAdsOffLogsAndTheGameGoesOn) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::unique_ptr<testkit::RawPeer> peer;
-        std::string address;
-        if (c.reply.empty()) {
-            testkit::RawPeer gone{testkit::RawPeer::Silent{}};
-            address = gone.address();
-        } else if (c.reply != "-") {
-            peer = std::make_unique<testkit::RawPeer>(c.reply);
-            address = peer->address();
-        }
+        const testkit::FaultPeer peer(c.reply);
+        const std::string& address = peer.address();
         prefs->setInt(keys::FirstTime.key(), 1);
         OnlineRun run(address);
         run.open();
@@ -214,6 +203,20 @@ TEST_F(GameDataTest, ABrokenServerLeavesAdsOffLogsAndTheGameGoesOn) {
         run.stepSeconds(1);
         EXPECT_EQ(prefs->getInt(keys::Tcoins.key()), 0) << "nothing else was touched";
     }
+}
+
+TEST_F(GameDataTest, AnHttpErrorWhoseBodyIsAnAnswerIsReadAsOne) {
+    const std::string body =
+        R"({"status":200,"data":[{"token_no":"6501","name":"Parking Lot 3D","start_ad":true,"web_link":false}]})";
+    testkit::RawPeer peer("HTTP/1.1 503 Busy\r\nContent-Length: " + std::to_string(body.size()) +
+                          "\r\nConnection: close\r\n\r\n" + body);
+    prefs->setInt(keys::FirstTime.key(), 1);
+    OnlineRun run(peer.address());
+    run.open();
+    awaitConfiguration(run);
+    EXPECT_EQ(APIManager::Instance(run.engine).configurationState, "answered");
+    EXPECT_EQ(stored(keys::isads), 1);
+    EXPECT_EQ(stored(keys::webads), 0);
 }
 
 TEST_F(GameDataTest, ASilentServerLeavesTheRequestPendingWhileFramesGoOn) {

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <chrono>
 #include <cstddef>
-#include <thread>
 #include <string>
 #include <string_view>
 
@@ -10,7 +8,6 @@
 #include "game/scenes/online_services.h"
 #include "platform/engine/device.h"
 #include "platform/engine/engine.h"
-#include "tests/testkit/server_process.h"
 #include "tests/testkit/web_wait.h"
 
 namespace onlinetest {
@@ -35,31 +32,5 @@ public:
 
     engine::Engine engine;
 };
-
-/// How many times the server's request log has `method path`.
-inline size_t requestsIn(const std::string& serverLog, std::string_view methodAndPath) {
-    size_t count = 0;
-    const std::string needle = " " + std::string(methodAndPath) + " ";
-    for (size_t at = serverLog.find(needle); at != std::string::npos; at = serverLog.find(needle, at + 1))
-        ++count;
-    return count;
-}
-
-/// The count of `method path` in the server's log once it has reached `expected` (the server writes a line
-/// after its answer has gone), or after half a second more.
-inline size_t loggedRequests(const testkit::ServerProcess& server, std::string_view methodAndPath,
-                             size_t expected) {
-    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
-    size_t count = requestsIn(server.log(), methodAndPath);
-    while (count < expected && std::chrono::steady_clock::now() < until) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        count = requestsIn(server.log(), methodAndPath);
-    }
-    if (count == expected) {  // a line too many would come as late
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        count = requestsIn(server.log(), methodAndPath);
-    }
-    return count;
-}
 
 }  // namespace onlinetest

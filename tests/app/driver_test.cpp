@@ -153,6 +153,8 @@ TEST_F(DriverTest, ABadLineStopsTheRunWithAClearMessage) {
         {"frames 2000000\n", "2000000 frames are more than the 1000000 one command may step"},
         {"scene 50\nautopilot 1e30\n", "1e+30 seconds are more than the 1000000 frames"},
         {"seconds nan\n", "expected seconds"},
+        {"requests 301\n", "expected seconds from 0 to 300"},
+        {"requests soon\n", "expected seconds"},
         {"scene 50\nset Gadget.ratio nan\n", "bad value 'nan'"},
         {"scene 50\nset Gadget.ratio 1e39\n", "bad value '1e39'"},
         {"scene 50\ncall Gadget.Add 99999999999\n", "bad argument '99999999999'"},

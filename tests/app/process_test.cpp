@@ -135,10 +135,11 @@ TEST(ProcessTest, ABadScriptLineExitsNonZeroAndSaysWhy) {
     EXPECT_NE(run.output.find("error: line 2: unknown command 'jump'"), std::string::npos) << run.output;
 }
 
+// A run with a server is online unless told otherwise; one without stays offline.
 TEST(ProcessTest, TheServerComesFromTheCommandLineTheEnvironmentOrTheDataFolder) {
     testkit::ServerProcess server;
     const std::string script =
-        "reach lan\nscene 0\nseconds 3\nrequests\nget APIManager.configurationState\npref get int isads\n";
+        "scene 0\nseconds 3\nrequests\nget APIManager.configurationState\npref get int isads\n";
     enum class Source { CommandLine, Environment, File, None };
     for (Source source : {Source::CommandLine, Source::Environment, Source::File, Source::None}) {
         testkit::TempDir dir;
@@ -155,7 +156,7 @@ TEST(ProcessTest, TheServerComesFromTheCommandLineTheEnvironmentOrTheDataFolder)
         EXPECT_EQ(run.exitCode, 0) << run.output;
         const bool answered = source != Source::None;
         EXPECT_NE(run.output.find(answered ? "requests done\nget APIManager.configurationState answered\npref isads 1\n"
-                                           : "get APIManager.configurationState failed\npref isads 0\n"),
+                                           : "get APIManager.configurationState waiting for the network\npref isads 0\n"),
                   std::string::npos)
             << run.output;
     }

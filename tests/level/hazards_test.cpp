@@ -109,6 +109,19 @@ TEST_P(CoolDownTest, HitsWithinThreeSecondsCountOnce) {
 INSTANTIATE_TEST_SUITE_P(Gaps, CoolDownTest,
                          ::testing::Values(CoolDownCase{2.9f, 0.75f}, CoolDownCase{3.1f, 0.5f}));
 
+TEST_F(HazardTest, TouchingTheGroundOrAKerbIsNoKnockButAnythingElseIs) {
+    startLevel(NormalMode, 0, 0);
+    GameObject* kerb = GameObject::create("Kerb");
+    kerb->setTag(game::level::kGroundTag);
+    scene().energyBar->onCollisionEnter(hitBy(kerb));
+    EXPECT_EQ(bar().fillAmount, 1.0f);
+    EXPECT_FALSE(scene().energyBar->CanCollid) << "no cool-down either";
+    EXPECT_FALSE(log.contains("name::"));
+    scene().energyBar->onCollisionEnter(hitBy(GameObject::create("Building")));
+    EXPECT_EQ(bar().fillAmount, 0.75f);
+    EXPECT_TRUE(log.contains("name::Building"));
+}
+
 TEST_F(HazardTest, HitsBeforeTheEngineStartOrOutsideNormalModeAreNotCounted) {
     choose(NormalMode, 0);
     load();

@@ -129,12 +129,28 @@ void LevelTest::build() {
     if (addToScene) addToScene();
 }
 
+void LevelTest::park(int vehicleIndex) {
+    const engine::Transform& bay = scene().goal->transform();
+    engine::Transform& car = scene().car(vehicleIndex)->transform();
+    car.setPosition(bay.position());
+    car.setRotation(bay.rotation());
+    LevelManager& m = *scene().manager;
+    const bool ready = m.isReadytoGo;
+    m.isReadytoGo = false;
+    stepSeconds(game::rules::kSettleSeconds + 0.1f);
+    m.isReadytoGo = ready;
+}
+
 void LevelTest::buildGoal() {
     LevelScene& s = *scene_;
     LevelManager& m = *s.manager;
     GameObject* goalObject = object("Goal");
     goalObject->setTag("Manager");
-    goalObject->addComponent<engine::BoxCollider>()->isTrigger = true;
+    // Away from the spawns: the stand-in vehicles are in the bay only when a test parks them there.
+    goalObject->transform().setPosition({0, 0, -50});
+    auto* bay = goalObject->addComponent<engine::BoxCollider>();
+    bay->isTrigger = true;
+    bay->size = {3.0f, 2.5f, 5.5f};
     auto* goal = goalObject->addComponent<ParkingDestination>();
     s.goal = goal;
     goal->Controller = m.Controller;

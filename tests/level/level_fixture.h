@@ -57,8 +57,9 @@ protected:
     LevelScene& scene() { return *scene_; }
     /// Starts the engine the way the button does.
     void startEngine() { scene().manager->startEngineButton(); }
-    /// The player's vehicle enters the goal.
-    void park(int vehicleIndex = 0) { scene().goal->onTriggerEnter(scene().collider(vehicleIndex)); }
+    /// The vehicle stands still in the middle of the bay until the goal has seen it settle. The clock is held
+    /// meanwhile (as before the engine start), so the result reads the time the test set.
+    void park(int vehicleIndex = 0);
 
     store::PreferenceStore& prefs() { return *prefs_; }
     void setInt(std::string_view key, int value) { prefs_->setInt(key, value); }

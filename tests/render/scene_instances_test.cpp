@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+#include <stdexcept>
 
 #include "platform/engine/camera.h"
 #include "platform/engine/scene_builder.h"
@@ -26,12 +28,19 @@ protected:
         return engine::build::shape(name, nullptr, shape, at, {1, 1, 1}, material)
             ->getComponent<engine::MeshRenderer>();
     }
-    render::InstanceBatch collect(float drawDistance = 150.0f) {
+    render::InstanceBatch collect(float drawDistance = 150.0f, const render::LightReach& reach = {}) {
         render::CameraView view =
             render::cameraView(*camera->getComponent<engine::Camera>(), 16.0f / 9.0f, drawDistance);
         render::InstanceBatch batch;
-        render::collectInstances(engine, view, view.farClip, batch);
+        render::collectInstances(engine, view, view.farClip, reach, batch);
         return batch;
+    }
+    // The group that holds the instance of this red.
+    static const render::InstanceGroup& groupOf(const render::InstanceBatch& batch, float red) {
+        for (const auto& group : batch.groups)
+            for (int i = group.first; i < group.first + group.count; ++i)
+                if (batch.instances[static_cast<size_t>(i)].color.r == red) return group;
+        throw std::runtime_error("no such instance");
     }
     static std::vector<float> reds(const render::InstanceBatch& batch) {
         std::vector<float> out;
@@ -92,6 +101,37 @@ TEST_F(SceneInstancesTest, SplitsGroupsByPattern) {
     EXPECT_EQ(batch.groups[0].pattern, engine::Pattern::Plain);
     EXPECT_EQ(batch.groups[0].count, 2) << "one group per pattern";
     EXPECT_EQ(batch.groups[1].pattern, engine::Pattern::Road);
+}
+
+TEST_F(SceneInstancesTest, ShadowsOnlyWhatTheSunsBoxHoldsAndLampLightsLargeFacesPerPixel) {
+    add("small box under the lamp", Shape::Box, {0, 0, 0}, 0.1f);
+    engine::build::shape("wide lot under the lamp", nullptr, Shape::Box, {0, 0, 4}, {12, 0.2f, 12},
+                         engine::makeMaterial("lot", Color{0.2f, 0.5f, 0.5f, 1}));
+    engine::build::shape("wide lot far off", nullptr, Shape::Box, {0, 0, 90}, {12, 0.2f, 12},
+                         engine::makeMaterial("far", Color{0.3f, 0.5f, 0.5f, 1}));
+    engine::build::shape("glowing sign", nullptr, Shape::Box, {3, 0, 3}, {8, 8, 0.2f},
+                         engine::makeMaterial("sign", Color{0.4f, 0.5f, 0.5f, 1}, true));
+    stepFrames(1);
+    render::LightReach reach;
+    reach.shadows = true;
+    // The sun straight above, its box 20 m across around the origin.
+    reach.lightViewProj = glm::ortho(-10.0f, 10.0f, -10.0f, 10.0f, 1.0f, 100.0f) *
+                          glm::lookAt(Vec3(0, 50, 0), Vec3(0), Vec3(0, 0, 1));
+    reach.lamps.count = 1;
+    reach.lamps.positions[0] = {0, 5, 0, 1.0f / 196};
+    reach.lamps.ranges[0] = 14.0f;
+    render::InstanceBatch batch = collect(150.0f, reach);
+    struct Case {
+        float red;
+        bool shadowed, lampPools;
+    } cases[] = {{0.1f, true, false}, {0.2f, true, true}, {0.3f, false, false}, {0.4f, true, false}};
+    for (const Case& c : cases) {
+        const render::InstanceGroup& group = groupOf(batch, c.red);
+        EXPECT_EQ(group.shadowed, c.shadowed) << c.red;
+        EXPECT_EQ(group.lampPools, c.lampPools) << c.red << ": large, lit and in reach of a lamp";
+    }
+    render::InstanceBatch unlit = collect(150.0f);
+    for (const auto& group : unlit.groups) EXPECT_FALSE(group.shadowed || group.lampPools);
 }
 
 }  // namespace

@@ -51,7 +51,8 @@ TEST_F(NearestLampsTest, KeepsTheNearestActiveLampsThatReachTheFocus) {
     stepFrames(1);
     render::LampSet two = render::nearestLamps(engine, {0, 0, 0}, 2, 40.0f);
     ASSERT_EQ(two.count, 2);
-    EXPECT_EQ(two.positions[0], engine::Vec4(5, 0, 0, 10));
+    EXPECT_EQ(two.positions[0], engine::Vec4(5, 0, 0, 0.01f)) << "position and 1 / range squared";
+    EXPECT_EQ(two.ranges[0], 10.0f);
     EXPECT_EQ(two.colors[0].r, 2.0f * engine::PointLight().color.r) << "colour times intensity";
     EXPECT_EQ(two.positions[1].x, -12.0f);
     EXPECT_EQ(two.colors[2], engine::Vec4(0)) << "unused slots are black";

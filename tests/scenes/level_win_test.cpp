@@ -93,28 +93,37 @@ TEST_P(TimeModeWin, TheCarParksWithinTheLimitAndEarnsTheTimeLeft) {
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, TimeModeWin, ::testing::Range(0, 30));
 
-struct HeavyRun {
+struct VehicleRun {
     int vehicle;
     int level;
 };
 
-class HeavyVehicleWin : public ::testing::TestWithParam<HeavyRun> {};
+class EveryVehicleWin : public ::testing::TestWithParam<VehicleRun> {};
 
-TEST_P(HeavyVehicleWin, BusAndTruckParkWithinTheirCollisionLimit) {
-    const HeavyRun run = GetParam();
+// Every vehicle of the scene parks wholly inside the bay of every level, a bus or a truck in the long bay
+// it is given, before its energy or its collision limit runs out.
+TEST_P(EveryVehicleWin, TheAutopilotParksWhollyInside) {
+    const VehicleRun run = GetParam();
     scenetest::LevelSession s(kFrame);
+    s.prefs().setInt(keys::LevelNum, run.level + 1);
     s.startLevel(sceneFor(run.level), game::NormalMode, run.level, run.vehicle);
     ASSERT_EQ(drive(s), "autopilot parked\n");
-    EXPECT_EQ(s.manager().playerCar->name(), run.vehicle == 1 ? "Bus" : "Truck");
-    EXPECT_EQ(s.prefs().getInt(keys::Damage), 0);
+    EXPECT_EQ(s.run("get ParkingDestination.bayFit\n"), "get ParkingDestination.bayFit in\n");
+    EXPECT_EQ(s.prefs().getInt(keys::LevelNum), run.level + 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sample, HeavyVehicleWin,
-                         ::testing::Values(HeavyRun{1, 0}, HeavyRun{1, 9}, HeavyRun{1, 28}, HeavyRun{2, 5},
-                                           HeavyRun{2, 12}, HeavyRun{2, 25}),
-                         [](const ::testing::TestParamInfo<HeavyRun>& info) {
-                             return std::string(info.param.vehicle == 1 ? "Bus" : "Truck") + "Level" +
-                                    std::to_string(info.param.level);
-                         });
+std::vector<VehicleRun> everyVehicleOnEveryLevel() {
+    std::vector<VehicleRun> runs;
+    for (int vehicle = 0; vehicle < 6; ++vehicle)
+        for (int level = 0; level < 30; ++level) runs.push_back({vehicle, level});
+    return runs;
+}
+
+std::string runName(const ::testing::TestParamInfo<VehicleRun>& info) {
+    static const char* const kNames[] = {"Car", "Bus", "Truck", "Coupe", "Taxi", "Hatchback"};
+    return std::string(kNames[info.param.vehicle]) + "Level" + std::to_string(info.param.level);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EveryVehicleWin, ::testing::ValuesIn(everyVehicleOnEveryLevel()), runName);
 
 }  // namespace

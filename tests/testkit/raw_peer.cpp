@@ -80,4 +80,19 @@ void RawPeer::serve() {
     }
 }
 
+std::string closedPortAddress() {
+    RawPeer gone{RawPeer::Silent{}};
+    return gone.address();
+}
+
+FaultPeer::FaultPeer(const std::string& reply) {
+    if (reply == "-") return;
+    if (reply.empty()) {
+        address_ = closedPortAddress();
+        return;
+    }
+    peer_ = std::make_unique<RawPeer>(reply);
+    address_ = peer_->address();
+}
+
 }  // namespace testkit

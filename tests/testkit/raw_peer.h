@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -38,6 +39,21 @@ private:
     int port_ = 0;
     std::atomic<bool> stopping_ = false;
     std::thread thread_;
+};
+
+/// "http://127.0.0.1:PORT" of a loopback port nobody listens on (a server that is down).
+std::string closedPortAddress();
+
+/// The peer of one row of a fault table: `reply` "-" means no server is set (an empty address), "" a server
+/// that is down, anything else a RawPeer answering with those bytes.
+class FaultPeer {
+public:
+    explicit FaultPeer(const std::string& reply);
+    const std::string& address() const { return address_; }
+
+private:
+    std::unique_ptr<RawPeer> peer_;
+    std::string address_;
 };
 
 }  // namespace testkit

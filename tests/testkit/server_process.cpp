@@ -141,6 +141,27 @@ std::string ServerProcess::log() const {
     return readAll(dir_ / "server.log");
 }
 
+size_t ServerProcess::requestsLogged(std::string_view methodAndPath, size_t expected) const {
+    const std::string needle = " " + std::string(methodAndPath) + " ";
+    auto count = [&] {
+        const std::string text = log();
+        size_t found = 0;
+        for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++found;
+        return found;
+    };
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    size_t found = count();
+    while (found < expected && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        found = count();
+    }
+    if (found == expected) {  // a line too many would come as late
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        found = count();
+    }
+    return found;
+}
+
 CommandResult ServerProcess::command(const std::vector<std::string>& args) const {
     std::vector<std::string> argv{serverBinary()};
     argv.insert(argv.end(), args.begin(), args.end());

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/testkit/temp_dir.h"
@@ -36,6 +37,9 @@ public:
     int stop();
     /// The request log written so far (standard error of the server).
     std::string log() const;
+    /// How many requests "METHOD /path" the log holds, once it has `expected` of them (a line is written after
+    /// the answer has gone) or half a second has passed; a line too many would show within 50 ms more.
+    size_t requestsLogged(std::string_view methodAndPath, size_t expected) const;
     /// Runs `parking-server ARGS --db <this server's database>` and waits for it.
     CommandResult command(const std::vector<std::string>& args) const;
 
