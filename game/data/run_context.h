@@ -46,8 +46,8 @@ public:
     SessionFlags flags;
     /// Where the online services are (the command line, the environment or the settings file said so).
     OnlineSettings online;
-    /// The colour the garage's buttons painted each vehicle in this run, by vehicle index: the levels paint it
-    /// so too. It is not stored, so a new run starts with every vehicle in its own colour.
+    /// The colour the garage's buttons painted each vehicle in this run, by vehicle index: the levels paint
+    /// it so too. It is not stored, so a new run starts with every vehicle in its own colour.
     std::map<int, engine::Color> vehiclePaint;
     /// The game's answers to the vehicle package, installed in this run's engine.
     std::unique_ptr<vehicle::LevelLink> vehicleLink;
