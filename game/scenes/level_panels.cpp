@@ -75,7 +75,7 @@ void buildPause(LevelHud& hud, GameObject* canvas) {
 void togglePair(GameObject* box, float y, const char* label, const char* offName, const char* onName,
                 std::string_view onSprite, std::string_view offSprite, bool isOff,
                 engine::Ref<engine::Button>& off, engine::Ref<engine::Button>& on) {
-    caption("Caption", box, {{0, 1}, {40, y}, {260, 60}}, label);
+    caption("Caption", box, {{0, 1}, {40, y}, {260, 72}}, label);
     Place place{{1, 1}, {-60, y}, {100, 72}};
     off = ui::button(offName, box, place, onSprite);
     on = ui::button(onName, box, place, offSprite);
@@ -102,7 +102,7 @@ void buildSettings(LevelHud& hud, GameObject* canvas) {
                prefs.get(keys::GMusic), s.musicOff, s.musicOn);
     togglePair(box, -200, "VEHICLE SOUND", "VehicleSoundOffButton", "VehicleSoundOnButton", sprites::soundOn,
                sprites::soundOff, prefs.get(keys::VSound), s.vehicleSoundOff, s.vehicleSoundOn);
-    caption("Caption", box, {{0, 1}, {40, -290}, {260, 60}}, "CONTROLS");
+    caption("Caption", box, {{0, 1}, {40, -290}, {260, 72}}, "CONTROLS");
     s.controls = ui::button("ControlsButton", box, {{1, 1}, {-60, -290}, {220, 72}}, sprites::button);
     s.controlsCaption = ui::text("Text", &s.controls->gameObject(), {}, "", 26, kDarkCaption);
     ui::stretch(&s.controlsCaption->gameObject());
