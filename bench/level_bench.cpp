@@ -129,9 +129,9 @@ void BM_DrivingFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DrivingFrame)->Unit(benchmark::kMicrosecond);
 
-// The goal's step each frame with the vehicle half in its bay: the clock, and the parking check that counts the
-// footprint's corners in the bay, steps the settling time and colours the lines. The check's share of a frame
-// is at most this.
+// The goal's step each frame with the vehicle half in its bay: the clock, and the parking check that counts
+// the footprint's corners in the bay, steps the settling time and colours the lines. The check's share of a
+// frame is at most this.
 void BM_GoalStepWhileParking(benchmark::State& state) {
     LevelWorld world(kLongestLevel);
     world.buildAndStep(1);
@@ -145,7 +145,8 @@ void BM_GoalStepWhileParking(benchmark::State& state) {
     car.transform().setRotation(goalObject.transform().rotation());
     world.engine.step(kFrame);
     for (auto _ : state) goal->update();
-    if (goal->bayFit() != game::rules::BayFit::PartlyIn) state.SkipWithError("the vehicle is not half in the bay");
+    if (goal->bayFit() != game::rules::BayFit::PartlyIn)
+        state.SkipWithError("the vehicle is not half in the bay");
 }
 BENCHMARK(BM_GoalStepWhileParking)->Unit(benchmark::kMicrosecond);
 

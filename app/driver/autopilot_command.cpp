@@ -125,8 +125,8 @@ void autopilot(AutomationDriver& driver, const AutomationDriver::Args& args) {
     }
     if (!problem) {
         VehicleController& car = *manager->PlayerSrObj;
-        const game::levels::LevelData played =
-            game::levels::levelForVehicle(game::levels::levelSet(manager->engine()).levels[level], car.tuning.bodySize);
+        const game::levels::LevelData played = game::levels::levelForVehicle(
+            game::levels::levelSet(manager->engine()).levels[level], car.tuning.bodySize);
         problem = Drive(driver, *manager, car, played.autopilot, *goal).run(seconds);
     }
     driver.say(problem ? "autopilot failed " + *problem : "autopilot parked");

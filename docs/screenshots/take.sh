@@ -164,3 +164,27 @@ requests
 click ExitButton
 seconds 1
 SCRIPT
+
+# A full-screen interstitial from the server's ad service, its close button shown, and a rewarded video with
+# its countdown and skip button. The server shows an ad to one device at most every 90 s unless told.
+"$build/server/parking-server" ads cap 0 --db "$work/server.db" > /dev/null
+take ad-interstitial --server "$server_address" <<'SCRIPT'
+scene 0
+seconds 3
+requests
+click ConsentYesButton
+seconds 1
+requests
+call FacebookAdManagerInt.ShowInterstitial
+seconds 2.5
+SCRIPT
+take ad-rewarded --server "$server_address" <<'SCRIPT'
+scene 0
+seconds 3
+requests
+click ConsentYesButton
+seconds 1
+requests
+call UnityVideoAds.ShowRewardedVideo
+seconds 6
+SCRIPT

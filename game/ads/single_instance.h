@@ -13,6 +13,7 @@ namespace game {
 template <class Self>
 class SingleInstance : public engine::Component {
 public:
+    using Instanced = Self;
     /// The instance of this class, kept across scene loads (held by the run context).
     static engine::Ref<Self>& Instance(engine::Engine& engine) { return context(engine).instance<Self>(); }
 
@@ -26,6 +27,10 @@ public:
         instance = static_cast<Self*>(this);
     }
 };
+
+/// A chain member's show operation, which the member before it calls.
+template <class T>
+using ShowOperation = void (T::*)();
 
 /// The show gate: internet reachable and "isads" is 1.
 bool adsAllowed(engine::Engine& engine);

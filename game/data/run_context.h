@@ -28,6 +28,8 @@ struct SessionFlags {
     bool isFromLevelComptHome = false;
     /// The accelerator drives backwards while it is set.
     bool isReverseGear = false;
+    /// The menu's start-up splash is done for this run.
+    bool startup = false;
 };
 
 /// Everything one run of the game shares across its scenes: the preferences, the game services, the single
@@ -44,17 +46,18 @@ public:
     SessionFlags flags;
     /// Where the online services are (the command line, the environment or the settings file said so).
     OnlineSettings online;
-    /// The colour the garage's buttons painted each vehicle in this run, by vehicle index: the levels paint it
-    /// so too. It is not stored, so a new run starts with every vehicle in its own colour.
+    /// The colour the garage's buttons painted each vehicle in this run, by vehicle index: the levels paint
+    /// it so too. It is not stored, so a new run starts with every vehicle in its own colour.
     std::map<int, engine::Color> vehiclePaint;
     /// The game's answers to the vehicle package, installed in this run's engine.
     std::unique_ptr<vehicle::LevelLink> vehicleLink;
 
     /// The single instance of T (`LevelManager.StaticInstance`, `SoundController.Static`, the ad wrappers'
     /// `Instance`); empty until one registers.
-    template <class T>
+    /// `Tag` names a second reference to the same class when one is wanted (a class's first and its latest).
+    template <class T, class Tag = T>
     engine::Ref<T>& instance() {
-        std::shared_ptr<void>& slot = instances_[std::type_index(typeid(T))];
+        std::shared_ptr<void>& slot = instances_[std::type_index(typeid(Tag))];
         if (!slot) slot = std::make_shared<engine::Ref<T>>();
         return *static_cast<engine::Ref<T>*>(slot.get());
     }
@@ -69,10 +72,26 @@ inline RunContext& context(engine::Engine& engine) {
     return engine.service<RunContext>();
 }
 
-/// Calls an operation on the single instance of T, if there is one; callers carry on either way.
+/// The class whose instance serves an operation of T: T itself, or the class a shared base (a template of
+/// twins) names as `Instanced`.
+template <class T>
+struct InstancedClass {
+    using type = T;
+};
+template <class T>
+requires requires {
+    typename T::Instanced;
+}
+struct InstancedClass<T> {
+    using type = typename T::Instanced;
+};
+
+/// Calls an operation on the single instance of T, if there is one; callers carry on either way. An
+/// operation of a twins' template (`&AdmobInt::ShowAd`) is called on the instance of the class it names.
 template <class T>
 void callInstance(engine::Engine& engine, void (T::*op)()) {
-    if (T* self = context(engine).instance<T>().get()) (self->*op)();
+    using Owner = typename InstancedClass<T>::type;
+    if (Owner* self = context(engine).instance<Owner>().get()) (self->*op)();
 }
 
 }  // namespace game

@@ -2,8 +2,8 @@
 
 #include "game/ads/ad_mob_manager.h"
 #include "game/ads/chart_ads.h"
-#include "game/ads/facebook_ad_manager_int.h"
-#include "game/ads/facebookad_managervideo.h"
+#include "game/ads/interstitial_chain.h"
+#include "game/ads/rewarded_chain.h"
 #include "game/data/control_scheme.h"
 #include "game/data/preference_keys.h"
 #include "game/data/sound_controller.h"

@@ -23,9 +23,12 @@ constexpr engine::Color kLinesIn{0.2f, 0.95f, 0.35f, 1};
 
 const char* bayFitName(BayFit fit) {
     switch (fit) {
-        case BayFit::Out: return "out";
-        case BayFit::PartlyIn: return "partly in";
-        case BayFit::FullyIn: return "in";
+        case BayFit::Out:
+            return "out";
+        case BayFit::PartlyIn:
+            return "partly in";
+        case BayFit::FullyIn:
+            return "in";
     }
     return "out";
 }

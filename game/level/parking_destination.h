@@ -68,7 +68,7 @@ public:
     engine::Ref<engine::Image> slowDownFillImg;
     /// The clock display.
     TextRef _text;
-    /// The bay's painted lines: white while the vehicle is out, yellow while partly in, green while wholly in.
+    /// The bay's lines: white while the vehicle is out, yellow while it is partly in, green while it is in.
     engine::MaterialRef bayLines;
 
     void start() override;

@@ -2,8 +2,8 @@
 
 #include "game/ads/ad_mob_manager.h"
 #include "game/ads/chart_ads.h"
-#include "game/ads/facebook_ad_manager_int.h"
-#include "game/ads/unity_video_ads.h"
+#include "game/ads/interstitial_chain.h"
+#include "game/ads/rewarded_chain.h"
 #include "game/data/run_context.h"
 #include "game/data/sound_controller.h"
 #include "game/menu/game_manager.h"

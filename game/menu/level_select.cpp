@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/ads/facebook_ad_manager_int.h"
+#include "game/ads/interstitial_chain.h"
 #include "game/data/preference_keys.h"
 #include "game/data/run_context.h"
 #include "game/menu/level_scene_table.h"

@@ -3,6 +3,7 @@
 #include "game/level/change_cam_view.h"
 #include "game/level/level_manager.h"
 #include "game/level/reverse_gear_sr.h"
+#include "game/level/unity_ads_example.h"
 #include "game/scenes/level_control_view.h"
 #include "game/scenes/level_key_bindings.h"
 #include "game/scenes/level_scene_parts.h"
@@ -84,6 +85,25 @@ void wirePanels(const LevelHud& h, LevelManager* m) {
     bind(h.failed.home, m, &LevelManager::BacktoHome);
 }
 
+// Each offer is recorded with its index, then a watched video pays it (UnityAdsExample.HandleShowResult).
+void wireOffers(const LevelScene& scene) {
+    const LevelHud& h = scene.hud;
+    auto* offers = scene.manager->gameObject().addComponent<UnityAdsExample>();
+    offers->levelFailedObj = h.failed.root;
+    offers->controllObj = h.controls.root;
+    offers->progressBarImg = h.display.energyFill ? h.display.energyFill : h.display.fuelFill;
+    Ref<UnityAdsExample> ref = offers;
+    auto offer = [ref](int index) {
+        return [ref, index] {
+            if (!ref) return;
+            ref->buttonIndexShow(index);
+            ref->ShowRewardedAd();
+        };
+    };
+    h.failed.continueOffer->addListener(offer(1));
+    h.failed.skipOffer->addListener(offer(2));
+}
+
 void bindKeys(const LevelHud& h, GameObject& holder) {
     std::vector<Ref<GameObject>> panels = {h.pause.root, h.settings.root, h.complete.root, h.failed.root,
                                            h.loading};
@@ -106,6 +126,7 @@ void wireButtons(const LevelScene& scene) {
     wireDriving(scene, m);
     wireSettings(scene.hud.settings, m);
     wirePanels(scene.hud, m);
+    wireOffers(scene);
     // The shortcuts live on the controller's object, which stays active while the controls hide.
     bindKeys(scene.hud, m->gameObject());
 }

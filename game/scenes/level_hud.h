@@ -64,6 +64,8 @@ struct CompletePanel {
 struct FailedPanel {
     engine::Ref<engine::GameObject> root;
     engine::Ref<engine::Button> retry, home;
+    /// The rewarded offers: continue the level, skip it.
+    engine::Ref<engine::Button> continueOffer, skipOffer;
 };
 
 /// Every widget of a level scene's screens.

@@ -20,6 +20,8 @@ const Color kTitle = Color::hex(0xffd23f);
 const Color kCaption = Color::hex(0xd7e3f0);
 const Color kShine{1.0f, 0.82f, 0.25f, 0.18f};
 const Color kDarkCaption = Color::hex(0x1f2a3a);
+// The rewarded offers stand out in gold.
+const Color kOffer = Color::hex(0xffcc33);
 
 /// A full-screen backdrop that takes the clicks, with a centred box; returns the box.
 GameObject* panel(const char* name, const char* boxName, GameObject* canvas, engine::Vec2 boxSize,
@@ -216,6 +218,10 @@ void buildFailed(LevelHud& hud, GameObject* canvas) {
     hud.failed.home = ui::button("FailedHomeButton", box, {{0.5f, 0}, {-90, 40}, {110, 110}}, sprites::home);
     hud.failed.retry =
         ui::button("FailedRetryButton", box, {{0.5f, 0}, {90, 40}, {110, 110}}, sprites::retry);
+    hud.failed.continueOffer = ui::button("ContinueOfferButton", box, {{0.5f, 0}, {-140, 172}, {260, 64}},
+                                          sprites::button, "CONTINUE - AD", {}, kOffer);
+    hud.failed.skipOffer = ui::button("SkipLevelOfferButton", box, {{0.5f, 0}, {140, 172}, {260, 64}},
+                                      sprites::button, "SKIP LEVEL - AD", {}, kOffer);
 }
 
 void buildLoading(LevelHud& hud) {

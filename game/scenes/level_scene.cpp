@@ -43,6 +43,7 @@ void buildWorld(LevelScene& s, const LevelSet& set, const SceneLook& look, Level
 
 void buildLevelScene(engine::Engine& engine, int buildIndex) {
     ensureAdObjects(engine);
+    addRewardedWrappers();
     const LevelSet& set = levelSet(engine);
     const SceneLook& look = sceneLook(engine, buildIndex);
     LevelMaterials materials = makeLevelMaterials(look);

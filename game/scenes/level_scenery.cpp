@@ -44,6 +44,11 @@ struct Item {
     engine::Vec2 block{0, 0};
 };
 
+// Solid where a vehicle can reach it, on a block; outside the walls it would only cost the physics its time.
+void solidOnBlock(GameObject* shape, const Item& it) {
+    if (it.block.x > 0.0f) shape->addComponent<engine::BoxCollider>();
+}
+
 // A building keeps this far inside its block's kerb.
 constexpr float kBuildingSetBack = 1.0f;
 
@@ -60,33 +65,42 @@ void building(const Item& it, LevelMaterials& m) {
     float w = it.dice.range(7, 14), d = it.dice.range(7, 14), h = it.dice.range(8, 32);
     const Vec3 at{withinBlock(it.at.x, w, it.block.x), it.at.y, withinBlock(it.at.z, d, it.block.y)};
     // Solid, so that a vehicle that has ridden up the kerb stops at its face instead of sinking in.
-    build::shape("Building", it.parent, Shape::Box, at + Vec3(0, h / 2, 0), {w, h, d}, m.facade(it.paint->color))
-        ->addComponent<engine::BoxCollider>();
+    solidOnBlock(build::shape("Building", it.parent, Shape::Box, at + Vec3(0, h / 2, 0), {w, h, d},
+                              m.facade(it.paint->color)),
+                 it);
 }
 
 void tree(const Item& it, LevelMaterials& m) {
     float s = it.dice.range(0.8f, 1.3f);
     GameObject* root = build::empty("Tree", it.parent, it.at);
     root->transform().setLocalEulerAngles({0, it.dice.range(0, 360), 0});
-    build::shape("Trunk", root, Shape::Cylinder, {0, 1.1f * s, 0}, {0.4f * s, 2.2f * s, 0.4f * s}, m.trunk);
+    solidOnBlock(build::shape("Trunk", root, Shape::Cylinder, {0, 1.1f * s, 0},
+                              {0.4f * s, 2.2f * s, 0.4f * s}, m.trunk),
+                 it);
     build::shape("Crown", root, Shape::TreeCrown, {0, 3.3f * s, 0}, {3.4f * s, 3.0f * s, 3.2f * s}, it.paint);
 }
 
 void pine(const Item& it, LevelMaterials& m) {
     float s = it.dice.range(0.8f, 1.4f);
     GameObject* root = build::empty("Pine", it.parent, it.at);
-    build::shape("Trunk", root, Shape::Cylinder, {0, 0.75f * s, 0}, {0.35f * s, 1.5f * s, 0.35f * s},
-                 m.trunk);
+    solidOnBlock(build::shape("Trunk", root, Shape::Cylinder, {0, 0.75f * s, 0},
+                              {0.35f * s, 1.5f * s, 0.35f * s}, m.trunk),
+                 it);
     build::shape("Crown", root, Shape::PineCrown, {0, 4.0f * s, 0}, {3.0f * s, 5.4f * s, 3.0f * s}, it.paint);
 }
 
 // The lamp's mesh fills this box: pole at the back, the head at the end of its arm toward +Z.
 const Vec3 kLampSize{0.6f, 6.2f, 1.7f};
+const float kLampPost = 0.3f;
 
 void lamp(const Item& it, LevelMaterials& m) {
     GameObject* root = build::empty("Lamp", it.parent, it.at);
     root->transform().setLocalEulerAngles({0, it.dice.unit() < 0.5f ? 0.0f : 180.0f, 0});
     build::shape("Pole", root, Shape::StreetLamp, {0, kLampSize.y / 2, 0}, kLampSize, m.lamp);
+    // Only the post is solid; the arm is overhead.
+    GameObject* post = build::empty("Post", root, {0, kLampSize.y / 2, -kLampSize.z / 2 + kLampPost / 2});
+    post->transform().setLocalScale({kLampPost, kLampSize.y, kLampPost});
+    solidOnBlock(post, it);
     const Vec3 head{0, kLampSize.y - 0.3f, kLampSize.z / 2 - 0.35f};
     build::shape("Light", root, Shape::Sphere, head, {0.42f, 0.12f, 0.42f}, m.lampLight)
         ->getComponent<engine::MeshRenderer>()
@@ -110,9 +124,14 @@ void cactus(const Item& it, LevelMaterials&) {
 void container(const Item& it, LevelMaterials&) {
     int stack = 1 + static_cast<int>(it.dice.unit() * 3);
     float yaw = it.dice.unit() < 0.5f ? 0 : 90;
+    // Solid, and kept inside the block like a building.
+    const Vec3 size = yaw == 0 ? Vec3(2.5f, 2.6f, 6.1f) : Vec3(6.1f, 2.6f, 2.5f);
+    const Vec3 at{withinBlock(it.at.x, size.x, it.block.x), it.at.y,
+                  withinBlock(it.at.z, size.z, it.block.y)};
     for (int i = 0; i < stack; ++i)
-        build::shape("Container", it.parent, Shape::Box, it.at + Vec3(0, 1.3f + 2.6f * i, 0),
-                     {2.5f, 2.6f, 6.1f}, it.paint, {0, yaw, 0});
+        solidOnBlock(build::shape("Container", it.parent, Shape::Box, at + Vec3(0, 1.3f + 2.6f * i, 0),
+                                  {2.5f, 2.6f, 6.1f}, it.paint, {0, yaw, 0}),
+                     it);
 }
 
 void crane(const Item& it, LevelMaterials&) {

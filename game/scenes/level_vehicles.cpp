@@ -19,8 +19,9 @@ struct VehicleEntry {
 };
 
 const VehicleEntry kVehicles[kVehicleCount] = {
-    {"Car", BodyStyle::Car, 1.0f},     {"Bus", BodyStyle::Bus, 1.0f},   {"Truck", BodyStyle::Truck, 1.0f},
-    {"Coupe", BodyStyle::Coupe, 1.15f}, {"Taxi", BodyStyle::Taxi, 0.95f}, {"Hatchback", BodyStyle::Hatchback, 1.05f},
+    {"Car", BodyStyle::Car, 1.0f},     {"Bus", BodyStyle::Bus, 1.0f},
+    {"Truck", BodyStyle::Truck, 1.0f}, {"Coupe", BodyStyle::Coupe, 1.15f},
+    {"Taxi", BodyStyle::Taxi, 0.95f},  {"Hatchback", BodyStyle::Hatchback, 1.05f},
 };
 
 }  // namespace
@@ -32,7 +33,7 @@ engine::Vec3 vehicleBodySize(int vehicleIndex) {
 }
 
 std::vector<engine::GameObject*> buildVehicles(engine::Engine& engine, const Pose& stand,
-                                              const DrivingControls& controls) {
+                                               const DrivingControls& controls) {
     std::vector<engine::GameObject*> vehicles;
     for (int index = 0; index < kVehicleCount; ++index) {
         const VehicleEntry& entry = kVehicles[index];

@@ -16,6 +16,6 @@ engine::Vec3 vehicleBodySize(int vehicleIndex);
 /// Builds the vehicles at the free-mode stand, inactive, in the colours the menu shows them in, their
 /// controls wired to the on-screen ones and off until the engine is started; tagged "Player".
 std::vector<engine::GameObject*> buildVehicles(engine::Engine& engine, const Pose& stand,
-                                              const DrivingControls& controls);
+                                               const DrivingControls& controls);
 
 }  // namespace game::levels

@@ -1,6 +1,6 @@
-#include "game/ads/facebook_ad_manager_int.h"
-#include "game/ads/unity_video_ads.h"
+#include "game/ads/ads_caller.h"
 #include "game/data/run_context.h"
+#include "game/level/unity_ads_example.h"
 #include "game/menu/sound_manager.h"
 #include "game/scenes/menu_scene_parts.h"
 #include "game/scenes/menu_widgets.h"
@@ -21,12 +21,18 @@ void buildCashStore(GameManager& menu, GameObject* canvas) {
     // The store pays into the cash balance ("$"), the one the garage spends.
     menu_ui::title("CashStoreTitle", store, at(0.5f, 1, 0, -30, 500, 50), "GET CASH");
     ui::text("CashStoreText", store, at(0.5f, 0.62f, 0, 0, 580, 40), "Watch a video to earn $ 200 cash", 28);
-    // The offers go to the ad operations; the reward itself is paid by the advertising side.
+    // Free cash is offer 0: the offer is recorded, then a watched video pays it.
+    auto* offers = GameObject::create("RewardOffers")->addComponent<UnityAdsExample>();
+    auto* caller = offers->gameObject().addComponent<AdsCaller>();
     menu_ui::action(
         "FreeCoinsButton", store, at(0.5f, 0.35f, -150, 0, 260, 90), "WATCH VIDEO",
-        [m] { callInstance(m->engine(), &UnityVideoAds::ShowRewardedVideo); }, menu_ui::palette::gold);
+        [offers] {
+            offers->buttonIndexShow(0);
+            offers->FreeCashMenu();
+        },
+        menu_ui::palette::gold);
     menu_ui::action("OfferAdButton", store, at(0.5f, 0.35f, 150, 0, 260, 90), "SPECIAL OFFER",
-                    [m] { callInstance(m->engine(), &FacebookAdManagerInt::ShowInterstitial); });
+                    [caller] { caller->IntAdsShow(); });
     menu_ui::icon("CashStoreCloseButton", store, at(1, 1, -12, -12, 60, 60), sprites::close,
                   [m] { m->CashStoreHide(); });
     menu.cashStoreAnim = menu_ui::popIn(store);

@@ -32,6 +32,8 @@ void buildMenuScene(engine::Engine& engine) {
     engine::GameObject* overlays = engine::ui::canvas("OverlayCanvas", 10);
     menu_scene::buildGarageOverlay(*menu, overlays, world);
     menu_scene::buildOverlays(*menu, overlays);
+    menu_scene::buildAdPrompts(engine::ui::canvas("AdPromptCanvas", 20));
+    addRewardedWrappers();
 }
 
 }  // namespace game

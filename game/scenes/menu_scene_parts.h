@@ -40,6 +40,8 @@ void buildLevelPages(GameManager& menu, engine::GameObject* canvas, engine::Game
 void buildGarageOverlay(GameManager& menu, engine::GameObject* canvas, const World& world);
 /// The cash store, the settings, the information overlay and the exit prompt.
 void buildOverlays(GameManager& menu, engine::GameObject* canvas);
+/// The start-up splash and the ad-consent question, over everything else of the menu.
+void buildAdPrompts(engine::GameObject* canvas);
 /// The promotion cache (kept from the run's first menu) and the exit-ads component, its settings from the
 /// run's server, showing its pictures on `pictures`.
 void buildExitAds(const std::array<engine::Image*, Exit_Ads::kPromotions>& pictures);

@@ -3,6 +3,7 @@
 #include "game/ads/api_manager.h"
 #include "game/ads/datamanager.h"
 #include "game/ads/server_data_manager.h"
+#include "game/scenes/ad_unit_ids.h"
 #include "platform/engine/device.h"
 
 namespace game {
@@ -14,6 +15,7 @@ void configure(ServerDataManager& identity) {
     identity.GameName = "Parking Lot 3D";
     identity.PkgName = std::string(engine::Device::kAppIdentifier);
     identity.WebURL = "https://parkingdrive3d.example.com/games";
+    configureAdUnits(identity);
 }
 
 }  // namespace

@@ -34,8 +34,9 @@ void AdLoad::start() {
     form.addField("unit", ad_.unit);
     form.addField("device", device_);
     if (ad_.format != AdFormat::ServerChosen) form.addField("format", formatName(ad_.format));
+    // Sent at the frame's end, with the other loads asked for in the frame: a show request that passes
+    // every wrapper of a chain stays cheap for the screen that made it.
     request_ = web::WebRequest::post(server_ + "/ads/request", form);
-    request_->send();
 }
 
 void AdLoad::cancel() {
@@ -45,7 +46,12 @@ void AdLoad::cancel() {
 }
 
 void AdLoad::poll() {
-    if (finished() || !request_ || !request_->isDone()) return;
+    if (finished() || !request_) return;
+    if (!sent_) {
+        sent_ = true;
+        request_->send();
+    }
+    if (!request_->isDone()) return;
     if (request_->isNetworkError()) return fail(request_->error());
     if (request_->isHttpError())
         return fail("ad service answered " + std::to_string(request_->responseCode()));

@@ -16,7 +16,7 @@ namespace ui = engine::ui;
 
 // Above every canvas a scene makes.
 constexpr int kSortOrder = 1'000'000;
-constexpr engine::Color kBackdrop{0.02f, 0.02f, 0.05f, 0.94f};
+constexpr engine::Color kBackdrop{0.02f, 0.02f, 0.05f, 0.97f};
 constexpr engine::Color kBadge{1.0f, 0.8f, 0.2f, 1.0f};
 constexpr engine::Color kDark{0.08f, 0.08f, 0.1f, 1.0f};
 constexpr engine::Color kTrack{0.3f, 0.3f, 0.34f, 1.0f};
@@ -82,7 +82,7 @@ bool AdOverlay::show(const LoadedAd& ad, ShowHandlers handlers) {
     return true;
 }
 
-void AdOverlay::close(bool interrupted) {
+void AdOverlay::close() {
     if (!showing_) return;
     showing_ = false;
     gameObject().setActive(false);
@@ -90,7 +90,7 @@ void AdOverlay::close(bool interrupted) {
     engine().release();
     ShowHandlers handlers = std::move(handlers_);
     handlers_ = {};
-    if (handlers.closed) handlers.closed({completed_, interrupted});
+    if (handlers.closed) handlers.closed({completed_, false});
 }
 
 void AdOverlay::tapped() {
@@ -101,7 +101,6 @@ void AdOverlay::tapped() {
 
 void AdOverlay::update() {
     if (!showing_) return;
-    if (handlers_.hasOwner && !handlers_.owner) return close(true);
     elapsed_ += engine().clock().unscaledDeltaTime;
     const bool video = ad_.format == AdFormat::Rewarded;
     if (video && !completed_ && elapsed_ >= std::max(ad_.seconds, 0.0f)) {

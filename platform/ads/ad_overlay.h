@@ -5,7 +5,6 @@
 
 #include "platform/ads/ad_types.h"
 #include "platform/engine/component.h"
-#include "platform/engine/game_object.h"
 #include "platform/engine/object.h"
 #include "platform/engine/ui.h"
 
@@ -19,9 +18,6 @@ struct ShowHandlers {
     std::function<void()> completed;
     /// The ad left the screen.
     std::function<void(ShowEnd)> closed;
-    /// When set, the ad is taken off the screen (interrupted) once this object is destroyed.
-    engine::Ref<engine::GameObject> owner;
-    bool hasOwner = false;
 };
 
 /// The full-screen ad layer: a canvas above the game and every other canvas, taking all input while it shows
@@ -49,8 +45,8 @@ public:
     bool showing() const { return showing_; }
     /// Puts the ad on the screen; false (nothing shown) while another ad is showing.
     bool show(const LoadedAd& ad, ShowHandlers handlers);
-    /// Takes the ad off the screen; `interrupted` when the platform, not the player, ends it.
-    void close(bool interrupted = false);
+    /// Takes the ad off the screen.
+    void close();
     /// Seconds the current ad has been on the screen (unscaled).
     float shownFor() const { return elapsed_; }
 

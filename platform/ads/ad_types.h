@@ -25,8 +25,9 @@ struct LoadedAd {
 struct ShowEnd {
     /// A video that played to its end (always false for a picture ad).
     bool completed = false;
-    /// Taken off the screen by the platform (its owner went away), not by the player.
-    bool interrupted = false;
+    /// The object the ad was tied to went away while it showed: the player still finishes it, but its owner
+    /// is not there to hear the close.
+    bool ownerGone = false;
 };
 
 }  // namespace ads

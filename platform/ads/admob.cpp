@@ -42,8 +42,7 @@ void InterstitialAd::closed(ShowEnd) {
     raise(onAdClosed);
 }
 
-RewardedAd::RewardedAd(std::string adUnitId)
-    : AdMobAd(kNetwork, std::move(adUnitId), AdFormat::Rewarded) {}
+RewardedAd::RewardedAd(std::string adUnitId) : AdMobAd(kNetwork, std::move(adUnitId), AdFormat::Rewarded) {}
 
 std::shared_ptr<RewardedAd> RewardedAd::create(std::string adUnitId) {
     return std::make_shared<RewardedAd>(std::move(adUnitId));

@@ -82,7 +82,7 @@ void RewardedVideoAd::completionChecked(bool recorded) {
 }
 
 void RewardedVideoAd::closed(ShowEnd end) {
-    if (!end.interrupted) raise(rewardedVideoAdDidClose);
+    if (!end.ownerGone) raise(rewardedVideoAdDidClose);
     raise(rewardedVideoAdActivityDestroyed);
 }
 

@@ -48,9 +48,10 @@ std::optional<std::string> FullScreenAd::startShow() {
         service.report(ad, "complete", [self](bool recorded) { self->completionChecked(recorded); });
         self->completed();
     };
-    handlers.closed = [self](ShowEnd end) { self->closed(end); };
-    handlers.owner = owner_;
-    handlers.hasOwner = static_cast<bool>(owner_);
+    handlers.closed = [self, tied = static_cast<bool>(owner_)](ShowEnd end) {
+        end.ownerGone = tied && !self->owner_;
+        self->closed(end);
+    };
     if (!service.overlay().show(ad, std::move(handlers))) return std::string("another ad is on the screen");
     shown_ = true;
     service.report(ad, "impression");

@@ -40,7 +40,7 @@ protected:
     std::optional<std::string> startShow();
     /// Stops a load and forgets the ad.
     void drop();
-    /// Ties the ad to an object: shown, it is taken off the screen once the object is destroyed.
+    /// Ties the ad to an object; an ad that closes after its object has gone says so (ShowEnd::ownerGone).
     void tieTo(engine::GameObject& owner) { owner_ = &owner; }
 
     virtual void loadSucceeded() {}

@@ -37,9 +37,7 @@ private:
         for (Listener* l : client_.listeners()) l->onUnityAdsDidStart(unit());
     }
     void closed(ShowEnd end_) override {
-        end(end_.completed     ? ShowResult::Finished
-            : end_.interrupted ? ShowResult::Failed
-                               : ShowResult::Skipped);
+        end(end_.completed ? ShowResult::Finished : ShowResult::Skipped);
         drop();
         startLoad();
     }

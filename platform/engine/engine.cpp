@@ -86,7 +86,7 @@ void Engine::step(float unscaledDt) {
         fixedAccumulator_ -= clock_.fixedDeltaTime;
         clock_.fixedTime += clock_.fixedDeltaTime;
         fixedUpdates_.walk([](Component* c) { c->fixedUpdate(); });
-        for (System* system : systems_) system->fixedStep(clock_.fixedDeltaTime);
+        for (size_t s = 0; s < systems_.size(); ++s) systems_[s]->fixedStep(clock_.fixedDeltaTime);
     }
     if (fixedAccumulator_ > clock_.fixedDeltaTime) fixedAccumulator_ = 0.0;
 
@@ -94,7 +94,8 @@ void Engine::step(float unscaledDt) {
     updates_.walk([](Component* c) { c->update(); });
     resumeRoutines(false);
     lateUpdates_.walk([](Component* c) { c->lateUpdate(); });
-    for (System* system : systems_) system->frameEnd(unscaledDt);
+    // By index: a system may make another engine service (and so add a system) in its step.
+    for (size_t s = 0; s < systems_.size(); ++s) systems_[s]->frameEnd(unscaledDt);
     audio_->advance(unscaledDt);
     device_->reapOpeners();
     resumeRoutines(true);

@@ -44,6 +44,8 @@ public:
     void ensure(int size, bool soft);
     /// Binds the map to draw depth into, with its viewport.
     void bindForDrawing() const;
+    /// Copies another map of the same size into this one.
+    void copyFrom(const ShadowMap& other) const;
     /// The depth texture and its side in texels.
     GLuint texture() const { return texture_; }
     int size() const { return size_; }

@@ -14,9 +14,11 @@ struct Keyed {
     engine::Shape shape;
     engine::Pattern pattern;
     bool shadowed;
-    bool lampPools;
+    uint8_t lampPools;
     bool caster;
+    bool moving;
     float distance;
+    uint64_t stamp;
     Instance instance;
 };
 
@@ -76,7 +78,7 @@ void collectInstances(const engine::Engine& engine, const CameraView& view, floa
     Frustum frustum(view.viewProjection);
     std::vector<Keyed> keyed;
     keyed.push_back({kHorizonOrder, engine::Shape::Plane, engine::Pattern::Plain, reach.shadows,
-                     reach.lamps.count > 0, false, 0.0f, horizonGround()});
+                     reach.lamps.reachOf(glm::vec3(0), 1e6f), false, false, 0.0f, 0, horizonGround()});
     for (engine::MeshRenderer* renderer : engine.findObjectsOfType<engine::MeshRenderer>()) {
         glm::mat4 model = renderer->transform().localToWorld();
         glm::vec3 center(model[3]);
@@ -86,17 +88,21 @@ void collectInstances(const engine::Engine& engine, const CameraView& view, floa
         Instance instance = instanceOf(*renderer, model);
         bool transparent = instance.color.a < 0.999f;
         const bool emissive = instance.params.y > 0.5f;
-        keyed.push_back({drawOrder(transparent, renderer->shape), renderer->shape,
-                         static_cast<engine::Pattern>(static_cast<int>(instance.params.x)),
-                         reach.shadows && inShadowBox(reach.lightViewProj, center, radius),
-                         !emissive && radius >= kLampPoolRadius && reach.lamps.reaches(center, radius),
-                         renderer->castShadows && !transparent, distance, instance});
+        const bool caster = renderer->castShadows && !transparent;
+        const uint64_t stamp = renderer->transform().poseStamp();
+        keyed.push_back(
+            {drawOrder(transparent, renderer->shape), renderer->shape,
+             static_cast<engine::Pattern>(static_cast<int>(instance.params.x)),
+             reach.shadows && inShadowBox(reach.lightViewProj, center, radius),
+             !emissive && radius >= kLampPoolRadius ? reach.lamps.reachOf(center, radius) : uint8_t(0),
+             caster, caster && stamp > reach.stillUpTo, distance, stamp, instance});
     }
     std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-        return std::tie(a.order, a.pattern, b.shadowed, a.lampPools, b.caster, a.distance) <
-               std::tie(b.order, b.pattern, a.shadowed, b.lampPools, a.caster, b.distance);
+        return std::tie(a.order, a.pattern, b.shadowed, a.lampPools, b.caster, b.moving, a.distance) <
+               std::tie(b.order, b.pattern, a.shadowed, b.lampPools, a.caster, a.moving, b.distance);
     });
     out.instances.clear();
+    out.stamps.clear();
     out.groups.clear();
     for (size_t i = 0; i < keyed.size(); ++i) {
         const Keyed& entry = keyed[i];
@@ -108,7 +114,9 @@ void collectInstances(const engine::Engine& engine, const CameraView& view, floa
         }
         out.groups.back().count += 1;
         if (entry.caster) out.groups.back().casters += 1;
+        if (entry.moving) out.groups.back().moving += 1;
         out.instances.push_back(entry.instance);
+        out.stamps.push_back(entry.stamp);
     }
 }
 

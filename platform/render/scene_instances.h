@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "platform/engine/engine.h"
@@ -25,11 +27,14 @@ struct InstanceGroup {
     bool flat = false;
     /// Some of it may lie in the sun's shadow: the others are drawn without looking shadows up.
     bool shadowed = false;
-    /// Large faces that a lamp reaches, lit by the lamps per pixel (the rest is lit per corner).
-    bool lampPools = false;
+    /// Large objects are lit by the lamps that reach them (bits of the LampSet's slots), per pixel on their
+    /// faces that look up; the rest, and objects no lamp reaches (0), are lit per corner.
+    uint8_t lampPools = 0;
     int first = 0;
     int count = 0;
     int casters = 0;
+    /// Of the casters, those that moved since the shadow map was drawn; they come first.
+    int moving = 0;
 };
 
 /// What decides how each object is lit: the frame's lamps and the sun's shadowed box.
@@ -38,15 +43,20 @@ struct LightReach {
     /// The sun's view and projection; with `shadows`, objects in its box are drawn shadowed.
     glm::mat4 lightViewProj{1.0f};
     bool shadows = false;
+    /// Casters whose pose stamp is above this one are moving (see ShadowCache).
+    uint64_t stillUpTo = std::numeric_limits<uint64_t>::max();
 };
 
 /// Every visible object of a frame, grouped for instanced drawing. Opaque groups come first, planes after
 /// the other shapes and the horizon ground last of them (what lies on the ground hides it, so a software
 /// rasteriser skips those pixels); then see-through groups (colour alpha below 1). Within a group shadow
-/// casters come first, each part ordered near to far. Groups are split further by whether they lie in the
-/// shadowed box and whether they are lamp-lit large faces, so each draws with only the program it needs.
+/// casters come first, the moving ones first of them, each part ordered near to far. Groups are split further
+/// by whether they lie in the shadowed box and by the lamps that light their large faces, so each draws with
+/// only the program and the lamps it needs.
 struct InstanceBatch {
     std::vector<Instance> instances;
+    /// The pose stamp of each instance's transform (engine::Transform::poseStamp).
+    std::vector<uint64_t> stamps;
     std::vector<InstanceGroup> groups;
 };
 

@@ -61,10 +61,12 @@ LampSet nearestLamps(const engine::Engine& engine, Vec3 focus, int count, float 
     return set;
 }
 
-bool LampSet::reaches(Vec3 center, float radius) const {
+uint8_t LampSet::reachOf(Vec3 center, float radius) const {
+    uint8_t bits = 0;
     for (int i = 0; i < count; ++i)
-        if (glm::distance(Vec3(positions[i]), center) < radius + ranges[i]) return true;
-    return false;
+        if (glm::distance(Vec3(positions[i]), center) < radius + ranges[i])
+            bits |= static_cast<uint8_t>(1u << i);
+    return bits;
 }
 
 }  // namespace render

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "platform/engine/engine.h"
 #include "platform/engine/math.h"
@@ -31,8 +32,8 @@ struct LampSet {
     /// The scene has a lit lamp, near or not: its programs keep their lamp light while none is in reach.
     bool inScene = false;
 
-    /// True when a sphere lies within reach of one of the lamps in use.
-    bool reaches(engine::Vec3 center, float radius) const;
+    /// The lamps in use that reach a sphere, as bits by slot (bit i for slot i).
+    uint8_t reachOf(engine::Vec3 center, float radius) const;
 };
 
 /// The active point lights nearest `focus`, at most `count` of them, leaving out those whose light cannot

@@ -29,14 +29,17 @@ engine::Color horizonOf(engine::Color background) {
     return engine::lerp(background, engine::colors::white, 0.45f);
 }
 
-// An orthographic box around the part of the world in front of the camera, moved in whole texels so shadow
-// edges stand still while the camera moves.
+// The sun's box moves in steps of this many texels: shadow edges stand still while the camera moves, and the
+// still scenery is drawn into the map again only when the box has moved a step (a few metres).
+constexpr float kShadowStepTexels = 64.0f;
+
+// An orthographic box around the part of the world in front of the camera, moved in whole steps.
 glm::mat4 sunViewProjection(const CameraView& view, float range, int mapSize) {
     Vec3 focus = view.position + view.forward * (range * 0.45f);
     glm::mat4 lightView = glm::lookAt(focus - kSunDirection * 150.0f, focus, Vec3(0, 1, 0));
     glm::mat4 projection = glm::ortho(-range, range, -range, range, 1.0f, 300.0f);
     glm::vec4 origin = projection * lightView * glm::vec4(0, 0, 0, 1);
-    float texels = mapSize / 2.0f;
+    float texels = mapSize / 2.0f / kShadowStepTexels;
     glm::vec2 shift = (glm::round(glm::vec2(origin) * texels) - glm::vec2(origin) * texels) / texels;
     projection[3][0] += shift.x;
     projection[3][1] += shift.y;
@@ -90,15 +93,20 @@ void SceneRenderer::render(const engine::Engine& engine, int width, int height,
     }
     CameraView view =
         cameraView(*camera, static_cast<float>(width) / std::max(height, 1), quality.drawDistance);
-    shadowMap_.ensure(quality.shadowMapSize, quality.softShadows);
+    shadows_.ensure(quality.shadowMapSize, quality.softShadows);
     FrameLight frame{view, horizonOf(camera->background), sceneLighting(camera->background), {}};
     frame.reach.shadows = quality.shadowMapSize > 0;
-    frame.reach.lightViewProj = sunViewProjection(view, quality.shadowRange, shadowMap_.size());
+    frame.reach.lightViewProj =
+        sunViewProjection(view, quality.shadowRange, std::max(quality.shadowMapSize, 1));
+    frame.reach.stillUpTo = shadows_.stillUpTo();
     if (quality.pointLights > 0)
         frame.reach.lamps = nearestLamps(engine, lampFocus(view), quality.pointLights, kLampReach);
     collectInstances(engine, view, view.farClip, frame.reach, batch_);
     shapes_.upload(batch_.instances);
-    if (frame.reach.shadows) drawShadows(frame.reach.lightViewProj);
+    GLuint shadowTexture = shadows_.stillTexture();
+    if (frame.reach.shadows)
+        shadowTexture = shadows_.update(frame.reach.lightViewProj, batch_,
+                                        [&](bool moving) { drawShadows(frame.reach.lightViewProj, moving); });
 
     const int samples = software_ ? 0 : std::min(quality.msaaSamples, maxSamples_);
     const float scale = software_ ? 1.0f : quality.resolutionScale;
@@ -113,7 +121,7 @@ void SceneRenderer::render(const engine::Engine& engine, int width, int height,
     }
     glClear(GL_DEPTH_BUFFER_BIT);
     glActiveTexture(GL_TEXTURE2);
-    glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
+    glBindTexture(GL_TEXTURE_2D, shadowTexture);
     drawGroups(frame, false);
     drawSky(view, camera->background, frame.lighting.daylight);
     drawGroups(frame, true);
@@ -125,9 +133,7 @@ void SceneRenderer::render(const engine::Engine& engine, int width, int height,
     }
 }
 
-void SceneRenderer::drawShadows(const glm::mat4& lightViewProj) {
-    shadowMap_.bindForDrawing();
-    glClear(GL_DEPTH_BUFFER_BIT);
+void SceneRenderer::drawShadows(const glm::mat4& lightViewProj, bool moving) {
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
@@ -136,9 +142,13 @@ void SceneRenderer::drawShadows(const glm::mat4& lightViewProj) {
     shadow_.use();
     shadow_.set("uLightViewProj", lightViewProj);
     // What lies outside the shadowed box across the light casts no shadow into it either.
-    for (const InstanceGroup& group : batch_.groups)
-        if (!group.transparent && !group.flat && group.shadowed)
-            shapes_.draw(group.shape, group.first, group.casters);
+    for (const InstanceGroup& group : batch_.groups) {
+        if (group.transparent || group.flat || !group.shadowed) continue;
+        if (moving)
+            shapes_.draw(group.shape, group.first, group.moving);
+        else
+            shapes_.draw(group.shape, group.first + group.moving, group.casters - group.moving);
+    }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -159,8 +169,21 @@ void SceneRenderer::drawSky(const CameraView& view, engine::Color background, fl
     glBindVertexArray(0);
 }
 
+void SceneRenderer::setLamps(ShaderProgram& program, const LampSet& lamps, uint8_t slots) {
+    // The set is ordered nearest the spot the view looks at first, so the slots kept first matter most.
+    LampSet chosen;
+    for (int i = 0; i < lamps.count; ++i) {
+        if (!(slots & (1u << i))) continue;
+        chosen.positions[static_cast<size_t>(chosen.count)] = lamps.positions[static_cast<size_t>(i)];
+        chosen.colors[static_cast<size_t>(chosen.count)] = lamps.colors[static_cast<size_t>(i)];
+        ++chosen.count;
+    }
+    program.set("uLampPositions", chosen.positions.data(), kMaxLamps);
+    program.set("uLampColors", chosen.colors.data(), kMaxLamps);
+}
+
 int SceneRenderer::lampMode(const FrameLight& frame, const InstanceGroup& group) {
-    if (group.lampPools) return 2;
+    if (group.lampPools != 0) return 2;
     return frame.reach.lamps.inScene ? 1 : 0;
 }
 
@@ -200,10 +223,7 @@ void SceneRenderer::drawGroups(const FrameLight& frame, bool transparent) {
         program.set("uSunColor", frame.lighting.sunColor);
         program.set("uSkyAmbient", frame.lighting.skyAmbient);
         program.set("uGroundAmbient", frame.lighting.groundAmbient);
-        if (lamps > 0) {
-            program.set("uLampPositions", frame.reach.lamps.positions.data(), kMaxLamps);
-            program.set("uLampColors", frame.reach.lamps.colors.data(), kMaxLamps);
-        }
+        if (lamps > 0) setLamps(program, frame.reach.lamps, lamps == 2 ? group.lampPools : 0xF);
         program.set("uCameraPos", frame.view.position);
         program.set("uCameraForward", frame.view.forward);
         program.set("uFogColor", rgb(frame.horizon));

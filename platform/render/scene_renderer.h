@@ -11,6 +11,7 @@
 #include "platform/render/scene_instances.h"
 #include "platform/render/scene_light.h"
 #include "platform/render/shader_program.h"
+#include "platform/render/shadow_cache.h"
 #include "platform/render/shape_buffers.h"
 
 namespace render {
@@ -39,7 +40,8 @@ public:
     size_t programCount() const { return scenePrograms_.size(); }
 
 private:
-    void drawShadows(const glm::mat4& lightViewProj);
+    /// Draws the moving shadow casters in the sun's box, or the still ones, into the bound shadow map.
+    void drawShadows(const glm::mat4& lightViewProj, bool moving);
     void drawSky(const CameraView& view, engine::Color background, float daylight);
     /// What every scene program is told each frame.
     struct FrameLight {
@@ -50,6 +52,8 @@ private:
     };
     /// How a group is lamp-lit: 0 not at all, 1 per corner, 2 per pixel (the LAMPS of the scene shader).
     static int lampMode(const FrameLight& frame, const InstanceGroup& group);
+    /// Hands a program the lamps of the set in the given slots (bits), packed from the first.
+    static void setLamps(ShaderProgram& program, const LampSet& lamps, uint8_t slots);
     ShaderProgram& sceneProgram(engine::Pattern pattern, bool shadows, int lamps);
     void drawGroups(const FrameLight& frame, bool transparent);
     void copyToWindow(int width, int height);
@@ -59,7 +63,7 @@ private:
     ShaderProgram shadow_, sky_, copy_;
     ShapeBuffers shapes_;
     OffscreenTarget target_;
-    ShadowMap shadowMap_;
+    ShadowCache shadows_;
     InstanceBatch batch_;
     GLuint emptyVao_ = 0;
     int maxSamples_ = 0;

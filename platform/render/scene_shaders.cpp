@@ -37,7 +37,7 @@ flat out vec3 vScale;
 #endif
 #if LAMPS == 2
 out vec3 vWorld;
-flat out vec3 vNormal;
+flat out float vPool;
 #endif
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
@@ -61,6 +61,10 @@ void main() {
     vec3 sun = emissive ? vec3(0.0) : uSunColor * (max(dot(n, toSun), 0.0) * mix(1.0, aOcclusion, 0.3));
 #if LAMPS == 1
     if (!emissive) ambient += lampLight(world.xyz, n);
+#elif LAMPS == 2
+    // Pools per pixel on the faces that look up (roads, lots, the tops of blocks); walls per corner.
+    vPool = n.y > 0.5 ? 1.0 : 0.0;
+    if (vPool < 0.5) ambient += lampLight(world.xyz, n);
 #endif
     vShine = emissive ? 0.0 : shine * shine * (0.06 + 0.9 * gloss) + gloss * grazing * grazing * grazing * 0.45;
     vDepth = dot(world.xyz - uCameraPos, uCameraForward);
@@ -79,7 +83,6 @@ void main() {
 #endif
 #if LAMPS == 2
     vWorld = world.xyz;
-    vNormal = n;
 #endif
     gl_Position = uViewProj * world;
 }
@@ -101,7 +104,7 @@ flat in vec3 vScale;
 #endif
 #if LAMPS == 2
 in vec3 vWorld;
-flat in vec3 vNormal;
+flat in float vPool;
 #endif
 uniform vec3 uSunColor;
 uniform vec3 uFogColor;
@@ -262,7 +265,7 @@ void main() {
     vec3 base = vColor.rgb;
 #endif
 #if LAMPS == 2
-    vec3 light = vLight + lampLight(vWorld, vNormal);
+    vec3 light = vLight + vPool * lampPools(vWorld);
 #else
     vec3 light = vLight;
 #endif
@@ -282,7 +285,8 @@ const char* const kLampLight = R"(
 #if LAMPS
 uniform vec4 uLampPositions[4];
 uniform vec4 uLampColors[4];
-// Light of the frame's lamps on a point: a fade by the square of distance, half of it whatever the facing.
+// Light of the lamps a draw is given (unused ones are black) on a point: a fade by the square of distance,
+// a fifth of it whatever the facing.
 vec3 lampLight(vec3 p, vec3 n) {
     vec3 sum = vec3(0.0);
     for (int i = 0; i < 4; ++i) {
@@ -291,6 +295,17 @@ vec3 lampLight(vec3 p, vec3 n) {
         float fade = max(1.0 - distance2 * uLampPositions[i].w, 0.0);
         float facing = max(dot(n, d), 0.0) * inversesqrt(distance2 + 1e-4);
         sum += uLampColors[i].rgb * (fade * fade * (0.2 + 0.8 * facing));
+    }
+    return sum;
+}
+// The pools on a face that looks up, per pixel: the two lamps a draw is given first, by distance alone (they
+// shine down on it), in a loop of fixed length that a software rasteriser unrolls.
+vec3 lampPools(vec3 p) {
+    vec3 sum = vec3(0.0);
+    for (int i = 0; i < 2; ++i) {
+        vec3 d = uLampPositions[i].xyz - p;
+        float fade = max(1.0 - dot(d, d) * uLampPositions[i].w, 0.0);
+        sum += uLampColors[i].rgb * (fade * fade);
     }
     return sum;
 }

@@ -10,7 +10,8 @@ namespace render::shaders {
 /// for large faces) must be defined, and kLampLight put in front of both stages.
 extern const char* const kSceneVertex;
 extern const char* const kSceneFragment;
-/// `lampLight(point, normal)`, the light of the frame's lamps (uLampPositions, uLampColors).
+/// `lampLight(point, normal)`, the light of the lamps a draw is given (uLampPositions, uLampColors), and
+/// `lampPools(point)`, that of the first two on a face looking up.
 extern const char* const kLampLight;
 /// Depth-only pass into the sun's shadow map.
 extern const char* const kShadowVertex;

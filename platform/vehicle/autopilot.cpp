@@ -74,7 +74,8 @@ TargetBox targetBoxOf(const engine::BoxCollider& area) {
 
 int cornersInside(const VehicleController& vehicle, const TargetBox& box) {
     const std::array<Vec3, 4> corners = vehicle.footprint();
-    return static_cast<int>(std::count_if(corners.begin(), corners.end(), [&](Vec3 c) { return box.contains(c); }));
+    return static_cast<int>(
+        std::count_if(corners.begin(), corners.end(), [&](Vec3 c) { return box.contains(c); }));
 }
 
 bool standsInside(const VehicleController& vehicle, const TargetBox& box) {
@@ -117,8 +118,8 @@ void Autopilot::advance(Vec3 position) {
     }
 }
 
-// The point `lookahead` metres on along the path from the vehicle's place on its segment; past the end it runs
-// on along the last leg, so the vehicle keeps to that line rather than turning onto the end point.
+// The point `lookahead` metres on along the path from the vehicle's place on its segment; past the end it
+// runs on along the last leg, so the vehicle keeps to that line rather than turning onto the end point.
 Vec3 Autopilot::aimPoint(Vec3 position, float lookahead) const {
     Vec3 from = flat(segmentStart()), to = flat(path_[next_]), along = to - from;
     float t = std::clamp(glm::dot(flat(position) - from, along) / std::max(glm::dot(along, along), 1e-4f),
@@ -230,7 +231,10 @@ void Autopilot::step() {
     }
     advance(position);
     // On the last leg it looks closer ahead, to run into the box along its middle.
-    const float nearest = next_ + 1 == path_.size() ? v->tuning.wheelbase : 4.0f;
+    // Elsewhere at least as far as its tightest turn's radius, so that a long vehicle starts a corner early
+    // enough to come round it instead of swinging wide.
+    const float tightestTurn = v->tuning.wheelbase / std::tan(glm::radians(v->tuning.steeringLock));
+    const float nearest = next_ + 1 == path_.size() ? v->tuning.wheelbase : std::max(4.0f, tightestTurn);
     const float lookahead = std::clamp(v->speed / 3.6f * 1.2f + 0.6f * v->tuning.wheelbase, nearest, 14.0f);
     steerTowards(aimPoint(position, lookahead), position);
     const float wanted = wantedSpeed(position);

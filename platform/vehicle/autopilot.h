@@ -8,7 +8,7 @@
 namespace engine {
 class BoxCollider;
 class Engine;
-}
+}  // namespace engine
 
 namespace vehicle {
 

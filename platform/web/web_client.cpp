@@ -43,6 +43,9 @@ WebClient::WebClient() {
     static std::once_flag curlReady;
     std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     multi_ = curl_multi_init();
+    // A server gives every open connection a worker of its own while it is kept alive; the game keeps a few
+    // to each host and queues the rest, so a burst of ad loads cannot take all of a server's workers.
+    curl_multi_setopt(static_cast<CURLM*>(multi_), CURLMOPT_MAX_HOST_CONNECTIONS, kMaxConnectionsPerHost);
 }
 
 WebClient::~WebClient() {

@@ -16,6 +16,8 @@ namespace web {
 /// on a worker so the frame does not pay for it; their request is done once the pixels are in the texture.
 class WebClient : public engine::System {
 public:
+    /// Connections kept to one host at a time; further requests wait for one of them.
+    static constexpr long kMaxConnectionsPerHost = 4;
     /// The limit of a request that sets none; expiry is reported as a network failure.
     static constexpr double kDefaultTimeoutSeconds = 60.0;
     static constexpr std::size_t kTextBodyCap = std::size_t{1} << 20;

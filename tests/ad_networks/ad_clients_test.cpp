@@ -173,7 +173,7 @@ TEST_F(AdClientTest, ATapOpensTheLinkAndIsCounted) {
     EXPECT_EQ(server.counts()["clicks"], 1);
 }
 
-TEST_F(AdClientTest, AnAudienceVideoWhoseOwnerGoesAwayEndsWithoutAClose) {
+TEST_F(AdClientTest, AnAudienceVideoWhoseOwnerGoesAwayPlaysOnAndEndsWithoutAClose) {
     engine::GameObject* owner = engine::GameObject::create("Owner");
     auto ad = audience::RewardedVideoAd::create("fb-video");
     ad->registerForAdActivity(*owner);
@@ -185,9 +185,10 @@ TEST_F(AdClientTest, AnAudienceVideoWhoseOwnerGoesAwayEndsWithoutAClose) {
     ASSERT_TRUE(ad->show());
     EXPECT_FALSE(ad->isValid());
     engine.destroy(owner);
-    stepFrames(2);
+    stepUnscaled(AdOverlay::kSkipDelay + 0.1f);
+    ASSERT_NE(shown(AdOverlay::kRoot), nullptr) << "the player still sees the video";
+    click(AdOverlay::kSkip);
     EXPECT_EQ(events, std::vector<std::string>{"destroyed"});
-    EXPECT_EQ(shown(AdOverlay::kRoot), nullptr);
     EXPECT_FALSE(engine.held());
 }
 

@@ -5,9 +5,8 @@
 #include "game/ads/ad_mob_manager.h"
 #include "game/ads/ad_objects.h"
 #include "game/ads/chart_ads.h"
-#include "game/ads/facebook_ad_manager_int.h"
-#include "game/ads/facebookad_managervideo.h"
-#include "game/ads/unity_video_ads.h"
+#include "game/ads/interstitial_chain.h"
+#include "game/ads/rewarded_chain.h"
 #include "game/data/preference_keys.h"
 #include "platform/engine/device.h"
 #include "platform/store/preference_store.h"
@@ -27,6 +26,7 @@ protected:
             engine.registerScene(index, "Scene" + std::to_string(index), [this] {
                 engine::GameObject::create("Ground");
                 ensureAdObjects(engine);
+                addRewardedWrappers();
             });
     }
     ~AdEntryTest() override { store::install(nullptr); }
@@ -49,9 +49,13 @@ TEST_F(AdEntryTest, TheAdObjectsAreMadeOnceAndSurviveSceneLoads) {
     stepFrames(1);
     EXPECT_EQ(chart_Ads::Instance(engine).get(), first);
     for (std::string_view name :
-         {FacebookAdManagerInt::typeName, FacebookadManagervideo::typeName, adMobManager::typeName,
-          chart_Ads::typeName, UnityVideoAds::typeName})
+         {FacebookAdManagerInt::typeName, FacebookAdManagerInt1::typeName, AdmobInt::typeName,
+          AdmobInt1::typeName, Adxint::typeName, Adxint1::typeName, UnityIntAds::typeName,
+          adMobManager::typeName, chart_Ads::typeName, UnityVideoAds::typeName})
         EXPECT_EQ(objectsNamed(name), 1u) << name;
+    // The rewarded chain's network wrappers belong to their scene: the new scene has its own.
+    EXPECT_EQ(objectsNamed(FacebookadManagervideo::typeName), 1u);
+    EXPECT_NE(FacebookadManagervideo::instance(engine)->gameObject().sceneHandle(), engine::kPersistentScene);
     EXPECT_EQ(first->gameObject().sceneHandle(), engine::kPersistentScene);
 }
 
@@ -74,34 +78,33 @@ struct GateCase {
 
 class ShowGateTest : public AdEntryTest, public ::testing::WithParamInterface<GateCase> {};
 
-TEST_P(ShowGateTest, ShowsNothingUnlessAdsAreOnAndSaysNoNetworkIsThere) {
+TEST_P(ShowGateTest, ShowsAndAsksNothingUnlessOnlineWithAdsOn) {
     engine.loadSceneNow(0);
+    stepFrames(1);
+    log.takeNew();
     GetParam().show(engine);
-    EXPECT_FALSE(log.contains(GetParam().line)) << "isads is 0";
+    EXPECT_TRUE(log.takeNew().empty()) << "isads is 0";
     prefs->setInt(keys::isads, 1);
     engine.device().setReachability(engine::Reachability::NotReachable);
     GetParam().show(engine);
-    EXPECT_FALSE(log.contains(GetParam().line)) << "offline";
+    EXPECT_TRUE(log.takeNew().empty()) << "offline";
     engine.device().setReachability(engine::Reachability::ViaLocalArea);
     GetParam().show(engine);
     EXPECT_TRUE(log.contains(GetParam().line));
 }
 
+// With no ad server every wrapper is empty, so each request walks to the end of its chain.
 INSTANTIATE_TEST_SUITE_P(
     EntryPoints, ShowGateTest,
     ::testing::Values(
         GateCase{"Interstitial",
                  [](engine::Engine& e) { callInstance(e, &FacebookAdManagerInt::ShowInterstitial); },
-                 "FacebookAdManagerInt.ShowInterstitial: no ad network"},
+                 "Interstitial ad not ready at the moment! Please try again later!"},
         GateCase{"RewardedVideo",
                  [](engine::Engine& e) { callInstance(e, &FacebookadManagervideo::ShowRewardedVideo); },
-                 "FacebookadManagervideo.ShowRewardedVideo: no ad network"},
+                 "Rewarded video is not ready at the moment! Please try again later!"},
         GateCase{"UnityVideo", [](engine::Engine& e) { callInstance(e, &UnityVideoAds::ShowRewardedVideo); },
-                 "UnityVideoAds.ShowRewardedVideo: no ad network"},
-        GateCase{"NextLevel", [](engine::Engine& e) { callInstance(e, &adMobManager::ShowInterAdNext); },
-                 "adMobManager.ShowInterAdNext: no ad network"},
-        GateCase{"Play", [](engine::Engine& e) { callInstance(e, &adMobManager::ShowInterAdPlay); },
-                 "adMobManager.ShowInterAdPlay: no ad network"}),
+                 "Rewarded video is not ready at the moment! Please try again later!"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdEntryTest, ChartboostOnlyLogsAndNoAdsSilencesIt) {

@@ -94,9 +94,10 @@ protected:
     services::RecordingGameServices gameServices;
 };
 
-/// Log lines the ad entry points write when a show is asked for.
-inline constexpr std::string_view kInterstitial = "FacebookAdManagerInt.ShowInterstitial";
-inline constexpr std::string_view kRewardedVideo = "UnityVideoAds.ShowRewardedVideo";
+/// Log lines of a show asked for while no ad is ready: the end of the interstitial chain's walk, and Unity's
+/// rewarded placement.
+inline constexpr std::string_view kInterstitial = "Interstitial ad not ready at the moment!";
+inline constexpr std::string_view kRewardedVideo = "Rewarded video is not ready at the moment!";
 inline constexpr std::string_view kChartboost = "chartboost";
 
 }  // namespace menutest

@@ -34,8 +34,9 @@ TEST_F(NavigationTest, PageTransitionsSwapPagesAnimateAndSoundAndRecordThePage) 
         bool interstitial;
         const char* after;
     } cases[] = {
+        // adMobManager.ShowInterAdPlay follows the interstitial; it shows nothing, so it leaves no trace.
         {&GameManager::HometoSelMenu, "HomePage", "SelectionPage", MenuMode::CarSelection, "click", true,
-         "adMobManager.ShowInterAdPlay"},
+         nullptr},
         {&GameManager::SeltoHomeMenu, "SelectionPage", "HomePage", MenuMode::MainMenu, "back", true, nullptr},
         {&GameManager::SeltoLevelMenu, "SelectionPage", "NormalLevelPage", MenuMode::LevelSelection, "click",
          false, nullptr},

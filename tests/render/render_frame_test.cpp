@@ -95,6 +95,43 @@ TEST_F(RenderFrameTest, ShadowsComeWithTheHigherQualityWithoutARestart) {
     EXPECT_EQ(pixel(draw(2), spot.x, spot.y).luma(), flat) << "and back again";
 }
 
+TEST_F(RenderFrameTest, AShadowMovesWithItsCasterAndGoesWithIt) {
+    // The shadow map keeps what stands still from frame to frame: a caster that moves or goes must not
+    // leave its old shadow behind, and what stays keeps its shadow.
+    Vec3 sun = glm::normalize(Vec3(0.4f, -1.0f, 0.55f));
+    auto shadowOf = [&](Vec3 top) {
+        Vec3 high{top.x, top.y * 0.75f, top.z};
+        return onScreen(high + sun * (high.y / -sun.y));
+    };
+    engine::build::shape("Still pole", nullptr, Shape::Box, {-5, 2, 0}, {0.3f, 4, 0.3f},
+                         engine::makeMaterial("pole", Color::hex(0x2020d0)));
+    stepFrames(1);
+    const glm::ivec2 before = shadowOf(kPoleTop), after = shadowOf(kPoleTop + Vec3(3, 0, 0)),
+                     still = shadowOf(Vec3(-5, 4, 0));
+    const render::Picture flat = draw(2);
+    auto shaded = [&](const render::Picture& p, glm::ivec2 at) {
+        return pixel(p, at.x, at.y).luma() < pixel(flat, at.x, at.y).luma() * 0.85;
+    };
+    for (int frame = 0; frame < 3; ++frame) draw(5);
+    render::Picture standing = draw(5);
+    EXPECT_TRUE(shaded(standing, before));
+    EXPECT_FALSE(shaded(standing, after));
+    EXPECT_TRUE(shaded(standing, still));
+    engine::GameObject* pole = engine.find("Pole");
+    pole->transform().setPosition(pole->transform().position() + Vec3(3, 0, 0));
+    for (int frame = 0; frame < 3; ++frame) {
+        render::Picture moved = draw(5);
+        EXPECT_FALSE(shaded(moved, before)) << "frame " << frame << " after the move";
+        EXPECT_TRUE(shaded(moved, after)) << "frame " << frame << " after the move";
+        EXPECT_TRUE(shaded(moved, still)) << "frame " << frame << " after the move";
+    }
+    pole->setActive(false);
+    stepFrames(1);
+    render::Picture gone = draw(5);
+    EXPECT_FALSE(shaded(gone, after));
+    EXPECT_TRUE(shaded(gone, still));
+}
+
 TEST_F(RenderFrameTest, AtNightStreetLampsLightTheRoadFromTheMiddleQualityAndWindowsGlow) {
     camera->getComponent<engine::Camera>()->background = Color::hex(0x0d1430);
     auto facade = engine::makeMaterial("facade", Color::hex(0x34495e));

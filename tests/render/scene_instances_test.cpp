@@ -117,18 +117,22 @@ TEST_F(SceneInstancesTest, ShadowsOnlyWhatTheSunsBoxHoldsAndLampLightsLargeFaces
     // The sun straight above, its box 20 m across around the origin.
     reach.lightViewProj = glm::ortho(-10.0f, 10.0f, -10.0f, 10.0f, 1.0f, 100.0f) *
                           glm::lookAt(Vec3(0, 50, 0), Vec3(0), Vec3(0, 0, 1));
-    reach.lamps.count = 1;
-    reach.lamps.positions[0] = {0, 5, 0, 1.0f / 196};
+    // The first lamp is far off; the second stands over the lot.
+    reach.lamps.count = 2;
+    reach.lamps.positions[0] = {300, 5, 0, 1.0f / 196};
     reach.lamps.ranges[0] = 14.0f;
+    reach.lamps.positions[1] = {0, 5, 0, 1.0f / 196};
+    reach.lamps.ranges[1] = 14.0f;
     render::InstanceBatch batch = collect(150.0f, reach);
     struct Case {
         float red;
-        bool shadowed, lampPools;
-    } cases[] = {{0.1f, true, false}, {0.2f, true, true}, {0.3f, false, false}, {0.4f, true, false}};
+        bool shadowed;
+        uint8_t lampPools;
+    } cases[] = {{0.1f, true, 0}, {0.2f, true, 0b10}, {0.3f, false, 0}, {0.4f, true, 0}};
     for (const Case& c : cases) {
         const render::InstanceGroup& group = groupOf(batch, c.red);
         EXPECT_EQ(group.shadowed, c.shadowed) << c.red;
-        EXPECT_EQ(group.lampPools, c.lampPools) << c.red << ": large, lit and in reach of a lamp";
+        EXPECT_EQ(group.lampPools, c.lampPools) << c.red << ": large, lit and the lamps that reach it";
     }
     render::InstanceBatch unlit = collect(150.0f);
     for (const auto& group : unlit.groups) EXPECT_FALSE(group.shadowed || group.lampPools);

@@ -9,7 +9,8 @@ namespace {
 using namespace game::rules;
 
 TEST(ParkingRulesTest, TheFitFollowsTheCornersInside) {
-    const BayFit fits[] = {BayFit::Out, BayFit::PartlyIn, BayFit::PartlyIn, BayFit::PartlyIn, BayFit::FullyIn};
+    const BayFit fits[] = {BayFit::Out, BayFit::PartlyIn, BayFit::PartlyIn, BayFit::PartlyIn,
+                           BayFit::FullyIn};
     for (int corners = 0; corners <= 4; ++corners) EXPECT_EQ(bayFit(corners), fits[corners]) << corners;
 }
 

@@ -47,7 +47,8 @@ TEST_P(KerbTest, RidingUpAKerbCostsNoEnergy) {
         s.run("key down up\nframes 1\n");
         const Vec3 at = car.transform().position();
         highest = std::max(highest, at.y);
-        if (at.z > kKerbZ - car.tuning.bodySize.z / 2 && at.z < kKerbZ + 1.0f) slowest = std::min(slowest, car.speed);
+        if (at.z > kKerbZ - car.tuning.bodySize.z / 2 && at.z < kKerbZ + 1.0f)
+            slowest = std::min(slowest, car.speed);
     }
     const Vec3 at = car.transform().position();
     EXPECT_GT(at.z, kKerbZ + 2.0f) << "it is up on the block";

@@ -59,7 +59,8 @@ TEST_P(NormalModeWin, TheCarParksCleanlyAndIsPaidAsTheRulesSay) {
     const int stage = level <= 9 ? 50 : level <= 14 ? 75 : level <= 19 ? 100 : 0;
     const bool quick = (m == 1 && sec == 0) || (m == 0 && sec <= 59);
     EXPECT_EQ(g.bonusCash, reward + (stars >= 2 ? 10 : 0) + (quick ? 10 : 0) + stage);
-    // Paid once: the total line is the reward less the damage (none) with the extras, and that is what is paid.
+    // Paid once: the total line is the reward less the damage (none) with the extras, and that is what is
+    // paid.
     EXPECT_EQ(g.totalBonus, g.bonusCash);
     EXPECT_EQ(s.prefs().getInt(keys::Tcoins), 500 + g.totalBonus);
     EXPECT_EQ(s.run("text TotalValue\n"), "text TotalValue $ " + std::to_string(g.totalBonus) + "\n");
@@ -101,7 +102,7 @@ struct VehicleRun {
 class EveryVehicleWin : public ::testing::TestWithParam<VehicleRun> {};
 
 // Every vehicle of the scene parks wholly inside the bay of every level, a bus or a truck in the long bay
-// it is given, before its energy or its collision limit runs out.
+// it is given, without a knock on the way.
 TEST_P(EveryVehicleWin, TheAutopilotParksWhollyInside) {
     const VehicleRun run = GetParam();
     scenetest::LevelSession s(kFrame);
@@ -109,6 +110,7 @@ TEST_P(EveryVehicleWin, TheAutopilotParksWhollyInside) {
     s.startLevel(sceneFor(run.level), game::NormalMode, run.level, run.vehicle);
     ASSERT_EQ(drive(s), "autopilot parked\n");
     EXPECT_EQ(s.run("get ParkingDestination.bayFit\n"), "get ParkingDestination.bayFit in\n");
+    EXPECT_EQ(s.prefs().getInt(keys::Damage), 0) << "the route touched something that counts";
     EXPECT_EQ(s.prefs().getInt(keys::LevelNum), run.level + 2);
 }
 

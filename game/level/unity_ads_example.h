@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string_view>
+
+#include "game/level/parking_destination.h"
+#include "platform/engine/class_registry.h"
+#include "platform/engine/component.h"
+#include "platform/engine/ui.h"
+
+namespace game {
+
+/// The rewarded offers of the level and menu screens: free cash (offer 0), continue a failed level (1) and
+/// skip a level (2), and the reward routine that pays them once a video for the offer has been watched.
+class UnityAdsExample : public engine::Component {
+public:
+    static constexpr std::string_view typeName = "UnityAdsExample";
+    static void describe(engine::ClassBuilder<UnityAdsExample>& c);
+    /// The Unity Ads placement the offers show.
+    static constexpr const char* kPlacement = "rewardedVideo";
+
+    /// The offer last pressed (also stored in "btnindex").
+    int buttonIndex = 0;
+    engine::Ref<engine::GameObject> levelFailedObj;
+    engine::Ref<engine::GameObject> controllObj;
+    engine::Ref<engine::Image> progressBarImg;
+    engine::Ref<ParkingDestination> parkDestObj;
+
+    void start() override;
+    /// An offer button: the interstitial chain, then the offer is recorded.
+    void buttonIndexShow(int index);
+    /// The reward routine, with a video's show result: 0 failed, 1 skipped, 2 finished.
+    void HandleShowResult(int result);
+    /// The cash store's free-cash request.
+    void FreeCashMenu();
+    /// Shows the "rewardedVideo" placement when it is ready and hands its result to the reward routine once;
+    /// nothing happens when no video is ready.
+    void ShowRewardedAd();
+
+private:
+    void continueLevel();
+    void skipLevel();
+    engine::Routine showWhenScreenIsFree();
+};
+
+}  // namespace game

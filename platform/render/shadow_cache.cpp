@@ -1,0 +1,46 @@
+#include "platform/render/shadow_cache.h"
+
+#include <algorithm>
+
+#include "platform/render/baked_cache.h"
+
+namespace render {
+namespace {
+
+// The casters a shadow map holds: opaque, standing up and in the sun's box.
+bool castsIntoMap(const InstanceGroup& group) {
+    return !group.transparent && !group.flat && group.shadowed;
+}
+
+}  // namespace
+
+void ShadowCache::ensure(int size, bool soft) {
+    const int before = still_.size();
+    still_.ensure(size, soft);
+    moving_.ensure(size, soft);
+    if (still_.size() != before) drawn_ = false;
+}
+
+uint64_t ShadowCache::stillSignature(const glm::mat4& lightViewProj, const InstanceBatch& batch) {
+    uint64_t hash = hashBytes(&lightViewProj, sizeof lightViewProj, 1469598103934665603ull);
+    for (const InstanceGroup& group : batch.groups) {
+        if (!castsIntoMap(group)) continue;
+        for (int i = group.first + group.moving; i < group.first + group.casters; ++i) {
+            const auto at = static_cast<size_t>(i);
+            hash = hashBytes(&batch.stamps[at], sizeof(uint64_t), hash);
+            hash = hashBytes(&batch.instances[at].model[3], sizeof(glm::vec4), hash);
+        }
+    }
+    return hash;
+}
+
+uint64_t ShadowCache::newestStamp(const InstanceBatch& batch) {
+    return batch.stamps.empty() ? 0 : *std::max_element(batch.stamps.begin(), batch.stamps.end());
+}
+
+bool ShadowCache::hasMoving(const InstanceBatch& batch) {
+    return std::any_of(batch.groups.begin(), batch.groups.end(),
+                       [](const InstanceGroup& g) { return castsIntoMap(g) && g.moving > 0; });
+}
+
+}  // namespace render
