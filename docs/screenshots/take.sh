@@ -167,7 +167,6 @@ take exit-promotion --server "$server_address" <<'SCRIPT'
 scene 0
 seconds 3
 requests
-click ConsentNoButton
 click ExitButton
 seconds 1
 SCRIPT
