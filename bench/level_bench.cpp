@@ -1,7 +1,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "game/data/preference_keys.h"
 #include "game/level/level_manager.h"
@@ -12,6 +15,7 @@
 #include "platform/engine/collider.h"
 #include "platform/store/preference_store.h"
 #include "platform/vehicle/autopilot.h"
+#include "tests/testkit/temp_dir.h"
 
 namespace {
 
@@ -80,6 +84,58 @@ void BM_BuildLevelSceneReadingItsFiles(benchmark::State& state) {
     unsetenv("PARKING_ASSETS");
 }
 BENCHMARK(BM_BuildLevelSceneReadingItsFiles)->Unit(benchmark::kMillisecond);
+
+/// A copy of the shipped level files whose level `level` holds `count` cones, all on one spot (the costliest
+/// way for the physics: every one touches every other) or in a grid, for as long as it lives.
+class ConeLevelFiles {
+public:
+    ConeLevelFiles(int level, int count, bool stacked) {
+        namespace fs = std::filesystem;
+        const fs::path shipped = fs::path(PARKING_ASSET_DIR) / "levels";
+        fs::create_directories(dir_ / "levels");
+        for (const char* name : {"tracks.json", "scenery.json"})
+            fs::copy_file(shipped / name, dir_ / "levels" / name);
+        nlohmann::json levels = nlohmann::json::parse(std::ifstream(shipped / "levels.json"));
+        nlohmann::json& props = levels["levels"][static_cast<size_t>(level)]["props"] =
+            nlohmann::json::array();
+        for (int i = 0; i < count; ++i) {
+            const float x = stacked ? 0.0f : -60.0f + 2.0f * static_cast<float>(i % 60);
+            const float z = stacked ? 0.0f : -60.0f + 2.0f * static_cast<float>(i / 60);
+            props.push_back({{"kind", "cone"}, {"at", {x, z}}});
+        }
+        std::ofstream(dir_ / "levels" / "levels.json") << levels.dump();
+        setenv("PARKING_ASSETS", dir_.path().c_str(), 1);
+    }
+    ~ConeLevelFiles() { unsetenv("PARKING_ASSETS"); }
+
+private:
+    testkit::TempDir dir_;
+};
+
+// A level scene whose level holds many props (range 0: how many; range 1: 1 when stacked on one spot).
+// Building grows with the props in a line; the physics' first look at stacked ones grows with the pairs among
+// them, which the most a level may hold (500) bounds.
+void BM_BuildLevelSceneWithProps(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    ConeLevelFiles files(kLongestLevel, count, state.range(1) == 1);
+    LevelWorld world(kLongestLevel);
+    world.buildAndStep(5);
+    for (auto _ : state) {
+        state.PauseTiming();
+        world.clear();
+        state.ResumeTiming();
+        world.buildAndStep(5);
+    }
+    state.counters["props"] = count;
+}
+BENCHMARK(BM_BuildLevelSceneWithProps)
+    ->Args({125, 0})
+    ->Args({250, 0})
+    ->Args({500, 0})
+    ->Args({125, 1})
+    ->Args({250, 1})
+    ->Args({500, 1})
+    ->Unit(benchmark::kMillisecond);
 
 /// The autopilot on the level's route, started again whenever it has parked.
 class Driver {

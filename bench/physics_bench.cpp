@@ -1,7 +1,8 @@
 // One physics step of a level-sized world through our facade, against bare Bullet stepping the same world:
 // the level alone, and with a crowd of 1,000 boxes resting on the ground, asleep or kept awake. Prints the
 // figures and their ratios at the end; the aims are a ratio of at most 1.3 and a facade step under 0.3 ms
-// for the level, at most 1.15 with the crowd asleep and 1.1 with it awake.
+// for the level, at most 1.15 with the crowd asleep and 1.1 with it awake. Also what a static collider costs
+// to make and destroy among 1,000 and among 20,000.
 
 #include <benchmark/benchmark.h>
 
@@ -298,6 +299,28 @@ BENCHMARK_CAPTURE(bareBulletStep, 1000_asleep, Crowd::Asleep)->Apply(bench::meas
 BENCHMARK_CAPTURE(facadeStep, 1000_awake, Crowd::Awake)->Apply(bench::measuredAsBestOfSeven);
 BENCHMARK_CAPTURE(bareBulletStep, 1000_awake, Crowd::Awake)->Apply(bench::measuredAsBestOfSeven);
 
+// Static colliders apart on a grid, made, stepped once and destroyed, as a level scene's props come and go.
+// The world's own part of what each costs does not grow with their number; Bullet's tree of bounds makes the
+// rest grow slowly (2.1 us each among 1,000, 5.4 among 20,000 here; 8.4 when leaving the world's lists took
+// a search).
+void staticsComeAndGo(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    engine::Engine engine;
+    engine.service<engine::PhysicsWorld>();
+    std::vector<engine::GameObject*> made;
+    for (auto _ : state) {
+        made.clear();
+        for (int i = 0; i < count; ++i) {
+            const Vec3 at{static_cast<float>(i % 150) * 3.0f, 0.5f, static_cast<float>(i / 150) * 3.0f};
+            made.push_back(FacadeLevel::box("Post", at, {1, 1, 1}, false, false));
+        }
+        engine.step(kStep);
+        for (engine::GameObject* object : made) engine.destroy(object);
+        engine.step(kStep);
+    }
+}
+BENCHMARK(staticsComeAndGo)->Arg(1000)->Arg(20000)->Apply(bench::measuredAsBestOfSeven);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -310,6 +333,14 @@ int main(int argc, char** argv) {
         if (!reporter.has(ours) || !reporter.has(bare)) continue;
         std::printf("best of 7, %s: facade step %.1f us, bare Bullet step %.1f us, ratio %.2f\n", world,
                     reporter.best(ours), reporter.best(bare), reporter.best(ours) / reporter.best(bare));
+    }
+    if (reporter.has("staticsComeAndGo/1000") && reporter.has("staticsComeAndGo/20000")) {
+        const double few = reporter.best("staticsComeAndGo/1000") / 1000,
+                     many = reporter.best("staticsComeAndGo/20000") / 20000;
+        std::printf(
+            "best of 7, a static collider made, stepped and destroyed: %.2f us each at 1000, %.2f us at "
+            "20000, ratio %.2f\n",
+            few, many, many / few);
     }
     return 0;
 }

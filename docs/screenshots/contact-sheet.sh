@@ -13,13 +13,11 @@ export SDL_AUDIODRIVER=dummy
 mkdir -p "$out"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+source docs/screenshots/photograph.sh
 
-# shot NAME: plays the script on standard input on a fresh store and keeps its last frame as NAME.png.
+# shot NAME: photographs the script on standard input as NAME.png and puts it on the sheet.
 shot() {
-    cat > "$work/$1.txt"
-    rm -rf "$work/data"
-    xvfb-run -a -s "-screen 0 ${size}x24" "$build/app/parking" --data-dir "$work/data" --window "$size" \
-        --script "$work/$1.txt" --screenshot "$out/$1.png" > /dev/null
+    photograph "$1" "$size" "$out"
     names+=("$1")
 }
 names=()

@@ -8,16 +8,14 @@ build=${1:-build}
 export SDL_AUDIODRIVER=dummy
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+source docs/screenshots/photograph.sh
 
-# take NAME [OPTIONS...]: plays the script on standard input on a fresh store and keeps its last frame as
-# NAME.png; the options go to the game.
+# take NAME [OPTIONS...]: photographs the script on standard input at 1280x720 as NAME.png in this folder (or
+# in $shots); the options go to the game.
 take() {
     local name=$1
     shift
-    cat > "$work/$name.txt"
-    rm -rf "$work/data"
-    xvfb-run -a -s "-screen 0 1280x720x24" "$build/app/parking" --data-dir "$work/data" --script "$work/$name.txt" \
-        --screenshot "${shots:-docs/screenshots}/$name.png" "$@" > /dev/null
+    photograph "$name" 1280x720 "${shots:-docs/screenshots}" "$@"
 }
 
 # start_server: a parking-server of its own on a free loopback port; its address in $server_address.

@@ -427,7 +427,11 @@ void LevelManager::NextLev() {
 }
 
 void LevelManager::chartboostEverySecond(int& retries) {
-    if (++retries < 2) return;
+    // Counted without adding past 1: scripts may set the counter to anything.
+    if (retries < 1) {
+        ++retries;
+        return;
+    }
     prefs().set(keys::ads, 2);
     callInstance(engine(), &chart_Ads::ShowAds);
     retries = 0;

@@ -216,8 +216,9 @@ void ParkingDestination::checkParking() {
     const vehicle::VehicleController* car = mycarController.get();
     const auto* bay = gameObject().getComponent<engine::BoxCollider>();
     if (!car || !bay || !car->gameObject().compareTag("Player")) return;
+    const BayFit before = fit_;
     fit_ = rules::bayFit(vehicle::cornersInside(*car, vehicle::targetBoxOf(*bay)));
-    showBayFit();
+    showBayFit(before);
     // No engine start is asked for: before it the vehicle stands at its spawn, outside the bay.
     if (!parking_.step(fit_, car->speed, engine().clock().deltaTime)) return;
     completeLevel();
@@ -229,11 +230,19 @@ void ParkingDestination::checkParking() {
     }
 }
 
-void ParkingDestination::showBayFit() {
+void ParkingDestination::showBayFit(BayFit before) {
+    // Once the vehicle is in the bay the lines tell how far; the marker above would sit on its roof.
+    const bool out = fit_ == BayFit::Out;
+    if (out != (before == BayFit::Out))
+        if (GameObject* marker = finishMarker()) marker->setActive(out);
     if (!bayLines) return;
     bayLines->color = fit_ == BayFit::FullyIn    ? kLinesIn
                       : fit_ == BayFit::PartlyIn ? level::kBarYellow
                                                  : kLinesOut;
+}
+
+GameObject* ParkingDestination::finishMarker() {
+    return level::childEntry(finishedObj.get(), level::levelIndex(prefs()), "finishedObj");
 }
 
 void ParkingDestination::freeModeGateway() {
@@ -256,9 +265,7 @@ void ParkingDestination::completeLevel() {
     prefs.set(keys::Distance, car ? level::wholeMetres(car->distanceTravelled) : 0);
     engine::log("Level Completed");
     callInstance(engine(), &SoundController::PlayLevlComptSound);
-    const int level = level::levelIndex(prefs);
-    if (GameObject* marker = level::childEntry(finishedObj.get(), level, "finishedObj"))
-        marker->setActive(false);
+    if (GameObject* marker = finishMarker()) marker->setActive(false);
 }
 
 void ParkingDestination::unlockNextLevel() {

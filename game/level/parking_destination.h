@@ -101,7 +101,9 @@ private:
     void silenceAfterJingle();
     void updateTimeGauge();
     void checkParking();
-    void showBayFit();
+    void showBayFit(rules::BayFit before);
+    /// The finish marker above this level's bay (null when the level has none).
+    engine::GameObject* finishMarker();
     void completeLevel();
     void unlockNextLevel();
     void freeModeGateway();

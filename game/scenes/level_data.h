@@ -24,6 +24,12 @@ inline constexpr int kLastLevelScene = 6;
 /// readouts along the top of the screen.
 inline constexpr float kFinishMarkerHeight = 2.2f;
 
+/// The most objects one list of a level file may make (a level's props with their rows, a track's roads or
+/// blocks, the obstacle set), and the most scenery one scene may spread: far above what a level needs, low
+/// enough that a scene builds in a moment however the objects stand.
+inline constexpr size_t kMaxObjectsPerList = 500;
+inline constexpr int kMaxSceneryPerScene = 2000;
+
 /// A place and a turn: position in world units, Euler angles in degrees.
 struct Pose {
     engine::Vec3 position{0, 0, 0};

@@ -55,7 +55,7 @@ engine::Text* readout(const char* name, GameObject* parent, Place place, const c
     return label;
 }
 
-void buildTopBar(LevelHud& hud, GameObject* canvas) {
+void buildTopBar(LevelHud& hud, GameObject* canvas, int mode) {
     DrivingDisplay& d = hud.display;
     d.pause = ui::button("PauseButton", canvas, {{0, 1}, {24, -24}, {84, 84}}, sprites::pause);
     d.settings = ui::button("SettingsButton", canvas, {{0, 1}, {120, -24}, {84, 84}}, sprites::settings);
@@ -69,6 +69,9 @@ void buildTopBar(LevelHud& hud, GameObject* canvas) {
                       engine::TextAlign::Center);
     d.collisions =
         readout("CollisionText", canvas, {{1, 1}, {-24, -100}, {360, 40}}, "", 28, engine::TextAlign::Right);
+    // Free mode has no level: no clock to beat and no obstacles that count the hits.
+    d.clock->gameObject().setActive(mode != FreeMode);
+    d.collisions->gameObject().setActive(mode != FreeMode);
 }
 
 void buildHealthBar(LevelHud& hud, GameObject* canvas, int mode) {
@@ -135,7 +138,7 @@ void buildControls(LevelHud& hud, GameObject* canvas) {
 void buildDrivingScreen(LevelHud& hud, int mode) {
     GameObject* canvas = ui::canvas("HUD", 0);
     buildControls(hud, canvas);
-    buildTopBar(hud, canvas);
+    buildTopBar(hud, canvas, mode);
     buildHealthBar(hud, canvas, mode);
     buildStartRitual(hud, canvas);
     buildWebManager({buildWebBanner(canvas, {{1, 1}, {-24, -150}, {200, 100}})});

@@ -35,6 +35,16 @@ float number(const json& value, const char* what) {
     return value.get<float>();
 }
 
+/// A number within lo..hi made whole, checked before the conversion (one past the range is undefined).
+template <class Whole>
+Whole whole(const json& value, const char* what, Whole lo, Whole hi, const char* unit = "") {
+    const double n = number(value, what);
+    if (!(n >= static_cast<double>(lo) && n <= static_cast<double>(hi)))
+        throw DataError(std::string("'") + what + "' is not within " + std::to_string(lo) + ".." +
+                        std::to_string(hi) + unit);
+    return static_cast<Whole>(n);
+}
+
 float numberOr(const json& object, const char* name, float fallback) {
     return object.contains(name) ? number(object.at(name), name) : fallback;
 }
@@ -111,12 +121,17 @@ void appendProps(const json& value, std::vector<Prop>& out) {
         return;
     }
     Vec3 from = point(value.at("from"), "from"), to = point(member(value, "to"), "to");
-    int count = static_cast<int>(number(member(value, "count"), "count"));
-    if (count < 1 || count > 200) throw DataError("'count' is not within 1..200");
+    const int count = whole(member(value, "count"), "count", 1, 200);
     for (int i = 0; i < count; ++i) {
         prop.position = count == 1 ? from : from + (to - from) * (static_cast<float>(i) / (count - 1));
         out.push_back(prop);
     }
+}
+
+void checkObjectCount(size_t count, const char* name) {
+    if (count > kMaxObjectsPerList)
+        throw DataError(std::string("'") + name + "' makes more than " + std::to_string(kMaxObjectsPerList) +
+                        " objects");
 }
 
 std::vector<Prop> props(const json& object, const char* name) {
@@ -124,7 +139,10 @@ std::vector<Prop> props(const json& object, const char* name) {
     if (!object.contains(name)) return out;
     const json& list = object.at(name);
     if (!list.is_array()) throw DataError(std::string("'") + name + "' is not a list");
-    for (const json& item : list) appendProps(item, out);
+    for (const json& item : list) {
+        appendProps(item, out);
+        checkObjectCount(out.size(), name);
+    }
     return out;
 }
 
@@ -133,6 +151,7 @@ std::vector<T> listOf(const json& object, const char* name, Read read) {
     std::vector<T> out;
     if (!object.contains(name)) return out;
     if (!object.at(name).is_array()) throw DataError(std::string("'") + name + "' is not a list");
+    checkObjectCount(object.at(name).size(), name);
     for (const json& item : object.at(name)) out.push_back(read(item));
     return out;
 }
@@ -173,9 +192,7 @@ LevelData level(const json& value) {
     data.goalSize = pair(member(goal, "size"), "size");
     data.finishMarker = value.contains("finishMarker") ? point(value.at("finishMarker"), "finishMarker")
                                                        : data.goal.position + Vec3(0, kFinishMarkerHeight, 0);
-    float limit = number(member(value, "timeLimit"), "timeLimit");
-    if (limit < 1 || limit > 59 * 60) throw DataError("'timeLimit' is not within 1..3540 seconds");
-    data.timeLimit = static_cast<int>(limit);
+    data.timeLimit = whole(member(value, "timeLimit"), "timeLimit", 1, 59 * 60, " seconds");
     data.playerCam = value.contains("playerCam") ? pose(value.at("playerCam")) : defaultPlayerCam(data.spawn);
     data.parkCam =
         value.contains("parkCam") ? pose(value.at("parkCam")) : defaultParkCam(data.spawn, data.goal);
@@ -203,11 +220,11 @@ TrackData track(const json& value) {
 engine::Pattern pattern(const json& value, const char* what) {
     using engine::Pattern;
     static const std::map<std::string, Pattern> patterns = {
-        {"plain", Pattern::Plain},     {"road", Pattern::Road},       {"parking", Pattern::Parking},
-        {"checker", Pattern::Checker}, {"grass", Pattern::Grass},     {"stripes", Pattern::Stripes},
-        {"concrete", Pattern::Concrete}, {"zebra", Pattern::Zebra},   {"target", Pattern::Target},
-        {"brick", Pattern::Brick},     {"windows", Pattern::Windows}, {"lit windows", Pattern::LitWindows},
-        {"sand", Pattern::Sand},       {"snow", Pattern::Snow},       {"kerb", Pattern::Kerb}};
+        {"plain", Pattern::Plain},       {"road", Pattern::Road},       {"parking", Pattern::Parking},
+        {"checker", Pattern::Checker},   {"grass", Pattern::Grass},     {"stripes", Pattern::Stripes},
+        {"concrete", Pattern::Concrete}, {"zebra", Pattern::Zebra},     {"target", Pattern::Target},
+        {"brick", Pattern::Brick},       {"windows", Pattern::Windows}, {"lit windows", Pattern::LitWindows},
+        {"sand", Pattern::Sand},         {"snow", Pattern::Snow},       {"kerb", Pattern::Kerb}};
     if (!value.is_string()) throw DataError(std::string("'") + what + "' is not a text");
     auto it = patterns.find(value.get<std::string>());
     if (it == patterns.end())
@@ -219,9 +236,9 @@ ScenerySpread spread(const json& value) {
     ScenerySpread s;
     if (!member(value, "kind").is_string()) throw DataError("'kind' is not a text");
     s.kind = value.at("kind").get<std::string>();
-    s.count = static_cast<int>(number(member(value, "count"), "count"));
-    if (s.count < 0 || s.count > 500) throw DataError("'count' is not within 0..500");
-    s.seed = static_cast<unsigned>(numberOr(value, "seed", 1));
+    s.count = whole(member(value, "count"), "count", 0, 500);
+    if (value.contains("seed"))
+        s.seed = whole(value.at("seed"), "seed", 0u, std::numeric_limits<unsigned>::max());
     s.colors = listOf<engine::Color>(value, "colors", color);
     s.onBlocks = value.value("onBlocks", true);
     return s;
@@ -232,11 +249,16 @@ SceneLook look(const json& value) {
     l.name = value.value("name", "");
     if (value.contains("sky")) l.sky = color(value.at("sky"));
     if (value.contains("ground")) l.ground = color(value.at("ground"));
-    if (value.contains("groundPattern")) l.groundPattern = pattern(value.at("groundPattern"), "groundPattern");
+    if (value.contains("groundPattern"))
+        l.groundPattern = pattern(value.at("groundPattern"), "groundPattern");
     if (value.contains("blocks")) l.blocks = color(value.at("blocks"));
     if (value.contains("road")) l.road = color(value.at("road"));
     l.night = value.value("night", false);
     l.scenery = listOf<ScenerySpread>(value, "scenery", spread);
+    int spreadTotal = 0;
+    for (const ScenerySpread& s : l.scenery) spreadTotal += s.count;
+    if (spreadTotal > kMaxSceneryPerScene)
+        throw DataError("'scenery' spreads more than " + std::to_string(kMaxSceneryPerScene) + " objects");
     return l;
 }
 

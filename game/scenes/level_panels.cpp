@@ -64,7 +64,7 @@ engine::Text* caption(const char* name, GameObject* box, Place place, const char
 }
 
 void buildPause(LevelHud& hud, GameObject* canvas) {
-    GameObject* box = panel("PausePanel", "PauseBox", canvas, {520, 520}, "PAUSED");
+    GameObject* box = panel("PausePanel", "PauseBox", canvas, {520, 500}, "PAUSED");
     hud.pause.root = box->parent();
     hud.pause.anim = popIn(box);
     hud.pause.resume = wideButton("ResumeButton", box, -110, "RESUME");
@@ -77,7 +77,7 @@ void buildPause(LevelHud& hud, GameObject* canvas) {
 void togglePair(GameObject* box, float y, const char* label, const char* offName, const char* onName,
                 std::string_view onSprite, std::string_view offSprite, bool isOff,
                 engine::Ref<engine::Button>& off, engine::Ref<engine::Button>& on) {
-    caption("Caption", box, {{0, 1}, {40, y}, {260, 60}}, label);
+    caption("Caption", box, {{0, 1}, {40, y}, {260, 72}}, label);
     Place place{{1, 1}, {-60, y}, {100, 72}};
     off = ui::button(offName, box, place, onSprite);
     on = ui::button(onName, box, place, offSprite);
@@ -96,7 +96,7 @@ void togglePair(GameObject* box, float y, const char* label, const char* offName
 
 void buildSettings(LevelHud& hud, GameObject* canvas) {
     const Preferences prefs = context(canvas->engine()).prefs();
-    GameObject* box = panel("SettingsPanel", "SettingsBox", canvas, {600, 480}, "SETTINGS");
+    GameObject* box = panel("SettingsPanel", "SettingsBox", canvas, {600, 400}, "SETTINGS");
     SettingsPanel& s = hud.settings;
     s.root = box->parent();
     s.anim = popIn(box);
@@ -104,7 +104,7 @@ void buildSettings(LevelHud& hud, GameObject* canvas) {
                prefs.get(keys::GMusic), s.musicOff, s.musicOn);
     togglePair(box, -200, "VEHICLE SOUND", "VehicleSoundOffButton", "VehicleSoundOnButton", sprites::soundOn,
                sprites::soundOff, prefs.get(keys::VSound), s.vehicleSoundOff, s.vehicleSoundOn);
-    caption("Caption", box, {{0, 1}, {40, -290}, {260, 60}}, "CONTROLS");
+    caption("Caption", box, {{0, 1}, {40, -290}, {260, 72}}, "CONTROLS");
     s.controls = ui::button("ControlsButton", box, {{1, 1}, {-60, -290}, {220, 72}}, sprites::button);
     s.controlsCaption = ui::text("Text", &s.controls->gameObject(), {}, "", 26, kDarkCaption);
     ui::stretch(&s.controlsCaption->gameObject());
@@ -129,21 +129,34 @@ engine::Text* value(const char* name, GameObject* box, float x, float y) {
                     engine::TextAlign::Right);
 }
 
-void buildResultLines(CompletePanel& c, GameObject* box) {
-    const float left = 40, valueX = 240;
-    c.distanceCaption = caption("DistanceCaption", box, {{0, 1}, {left, -200}, {200, 44}}, "DISTANCE");
-    c.travelTimeCaption = caption("TravelTimeCaption", box, {{0, 1}, {left, -200}, {200, 44}}, "TIME");
-    c.distanceValue = value("DistanceValue", box, valueX, -200);
-    c.damageCaption = caption("DamageCaption", box, {{0, 1}, {left, -256}, {200, 44}}, "DAMAGE");
-    c.timeBonusCaption = caption("TimeBonusCaption", box, {{0, 1}, {left, -256}, {200, 44}}, "TIME BONUS");
-    c.damageValue = value("DamageValue", box, valueX, -256);
-    caption("RewardCaption", box, {{0, 1}, {left, -312}, {200, 44}}, "REWARD");
-    c.rewardValue = value("RewardValue", box, valueX, -312);
-    caption("TotalCaption", box, {{0, 1}, {left, -368}, {200, 44}}, "TOTAL");
-    c.totalValue = value("TotalValue", box, valueX, -368);
+/// Where the level-complete panel's parts go. Normal mode has the stars over the result lines and the bonus
+/// summary beside them; time mode has neither, so its box holds the lines alone, under the title.
+struct CompleteLayout {
+    engine::Vec2 box;
+    float left, top;  // of the first result line's caption, from the box's top left
+};
+
+CompleteLayout completeLayout(int mode) {
+    if (mode == NormalMode) return {{820, 640}, 40, -200};
+    return {{500, 550}, 55, -110};
+}
+
+void buildResultLines(CompletePanel& c, GameObject* box, const CompleteLayout& layout) {
+    const float left = layout.left, valueX = left + 200;
+    auto y = [&layout](int line) { return layout.top - 56.0f * line; };
+    c.distanceCaption = caption("DistanceCaption", box, {{0, 1}, {left, y(0)}, {200, 44}}, "DISTANCE");
+    c.travelTimeCaption = caption("TravelTimeCaption", box, {{0, 1}, {left, y(0)}, {200, 44}}, "TIME");
+    c.distanceValue = value("DistanceValue", box, valueX, y(0));
+    c.damageCaption = caption("DamageCaption", box, {{0, 1}, {left, y(1)}, {200, 44}}, "DAMAGE");
+    c.timeBonusCaption = caption("TimeBonusCaption", box, {{0, 1}, {left, y(1)}, {200, 44}}, "TIME BONUS");
+    c.damageValue = value("DamageValue", box, valueX, y(1));
+    caption("RewardCaption", box, {{0, 1}, {left, y(2)}, {200, 44}}, "REWARD");
+    c.rewardValue = value("RewardValue", box, valueX, y(2));
+    caption("TotalCaption", box, {{0, 1}, {left, y(3)}, {200, 44}}, "TOTAL");
+    c.totalValue = value("TotalValue", box, valueX, y(3));
     // The vehicle list's balance, paid as well; the lines above are cash ($).
-    caption("CoinsCaption", box, {{0, 1}, {left, -424}, {200, 44}}, "COINS");
-    c.coinsValue = value("CoinsValue", box, valueX, -424);
+    caption("CoinsCaption", box, {{0, 1}, {left, y(4)}, {200, 44}}, "COINS");
+    c.coinsValue = value("CoinsValue", box, valueX, y(4));
     c.coinsValue->color = kTitle;
 }
 
@@ -179,11 +192,12 @@ void buildStars(CompletePanel& c, GameObject* box, int mode) {
 }
 
 void buildComplete(LevelHud& hud, GameObject* canvas, int mode) {
-    GameObject* box = panel("LevelCompletePanel", "CompleteBox", canvas, {820, 640}, "LEVEL COMPLETE");
+    const CompleteLayout layout = completeLayout(mode);
+    GameObject* box = panel("LevelCompletePanel", "CompleteBox", canvas, layout.box, "LEVEL COMPLETE");
     CompletePanel& c = hud.complete;
     c.root = box->parent();
     buildStars(c, box, mode);
-    buildResultLines(c, box);
+    buildResultLines(c, box, layout);
     buildBonusSummary(c, box, mode == NormalMode);
     auto round = [box](const char* name, float x, std::string_view sprite) {
         return ui::button(name, box, {{0.5f, 0}, {x, 30}, {110, 110}}, sprite);

@@ -90,7 +90,8 @@ void buildModePage(GameManager& menu, GameObject* canvas) {
     menu.modeAnim = {menu_ui::slideIn(modePage)};
     for (int weather = 1; weather <= 3; ++weather) {
         // Each button is named after the scene it starts in.
-        const std::string place = upperCase(levels::sceneLook(menu.engine(), rules::freeModeStartScene(weather)).name);
+        const std::string place =
+            upperCase(levels::sceneLook(menu.engine(), rules::freeModeStartScene(weather)).name);
         engine::Button* button = menu_ui::action(
             "FreeMode" + std::to_string(weather) + "Button", modePage,
             at(0.5f, 0.5f, 330.0f * static_cast<float>(weather - 2), 0, 300, 160), place, [m, weather] {

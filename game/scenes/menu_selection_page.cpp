@@ -1,6 +1,7 @@
 #include "game/menu/car_select.h"
 #include "game/scenes/menu_scene_parts.h"
 #include "game/scenes/menu_widgets.h"
+#include "game/scenes/showroom_camera.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/scene_builder.h"
 #include "platform/engine/sprites.h"
@@ -62,11 +63,12 @@ CarSelect* vehicleList(GameManager& menu, GameObject* page, const World& world) 
     list->Values.assign(std::begin(kPrices), std::end(kPrices));
     list->CarSelectObj = panel;
     GameObject* camera = engine::build::empty("ListCamera", panel);
-    camera->transform().setPosition(world.showPoint->transform().position() + engine::Vec3{0, 2.6f, -7.5f});
-    camera->transform().lookAt(world.showPoint->transform().position() + engine::Vec3{0, 0.9f, 0});
     auto* view = camera->addComponent<engine::Camera>();
     view->depth = 1;
     view->fieldOfView = 45.0f;
+    auto* framing = camera->addComponent<ShowroomCamera>();
+    framing->list = list;
+    framing->point = world.showPoint;
     menu_ui::icon("PrevCarButton", panel, at(0, 0.5f, 40, 0, 96, 96), sprites::arrowLeft,
                   [list] { list->PrevCar(); });
     menu_ui::icon("NextCarButton", panel, at(1, 0.5f, -40, 0, 96, 96), sprites::arrowRight,

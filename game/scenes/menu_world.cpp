@@ -73,7 +73,7 @@ World buildWorld(engine::Engine& engine) {
     world.garageCamera = buildGarage(world.bodies);
     // The vehicle list's showroom stands apart; the list's own camera looks at it.
     GameObject* showroom = build::empty("Showroom", nullptr, {0, 0, 80});
-    build::shape("ShowroomFloor", showroom, Shape::Cylinder, {0, 0, 0}, {12, 0.1f, 12},
+    build::shape("ShowroomFloor", showroom, Shape::Cylinder, {0, 0, 0}, {26, 0.1f, 26},
                  engine::makeMaterial("showroom floor", engine::Color::hex(0x3c4250)));
     world.showPoint = build::empty("ShowPoint", showroom, {0, 0.1f, 0});
     world.showPoint->transform().setLocalEulerAngles({0, 150, 0});

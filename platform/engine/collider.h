@@ -75,6 +75,8 @@ private:
     Vec3 builtDimensions_{0, 0, 0};
     Vec3 builtCenter_{0, 0, 0};
     bool builtTrigger_ = false;
+    // Its index in the world's list of static colliders or of triggers (as it was built).
+    size_t ownSlot_ = 0;
 };
 
 /// A box of `size` (before the object's scale) around `center`.

@@ -15,6 +15,11 @@ namespace engine {
 namespace {
 // Static colliders checked for a move or a resize per step.
 constexpr size_t kStaticChecksPerStep = 25;
+
+void join(std::vector<Collider*>& list, Collider& collider, size_t& slot) {
+    slot = list.size();
+    list.push_back(&collider);
+}
 }  // namespace
 
 struct PhysicsWorld::Bullet {
@@ -152,21 +157,25 @@ void PhysicsWorld::addOwnObject(Collider& collider) {
     fresh_.push_back(&collider);
     if (collider.isTrigger) {
         bullet_->world.addCollisionObject(&object, kSensorGroup, kAllGroups & ~(kStaticGroup | kSensorGroup));
-        triggers_.push_back(&collider);
+        join(triggers_, collider, collider.ownSlot_);
     } else {
         bullet_->world.addCollisionObject(&object, kStaticGroup,
                                           kAllGroups & ~(kStaticGroup | kKinematicGroup));
-        statics_.push_back(&collider);
+        join(statics_, collider, collider.ownSlot_);
     }
 }
 
 void PhysicsWorld::dropOwnObject(Collider& collider) {
     contacts_->forget(collider.object_.get());
     bullet_->world.removeCollisionObject(collider.object_.get());
-    // isTrigger may have changed since the collider joined; neither list may keep it.
-    std::erase(triggers_, &collider);
-    std::erase(statics_, &collider);
-    std::erase(fresh_, &collider);
+    // In constant time, so that a scene of many colliders goes in time linear in their number. The list is
+    // the one the collider joined (isTrigger may have changed since).
+    std::vector<Collider*>& list = collider.builtTrigger_ ? triggers_ : statics_;
+    Collider* last = list.back();
+    list[collider.ownSlot_] = last;
+    last->ownSlot_ = collider.ownSlot_;
+    list.pop_back();
+    if (!fresh_.empty()) std::erase(fresh_, &collider);
     collider.object_.reset();
     collider.shape_.reset();
     collider.body_ = nullptr;

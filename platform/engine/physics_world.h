@@ -107,6 +107,7 @@ private:
     std::vector<Rigidbody*> bodies_;
     // One for each of bodies_, in the same order.
     std::vector<Rest> rest_;
+    // In no particular order: one leaves by swapping with the last.
     std::vector<Collider*> statics_;
     std::vector<Collider*> triggers_;
     // Joined since the last step: the code that added them may still be setting their fields.

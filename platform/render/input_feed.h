@@ -21,9 +21,9 @@ struct InputEvent {
     engine::Vec2 windowFraction{0, 0};
 };
 
-/// Feeds the engine's input from the window: keys, pointers (through the canvas, which covers the window at the
-/// screen size of the engine's Device) and tilt. Without an accelerometer the left and right keys lean a virtual one half way (0.5 g), so the tilt
-/// control scheme can be tried on a desktop.
+/// Feeds the engine's input from the window: keys, pointers (through the canvas, which covers the window at
+/// the screen size of the engine's Device) and tilt. Without an accelerometer the left and right keys lean a
+/// virtual one half way (0.5 g), so the tilt control scheme can be tried on a desktop.
 class InputFeed {
 public:
     /// Feeds the input of `engine`; pointers land on its canvases, laid out for its device's screen.

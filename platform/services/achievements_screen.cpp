@@ -11,7 +11,8 @@ constexpr float kLineHeight = 44.0f;
 constexpr int kSortOrder = 100;
 }  // namespace
 
-engine::GameObject* buildAchievementsScreen(engine::Engine& engine, const std::vector<AchievementLine>& lines) {
+engine::GameObject* buildAchievementsScreen(engine::Engine& engine,
+                                            const std::vector<AchievementLine>& lines) {
     namespace ui = engine::ui;
     engine::GameObject* root = ui::canvas(std::string(kScreenName), kSortOrder);
     engine::GameObject* panel = ui::widget("AchievementsPanel", root, {{0.5f, 0.5f}, {0, 0}, {760, 640}});

@@ -97,7 +97,8 @@ engine::Vec3 ChaseCamera::clearView(engine::Vec3 lookAt, engine::Vec3 wanted, fl
     float allowed = length;
     engine::RaycastHit hit;
     // Reaching past the camera keeps its near plane out of a wall just behind it too.
-    if (engine().service<engine::PhysicsWorld>().raycast(lookAt, path, length + wallMargin, hit, playerRigid.get()))
+    if (engine().service<engine::PhysicsWorld>().raycast(lookAt, path, length + wallMargin, hit,
+                                                         playerRigid.get()))
         allowed = std::clamp(hit.distance - wallMargin, kNearestView, length);
     sight_ = std::min(allowed, engine::lerp(sight_, length, positionDamping * dt));
     return lookAt + path * (sight_ / length);

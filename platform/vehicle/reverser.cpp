@@ -72,8 +72,7 @@ void Reverser::step() {
         // Off the pedals and on the handbrake: the accelerator would drive forwards again once it stands.
         car->throttleInput = car->brakeInput = car->steerInput = 0.0f;
         car->handbrakeInput = 1.0f;
-        stillTime_ =
-            car->speed < 0.5f && inside ? stillTime_ + car->engine().clock().deltaTime : 0.0f;
+        stillTime_ = car->speed < 0.5f && inside ? stillTime_ + car->engine().clock().deltaTime : 0.0f;
         parked_ = stillTime_ > 0.3f;
         return;
     }

@@ -49,7 +49,8 @@ void SteeringWheel::onPointerDown() {
         float d = glm::length(t.position - centre);
         if (d < best) best = d, finger_ = t.fingerId;
     }
-    if (const engine::Touch* t = findFinger(engine().input(), finger_)) lastPointerAngle_ = pointerAngle(t->position, centre);
+    if (const engine::Touch* t = findFinger(engine().input(), finger_))
+        lastPointerAngle_ = pointerAngle(t->position, centre);
 }
 
 void SteeringWheel::onPointerUp() {
@@ -71,8 +72,7 @@ void SteeringWheel::update() {
     } else if (!touched_ && shown_ != 0.0f) {
         angle_ = std::clamp(shown_, -1.0f, 1.0f) * maxAngle;
     } else if (!touched_) {
-        angle_ = engine::moveTowards(angle_, 0.0f,
-                                     returnSpeed * engine().clock().unscaledDeltaTime);
+        angle_ = engine::moveTowards(angle_, 0.0f, returnSpeed * engine().clock().unscaledDeltaTime);
     }
     transform().setLocalEulerAngles({0, 0, -angle_});
 }

@@ -203,8 +203,7 @@ void VehicleController::update() {
 
 // Every frame rather than every physics step, so that a tap shorter than a step still counts.
 void VehicleController::steerByKeys() {
-    const SteerKeys keys =
-        controlEnabled && !externalInput ? readSteerKeys(engine().input()) : SteerKeys{};
+    const SteerKeys keys = controlEnabled && !externalInput ? readSteerKeys(engine().input()) : SteerKeys{};
     keySteering_.step(keys.held, keys.pressed, engine().clock().deltaTime);
     if (SteeringWheel* wheel = steeringWheel.get()) wheel->showSteering(keySteering_.value());
 }

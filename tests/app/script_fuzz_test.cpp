@@ -20,14 +20,43 @@ namespace {
 // Words scripts may carry, good and bad; each command draws its arguments from these.
 const std::vector<std::string> kInts = {"0",  "1",   "2",   "3", "5",    "29",         "-1",
                                         "30", "200", "1e3", "x", "0x10", "99999999999"};
+// Numbers at and past the limits of the types they become: ints, floats, frame counts.
+const std::vector<std::string> kExtremeInts = {
+    "2147483647", "-2147483648", "2147483646",  "-2147483647",         "2147483648",          "-2147483649",
+    "4294967296", "1000000000",  "-1000000000", "9223372036854775807", "-9223372036854775809"};
 const std::vector<std::string> kFloats = {"0",   "0.5",  "1",    "2.5",   "-1",
                                           "nan", "-inf", "1e39", "1e-30", "abc"};
+const std::vector<std::string> kExtremeFloats = {"inf",    "-nan",    "NaN",        "1e308",       "-1e308",
+                                                 "3.4e38", "-3.4e38", "3.5e38",     "1e10",        "-1e30",
+                                                 "1e-45",  "-0",      "2147483648", "-2147483904", "1e20"};
 const std::vector<std::string> kTexts = {"",           "Ada",   "two words", "\xEF\xBB\xBF",       "%s%n%x",
                                          "Zo\xC3\xAB", "#hash", "\t",        std::string(300, 'w')};
 const std::vector<std::string> kKeys = {
     "Mode",     "LevelID",     "LevelIDTIME", "CarID",    "Tcoins",   "Coins",
     "controll", "Quality",     "SoundVol",    "FirstRun", "LevelNum", "LevelNumTM",
     "Level3",   "CarMinutes3", "isads",       "name",     ""};
+// The stored numbers the game does arithmetic with: rewards, statistics, clocks, indices.
+const std::vector<std::string> kIntKeys = {
+    "Tcoins",   "Coins",    "LevelID", "LevelIDTIME", "LevelNum", "LevelNumTM",        "Level0",
+    "Level29",  "CarID",    "Damage",  "energy",      "Distance", "TravelledDistance", "Quality",
+    "controll", "btnindex", "Mode"};
+const std::vector<std::string> kFloatKeys = {"TimeSpend",   "SoundVol",     "CarMinutes0",
+                                             "CarSeconds0", "CarMinutes29", "CarSeconds29"};
+// What a level does with those numbers: its clock, its rewards, its damage and its ending.
+const std::vector<std::string> kLevelOperations = {"ParkingDestination.showBonus",
+                                                   "ParkingDestination.StarBonus",
+                                                   "ParkingDestination.LevelComptBonus",
+                                                   "ParkingDestination.ReadBestTime",
+                                                   "ParkingDestination.ReadCurrentTIme",
+                                                   "ParkingDestination.TimeDown",
+                                                   "ParkingDestination.TimeUp",
+                                                   "ParkingDestination.showLevelComptAchievment",
+                                                   "LevelManager.NextLev",
+                                                   "LevelManager.RetryLev",
+                                                   "LevelManager.LevFailedShow",
+                                                   "LevelManager.showCrashes",
+                                                   "LevelManager.CanCollids",
+                                                   "LevelManager.startEngineButton"};
 const std::vector<std::string> kKeyNames = {"escape", "space", "up", "down", "left", "right",
                                             "e",      "b",     "p",  "F13",  ""};
 
@@ -44,6 +73,21 @@ public:
     }
 
     size_t members() const { return operations_.size() + fields_.size(); }
+
+    /// A level played from a store holding numbers at the limits: a few of them set, a level scene started,
+    /// then the level's own operations, its fields set to such numbers, time passing and random lines.
+    std::string extremeScript(int lines) {
+        std::string text;
+        for (size_t i = 0, n = 1 + below(3); i < n; ++i) {
+            text += below(3) == 0 ? "pref set float " + pick(kFloatKeys) + " " + pick(kExtremeFloats)
+                                  : "pref set int " + pick(kIntKeys) + " " + pick(kExtremeInts);
+            text += "\n";
+        }
+        text += "pref set int Mode " + pick({"1", "2"}) + "\nscene " + pick({"1", "2", "3", "4", "5", "6"}) +
+                "\ncall LevelManager.startEngineButton\n";
+        for (int i = 0; i < lines; ++i) text += extremeLine() + "\n";
+        return text;
+    }
 
     std::string script(engine::Engine& engine, int lines) {
         objects_.clear();
@@ -88,10 +132,10 @@ private:
             case 13:
                 return "key " + pick({"down", "up", "sideways"}) + " " + pick(kKeyNames);
             case 14:
-                return "touch " + pick({"down", "move", "up"}) + " " + pick(kInts) + optional(pick(kFloats)) +
-                       optional(pick(kFloats));
+                return "touch " + pick({"down", "move", "up"}) + " " + pick(kInts) + optional(anyFloat()) +
+                       optional(anyFloat());
             case 15:
-                return "tilt " + pick(kFloats) + " " + pick(kFloats) + " " + pick(kFloats);
+                return "tilt " + anyFloat() + " " + anyFloat() + " " + anyFloat();
             case 16:
                 return pick(
                     {"log", "timescale?", "reach none", "reach lan", "reach wifi", "# a comment", ""});
@@ -105,16 +149,34 @@ private:
         }
     }
 
+    std::string extremeLine() {
+        switch (below(6)) {
+            case 0:
+            case 1:
+                return "call " + pick(kLevelOperations);
+            case 2:
+                return "set " + pick(fields_) + " " + pick(below(2) == 0 ? kExtremeInts : kExtremeFloats);
+            case 3:
+                return pick({"frames ", "seconds ", "autopilot "}) +
+                       pick(below(2) == 0 ? kExtremeInts : kExtremeFloats);
+            case 4:
+                return "pref set int " + pick(kIntKeys) + " " + pick(kExtremeInts);
+            default:
+                return line();
+        }
+    }
+
     std::string anyValue() {
         switch (below(3)) {
             case 0:
-                return pick(kInts);
+                return pick(below(3) == 0 ? kExtremeInts : kInts);
             case 1:
-                return pick(kFloats);
+                return anyFloat();
             default:
                 return pick(kTexts);
         }
     }
+    const std::string& anyFloat() { return pick(below(3) == 0 ? kExtremeFloats : kFloats); }
     std::string objectName() {
         if (objects_.empty() || below(6) == 0) return pick(kTexts);
         return pick(objects_);
@@ -165,6 +227,34 @@ std::string linesAfter(const std::string& script, int line) {
     return at == std::string::npos ? "" : script.substr(at);
 }
 
+/// Runs fuzzed scripts in one game after another; a quit ends a game and the rest of its script gets a new
+/// one.
+class FuzzRun {
+public:
+    /// Runs every line of `script`: a refused line ends a run, and the lines after it run on.
+    void play(std::string script) {
+        while (!script.empty()) {
+            if (game_->driver().quitRequested()) {
+                game_.reset();
+                game_ = std::make_unique<testkit::ScriptSession>();
+            }
+            const testkit::ScriptSession::Result result = game_->runScript(script);
+            ASSERT_TRUE(result.exitCode == 0 || result.exitCode == 2) << script;
+            ASSERT_EQ(result.err.find("unexpected failure"), std::string::npos) << result.err << "in:\n"
+                                                                                << script;
+            if (result.exitCode == 0) return;
+            ++refused;
+            script = linesAfter(script, std::stoi(result.err.substr(std::string("error: line ").size())));
+        }
+    }
+    engine::Engine& engine() { return game_->engine(); }
+
+    int refused = 0;
+
+private:
+    std::unique_ptr<testkit::ScriptSession> game_ = std::make_unique<testkit::ScriptSession>();
+};
+
 // Any crash or sanitizer report ends the program; a line the game fails on (not one the driver refuses)
 // and a hang fail the test.
 TEST(ScriptFuzzTest, MixedValidAndInvalidScriptsNeverCrashHangOrFailUnexpectedly) {
@@ -173,28 +263,24 @@ TEST(ScriptFuzzTest, MixedValidAndInvalidScriptsNeverCrashHangOrFailUnexpectedly
     Watchdog watchdog(std::chrono::seconds(600));
     ScriptFuzzer fuzzer(20261223);
     ASSERT_GT(fuzzer.members(), 100u) << "the registry lists too few members: are the game's classes linked?";
-    auto game = std::make_unique<testkit::ScriptSession>();
-    int refused = 0;
-    for (int i = 0; i < kScripts; ++i) {
-        std::string script = fuzzer.script(game->engine(), kLinesPerScript);
-        // A refused line ends a run; the lines after it run on, so every line of the script is carried out.
-        while (!script.empty()) {
-            // A quit (the exit prompt's yes, or the script's own) ends a session: the rest gets a new one.
-            if (game->driver().quitRequested()) {
-                game.reset();  // engines nest: the old one goes before the next is made
-                game = std::make_unique<testkit::ScriptSession>();
-            }
-            const testkit::ScriptSession::Result result = game->runScript(script);
-            ASSERT_TRUE(result.exitCode == 0 || result.exitCode == 2) << script;
-            ASSERT_EQ(result.err.find("unexpected failure"), std::string::npos) << result.err << "in:\n"
-                                                                                << script;
-            if (result.exitCode == 0) break;
-            ++refused;
-            script = linesAfter(script, std::stoi(result.err.substr(std::string("error: line ").size())));
-        }
-    }
+    FuzzRun run;
+    for (int i = 0; i < kScripts && !HasFatalFailure(); ++i)
+        run.play(fuzzer.script(run.engine(), kLinesPerScript));
     std::printf("fuzzed %d scripts of %d lines over %zu operations and fields; %d lines were refused\n",
-                kScripts, kLinesPerScript, fuzzer.members(), refused);
+                kScripts, kLinesPerScript, fuzzer.members(), run.refused);
+}
+
+// Numbers at the limits of their types, in the store and in scripts, while a level plays: every sum, product
+// and conversion they reach saturates or is refused, which the sanitizer build checks.
+TEST(ScriptFuzzTest, NumbersAtTheLimitsNeverReachUndefinedBehaviour) {
+    constexpr int kScripts = 1500;
+    constexpr int kLinesPerScript = 10;
+    Watchdog watchdog(std::chrono::seconds(600));
+    ScriptFuzzer fuzzer(20261224);
+    FuzzRun run;
+    for (int i = 0; i < kScripts && !HasFatalFailure(); ++i) run.play(fuzzer.extremeScript(kLinesPerScript));
+    std::printf("fuzzed %d level scripts of numbers at the limits; %d lines were refused\n", kScripts,
+                run.refused);
 }
 
 }  // namespace

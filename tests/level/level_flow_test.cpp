@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <set>
 
 #include "platform/engine/device.h"
@@ -260,6 +261,13 @@ TEST_F(LevelTest, EverySecondRetryWithoutTheCompletePanelCallsChartboost) {
     EXPECT_EQ(getInt(keys::ads), 2);
     stepFrames(1);
     EXPECT_EQ(getInt(keys::ads), 0) << "the level controller resets it on its next frame";
+}
+
+TEST_F(LevelTest, ARetryCounterAtTheIntLimitCallsChartboostAndStartsAgain) {
+    LevelManager::counter(engine) = std::numeric_limits<int>::max();
+    load().manager->RetryLev();
+    EXPECT_TRUE(log.contains("chartboost"));
+    EXPECT_EQ(LevelManager::counter(engine), 0);
 }
 
 TEST_F(LevelTest, EverySecondPauseRetryCallsChartboost) {

@@ -1,6 +1,13 @@
+#include <algorithm>
+#include <cmath>
+
 #include "game/menu/car_select.h"
 #include "game/menu/change_materials.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/device.h"
 #include "platform/engine/mesh_renderer.h"
+#include "platform/vehicle/vehicle_look.h"
+#include "platform/vehicle/vehicle_tuning.h"
 #include "tests/menu/menu_fixture.h"
 
 namespace {
@@ -62,6 +69,41 @@ TEST_F(VehicleListTest, NextAndPreviousStopAtTheEndsButStillChooseAndReplaceTheM
         const bool owned = prefs->getInt(keys::Car(c.lands)) == 3;
         EXPECT_EQ(text("CarValue"),
                   owned ? std::string("OWNED") : std::to_string(list().Values[static_cast<size_t>(c.lands)]));
+    }
+}
+
+// The list's camera shows each vehicle whole and large, a bus or a truck as well as a car, at every window
+// shape: every corner of the shown body lies inside the view, and the body spans a good part of it.
+TEST_F(VehicleListTest, TheCameraShowsEachVehicleWholeAtEveryWindowShape) {
+    struct Shape {
+        const char* name;
+        int width, height;
+    } shapes[] = {{"16:9", 1280, 720}, {"4:3", 1024, 768}};
+    for (const Shape& shape : shapes) {
+        engine.device().setScreenSize(shape.width, shape.height);
+        for (int id = 0; id < vehicle::kBodyStyleCount; ++id) {
+            SCOPED_TRACE(std::string(shape.name) + " vehicle " + std::to_string(id));
+            openList(id);
+            stepFrames(120);
+            const engine::GameObject& camera = object("ListCamera");
+            const float halfHeight = std::tan(camera.getComponent<engine::Camera>()->fieldOfView / 2 * 3.14159265f / 180);
+            const float halfWidth = halfHeight * shape.width / shape.height;
+            const auto tuning = vehicle::VehicleTuning::forKind(vehicle::kindOf(static_cast<vehicle::BodyStyle>(id)));
+            const engine::Transform& shown = list().tempG->transform();
+            float low = 1, high = -1;
+            for (int corner = 0; corner < 8; ++corner) {
+                const engine::Vec3 local{(corner & 1 ? 0.5f : -0.5f) * tuning.bodySize.x,
+                                         corner & 2 ? tuning.bodyClearance + tuning.bodySize.y : 0,
+                                         (corner & 4 ? 0.5f : -0.5f) * tuning.bodySize.z};
+                const engine::Vec3 seen = camera.transform().inverseTransformPoint(shown.transformPoint(local));
+                ASSERT_GT(seen.z, 0) << "corner " << corner << " behind the camera";
+                EXPECT_LT(std::abs(seen.x / seen.z), 0.9f * halfWidth) << "corner " << corner;
+                EXPECT_LT(std::abs(seen.y / seen.z), 0.9f * halfHeight) << "corner " << corner;
+                low = std::min(low, seen.y / seen.z);
+                high = std::max(high, seen.y / seen.z);
+            }
+            EXPECT_GT((high - low) / (2 * halfHeight), 0.25f) << "the vehicle looks small";
+        }
     }
 }
 

@@ -116,6 +116,50 @@ TEST(LevelData, DamagedFilesAreLoggedAndTheScenesStillBuildAndPlay) {
              return j.dump();
          },
          "tracks.json: unknown prop kind 'tank'"},
+        {"levels.json",
+         [](json j) {
+             // Stacked on one spot, the costliest way to stand for the physics.
+             j["levels"][3]["props"] = json::array();
+             for (int i = 0; i < 501; ++i)
+                 j["levels"][3]["props"].push_back({{"kind", "cone"}, {"at", {0, 0}}});
+             return j.dump();
+         },
+         "levels.json level 3: 'props' makes more than 500 objects"},
+        {"tracks.json",
+         [](json j) {
+             j["obstacles"] = json::array();
+             for (int i = 0; i < 3; ++i)
+                 j["obstacles"].push_back(
+                     {{"kind", "drum"}, {"from", {0, 0}}, {"to", {0, 0}}, {"count", 200}});
+             return j.dump();
+         },
+         "tracks.json: 'obstacles' makes more than 500 objects"},
+        {"scenery.json",
+         [](json j) {
+             for (int i = 0; i < 5; ++i)
+                 j["scenes"][1]["scenery"].push_back({{"kind", "tree"}, {"count", 500}});
+             return j.dump();
+         },
+         "scenery.json: scene 2: 'scenery' spreads more than 2000 objects"},
+        {"levels.json",
+         [](json j) {
+             j["levels"][3]["props"].push_back(
+                 {{"kind", "cone"}, {"from", {0, 0}}, {"to", {5, 0}}, {"count", 1e30}});
+             return j.dump();
+         },
+         "levels.json level 3: 'count' is not within 1..200"},
+        {"scenery.json",
+         [](json j) {
+             j["scenes"][0]["scenery"][0]["seed"] = -13;
+             return j.dump();
+         },
+         "scenery.json: scene 1: 'seed' is not within 0..4294967295"},
+        {"scenery.json",
+         [](json j) {
+             j["scenes"][4]["scenery"][0]["count"] = 3e38;
+             return j.dump();
+         },
+         "scenery.json: scene 5: 'count' is not within 0..500"},
         {"scenery.json", [](json) { return std::string("[]"); }, "scenery.json: missing 'scenes'"},
         {"scenery.json",
          [](json j) {
@@ -139,11 +183,12 @@ TEST(LevelData, DamagedFilesAreLoggedAndTheScenesStillBuildAndPlay) {
 TEST(LevelData, TheShippedScenesPaintTheirGroundsWithKnownPatterns) {
     std::vector<levels::SceneLook> looks;
     ASSERT_TRUE(levels::readSceneryFile(kShipped / "scenery.json", looks));
-    const std::vector<engine::Pattern> grounds = {engine::Pattern::Grass, engine::Pattern::Grass,
-                                                  engine::Pattern::Sand,  engine::Pattern::Snow,
+    const std::vector<engine::Pattern> grounds = {engine::Pattern::Grass,    engine::Pattern::Grass,
+                                                  engine::Pattern::Sand,     engine::Pattern::Snow,
                                                   engine::Pattern::Concrete, engine::Pattern::Concrete};
     ASSERT_EQ(looks.size(), grounds.size());
-    for (size_t i = 0; i < looks.size(); ++i) EXPECT_EQ(looks[i].groundPattern, grounds[i]) << "scene " << i + 1;
+    for (size_t i = 0; i < looks.size(); ++i)
+        EXPECT_EQ(looks[i].groundPattern, grounds[i]) << "scene " << i + 1;
 }
 
 TEST(LevelData, ALevelFileThatIsAFolderGivesPlayableStandIns) {

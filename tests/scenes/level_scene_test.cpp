@@ -250,6 +250,24 @@ TEST(LevelScene, FreeModeStartsAtTheStandAndItsGatewayLeadsOn) {
     EXPECT_EQ(s.run("frames 5\nscene?\n"), "scene 5\n");
 }
 
+TEST(LevelScene, TheClockAndTheCollisionLimitShowOnlyWhereALevelCountsThem) {
+    struct Case {
+        int mode;
+        bool shown;
+        const char* stage;
+    } cases[] = {{game::NormalMode, true, "STAGE - 01"}, {game::TimeMode, true, "STAGE - 01"},
+                 {game::FreeMode, false, "FREE MODE"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        scenetest::LevelSession s;
+        s.startLevel(1, c.mode, 0, 0);
+        s.run("frames 1\n");
+        EXPECT_EQ(active(s, "TimerText"), c.shown);
+        EXPECT_EQ(active(s, "CollisionText"), c.shown);
+        EXPECT_EQ(s.run("text StageText\n"), std::string("text StageText ") + c.stage + "\n");
+    }
+}
+
 /// The object names in the first column of the level scenes' table in docs/automation.md.
 std::vector<std::string> documentedNames() {
     std::ifstream doc(std::filesystem::path(PARKING_ASSET_DIR) / ".." / "docs" / "automation.md");

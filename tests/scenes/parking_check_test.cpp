@@ -37,6 +37,7 @@ protected:
     }
 
     bool completed() { return s.run("active LevelCompletePanel\n") == "active LevelCompletePanel yes\n"; }
+    bool markerShown() { return s.run("active Finish01\n") == "active Finish01 yes\n"; }
     engine::Color lines() const { return goal->bayLines->color; }
 
     scenetest::LevelSession s{1.0f / 60.0f};
@@ -53,11 +54,13 @@ TEST_F(ParkingCheck, ANoseInTouchDoesNotComplete) {
     EXPECT_FALSE(completed());
     EXPECT_EQ(lines().g, 0.92156863f) << "yellow while partly in";
     EXPECT_EQ(lines().b, 0.015686275f);
+    EXPECT_FALSE(markerShown()) << "the marker above the bay gives way to the lines";
 }
 
 TEST_F(ParkingCheck, DrivingThroughAt35KmhDoesNotComplete) {
     place(kBayMouth + 15.0f, 35.0f);
     EXPECT_EQ(goal->bayFit(), BayFit::Out);
+    EXPECT_TRUE(markerShown());
     bool wasIn = false, greenWhileIn = false;
     // Held at 35 km/h until the whole car is out beyond the bay.
     while (car->transform().position().x > kBayMiddle - 3.75f - car->tuning.bodySize.z) {
@@ -73,6 +76,7 @@ TEST_F(ParkingCheck, DrivingThroughAt35KmhDoesNotComplete) {
     EXPECT_TRUE(greenWhileIn);
     EXPECT_EQ(goal->bayFit(), BayFit::Out);
     EXPECT_EQ(lines().r, 0.95f) << "white again once out";
+    EXPECT_TRUE(markerShown()) << "the marker shows the way back in";
 }
 
 TEST_F(ParkingCheck, StoppingWhollyInsideCompletesAfterAMoment) {

@@ -72,15 +72,17 @@ TEST_F(LocalServicesTest, TheFailSwitchKeepsThePlayerSignedOut) {
     client().setSignInFails(true);
     EXPECT_EQ(outcome([this](services::Done done) { client().authenticate(done); }), false);
     EXPECT_FALSE(client().authenticated());
-    EXPECT_EQ(outcome([this](services::Done done) { client().reportProgress("CgkIaaaaaaaaEAIQAQ", 100, done); }),
-              false);
+    EXPECT_EQ(
+        outcome([this](services::Done done) { client().reportProgress("CgkIaaaaaaaaEAIQAQ", 100, done); }),
+        false);
     EXPECT_EQ(client().storedProgress("CgkIaaaaaaaaEAIQAQ"), 0.0);
 }
 
 TEST_F(LocalServicesTest, KeepsReportedProgressUnderItsOwnKeys) {
     outcome([this](services::Done done) { client().authenticate(done); });
-    EXPECT_EQ(outcome([this](services::Done done) { client().reportProgress("CgkIaaaaaaaaEAIQAg", 100, done); }),
-              true);
+    EXPECT_EQ(
+        outcome([this](services::Done done) { client().reportProgress("CgkIaaaaaaaaEAIQAg", 100, done); }),
+        true);
     EXPECT_FLOAT_EQ(prefs->getFloat("services.achievement.CgkIaaaaaaaaEAIQAg"), 100.0f);
     client().reportProgress("CgkIaaaaaaaaEAIQAg", 40, nullptr);
     EXPECT_EQ(client().storedProgress("CgkIaaaaaaaaEAIQAg"), 100.0) << "progress never goes back";
