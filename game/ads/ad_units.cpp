@@ -7,15 +7,15 @@
 namespace game {
 
 UnitChoice admobInterstitialUnits(const ServerDataManager& ids) {
-    return {ids.AdmobIntId1, ids.AdmobIntId2, ids.AdmobIntId3, ids.AdmobIntId4, ids.AdmobIntId5};
+    return {&ids.AdmobIntId1, &ids.AdmobIntId2, &ids.AdmobIntId3, &ids.AdmobIntId4, &ids.AdmobIntId5};
 }
 
 UnitChoice adxInterstitialUnits(const ServerDataManager& ids) {
-    return {ids.AdxInt1, ids.AdxInt2, ids.AdxInt3, ids.AdxInt4, ids.AdxInt5};
+    return {&ids.AdxInt1, &ids.AdxInt2, &ids.AdxInt3, &ids.AdxInt4, &ids.AdxInt5};
 }
 
 UnitChoice adxVideoUnits(const ServerDataManager& ids) {
-    return {ids.Adxvdo1, ids.Adxvdo2, ids.Adxvdo3, ids.Adxvdo4, ids.Adxvdo5};
+    return {&ids.Adxvdo1, &ids.Adxvdo2, &ids.Adxvdo3, &ids.Adxvdo4, &ids.Adxvdo5};
 }
 
 // The engine's one generator: a generator made afresh with its default seed for every request would draw the
@@ -23,8 +23,8 @@ UnitChoice adxVideoUnits(const ServerDataManager& ids) {
 std::string drawnUnit(engine::Engine& engine, UnitList units) {
     ServerDataManager* ids = ServerDataManager::Instance(engine).get();
     if (!ids) return {};
-    UnitChoice choice = units(*ids);
-    return choice[static_cast<size_t>(engine::random::range(0, static_cast<int>(choice.size())))];
+    const UnitChoice choice = units(*ids);
+    return *choice[static_cast<size_t>(engine::random::range(0, static_cast<int>(choice.size())))];
 }
 
 std::string unitOf(engine::Engine& engine, UnitField field) {

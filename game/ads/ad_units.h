@@ -11,8 +11,8 @@ class Engine;
 
 namespace game {
 
-/// Five ad units a wrapper draws one from per request.
-using UnitChoice = std::array<std::string, 5>;
+/// Five ad units a wrapper draws one from per request (the identity object's own fields).
+using UnitChoice = std::array<const std::string*, 5>;
 
 // The identifier lists of the wrappers, read from ServerDataManager.Instance at each request.
 UnitChoice admobInterstitialUnits(const ServerDataManager& ids);

@@ -208,7 +208,8 @@ void buildComplete(LevelHud& hud, GameObject* canvas, int mode) {
 }
 
 void buildFailed(LevelHud& hud, GameObject* canvas) {
-    GameObject* box = panel("LevelFailedPanel", "FailedBox", canvas, {600, 400}, "LEVEL FAILED");
+    // Taller than the other panels: the two offers sit between the message and the round buttons.
+    GameObject* box = panel("LevelFailedPanel", "FailedBox", canvas, {600, 470}, "LEVEL FAILED");
     hud.failed.root = box->parent();
     auto* reason = box->parent()->addComponent<FailureReason>();
     reason->reasonTxt =
@@ -218,9 +219,9 @@ void buildFailed(LevelHud& hud, GameObject* canvas) {
     hud.failed.home = ui::button("FailedHomeButton", box, {{0.5f, 0}, {-90, 40}, {110, 110}}, sprites::home);
     hud.failed.retry =
         ui::button("FailedRetryButton", box, {{0.5f, 0}, {90, 40}, {110, 110}}, sprites::retry);
-    hud.failed.continueOffer = ui::button("ContinueOfferButton", box, {{0.5f, 0}, {-140, 172}, {260, 64}},
+    hud.failed.continueOffer = ui::button("ContinueOfferButton", box, {{0.5f, 0}, {-140, 172}, {260, 60}},
                                           sprites::button, "CONTINUE - AD", {}, kOffer);
-    hud.failed.skipOffer = ui::button("SkipLevelOfferButton", box, {{0.5f, 0}, {140, 172}, {260, 64}},
+    hud.failed.skipOffer = ui::button("SkipLevelOfferButton", box, {{0.5f, 0}, {140, 172}, {260, 60}},
                                       sprites::button, "SKIP LEVEL - AD", {}, kOffer);
 }
 

@@ -16,6 +16,8 @@ namespace ui = engine::ui;
 // up would cover the menu for the rest of the run.
 void buildSplash(GameObject* canvas) {
     GameObject* splash = menu_ui::page("SplashScreen", canvas, true);
+    // Over the home page, whose title and buttons must not show through.
+    splash->getComponent<engine::Image>()->color = {0.04f, 0.06f, 0.11f, 0.98f};
     auto* promp = splash->addComponent<StartPromp>();
     promp->splashScreen = splash;
     auto* offers = splash->addComponent<UnityAdsExample>();

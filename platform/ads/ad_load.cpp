@@ -23,7 +23,6 @@ AdLoad::AdLoad(std::string serverAddress, std::string network, std::string unit,
     ad_.network = std::move(network);
     ad_.unit = std::move(unit);
     ad_.format = format;
-    start();
 }
 
 void AdLoad::start() {
@@ -34,24 +33,25 @@ void AdLoad::start() {
     form.addField("unit", ad_.unit);
     form.addField("device", device_);
     if (ad_.format != AdFormat::ServerChosen) form.addField("format", formatName(ad_.format));
-    // Sent at the frame's end, with the other loads asked for in the frame: a show request that passes
-    // every wrapper of a chain stays cheap for the screen that made it.
     request_ = web::WebRequest::post(server_ + "/ads/request", form);
+    request_->send();
 }
 
 void AdLoad::cancel() {
     if (finished()) return;
+    started_ = true;
     state_ = State::Cancelled;
     request_.reset();
 }
 
+// The request is made at the frame's end, with the other loads asked for in the frame: a show request that
+// passes every wrapper of a chain stays cheap for the screen that made it.
 void AdLoad::poll() {
-    if (finished() || !request_) return;
-    if (!sent_) {
-        sent_ = true;
-        request_->send();
+    if (!started_) {
+        started_ = true;
+        start();
     }
-    if (!request_->isDone()) return;
+    if (finished() || !request_ || !request_->isDone()) return;
     if (request_->isNetworkError()) return fail(request_->error());
     if (request_->isHttpError())
         return fail("ad service answered " + std::to_string(request_->responseCode()));

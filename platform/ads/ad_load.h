@@ -40,7 +40,7 @@ private:
     LoadedAd ad_;
     std::string error_;
     std::optional<web::WebRequest> request_;
-    bool sent_ = false;
+    bool started_ = false;
 };
 
 /// The kind names the ad service uses.

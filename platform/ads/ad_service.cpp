@@ -1,5 +1,7 @@
 #include "platform/ads/ad_service.h"
 
+#include <algorithm>
+
 #include "platform/engine/device.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
@@ -27,6 +29,11 @@ void AdService::report(const LoadedAd& ad, std::string event, std::function<void
                          event + " of " + ad.network + " ad " + std::to_string(ad.adId), std::move(done)};
     report.request.send();
     reports_.push_back(std::move(report));
+}
+
+void AdService::addTestDevice(const std::string& id) {
+    if (std::find(testDevices_.begin(), testDevices_.end(), id) == testDevices_.end())
+        testDevices_.push_back(id);
 }
 
 AdOverlay& AdService::overlay() {

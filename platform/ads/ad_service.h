@@ -39,7 +39,7 @@ public:
     size_t inFlight() const { return loads_.size() + reports_.size(); }
 
     /// Devices whose requests a network treats as tests (the Audience Network client registers them).
-    void addTestDevice(std::string id) { testDevices_.push_back(std::move(id)); }
+    void addTestDevice(const std::string& id);
     const std::vector<std::string>& testDevices() const { return testDevices_; }
 
     /// The overlay ads show in, made on first use.

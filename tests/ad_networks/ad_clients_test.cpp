@@ -272,6 +272,7 @@ TEST_F(AdClientTest, AnEmptyUnityPlacementIsNotAskedForAgainAtOnce) {
 TEST_F(AdClientTest, TestDevicesMustHaveTheNetworksShape) {
     audience::addTestDevice(engine, "3f2b1c4d-5e6f-4a7b-8c9d-0e1f2a3b4c5d");
     audience::addTestDevice(engine, "not-a-device");
+    audience::addTestDevice(engine, "3f2b1c4d-5e6f-4a7b-8c9d-0e1f2a3b4c5d");
     EXPECT_EQ(adService(engine).testDevices(),
               std::vector<std::string>{"3f2b1c4d-5e6f-4a7b-8c9d-0e1f2a3b4c5d"});
     EXPECT_TRUE(log.contains("\"not-a-device\" is not an 8-4-4-4-12 identifier"));

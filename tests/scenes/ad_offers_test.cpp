@@ -112,6 +112,28 @@ TEST_F(AdOffersTest, SkipRaisesTheUnlockCounterOnlyForTheNewestLevelAndMovesOn) 
     }
 }
 
+TEST_F(AdOffersTest, OnlyAFinishedShowPaysAndTheStoredOfferDecides) {
+    struct Case {
+        int result, offer, paid;
+        const char* line;
+    };
+    const Case cases[] = {{0, 0, 0, "The ad failed to be shown."},
+                          {1, 0, 0, "The ad was skipped before reaching the end."},
+                          {3, 0, 0, nullptr},
+                          {2, 7, 0, nullptr},
+                          {2, 0, 200, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.result) + " for offer " + std::to_string(c.offer));
+        setPref("btnindex", c.offer);
+        const int coins = pref("Tcoins");
+        game.run("log\n");
+        const std::string lines =
+            game.run("call UnityAdsExample.HandleShowResult " + std::to_string(c.result) + "\nlog\n");
+        EXPECT_EQ(pref("Tcoins"), coins + c.paid);
+        if (c.line) EXPECT_NE(lines.find(c.line), std::string::npos) << lines;
+    }
+}
+
 TEST_F(AdOffersTest, NoAdsSilencesChartboostAndTheFreeCashRequest) {
     waitForVideo();
     setPref("NoAds", 1);
