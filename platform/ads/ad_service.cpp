@@ -55,8 +55,13 @@ void AdService::finishLoads() {
         if (pending.load->state() != AdLoad::State::Cancelled) finished.push_back(std::move(pending));
         return true;
     });
-    for (PendingLoad& pending : finished)
-        if (pending.done) pending.done(*pending.load);
+    for (PendingLoad& pending : finished) {
+        const AdLoad& load = *pending.load;
+        // Without a server no ad can load, as when offline; that needs no line per load.
+        if (load.state() == AdLoad::State::Failed && !server_.empty())
+            engine::log("Ad load failed: " + load.ad().network + " " + load.ad().unit + ": " + load.error());
+        if (pending.done) pending.done(load);
+    }
 }
 
 void AdService::finishReports() {

@@ -30,7 +30,7 @@ public:
     const std::string& serverAddress() const { return server_; }
 
     /// Starts loading one ad; `done` runs on a later frame, never inside this call, unless the load is
-    /// cancelled first.
+    /// cancelled first. A load that fails is also logged ("Ad load failed: NETWORK UNIT: why").
     std::shared_ptr<AdLoad> load(std::string network, std::string unit, AdFormat format, LoadDone done);
     /// Tells the ad service what happened to a shown ad: "impression", "click" or "complete". `done` gets
     /// whether it was recorded; a failure is also logged.

@@ -93,6 +93,7 @@ TEST_F(AdClientTest, NothingIsShownThatWasNotLoaded) {
     ad->loadAd({});
     ASSERT_TRUE(waitFor([&] { return !failure.empty(); }));
     EXPECT_EQ(failure, "no fill");
+    EXPECT_TRUE(log.contains("Ad load failed: admob ca-unit-2: no fill"));
     ad->show();
     EXPECT_EQ(shown(AdOverlay::kRoot), nullptr);
     EXPECT_TRUE(log.contains("not shown: no ad is loaded"));
