@@ -22,15 +22,20 @@ shot() {
 }
 names=()
 
-# Menu pages and overlays.
-menu='scene 0
+# Menu pages and overlays; a first start asks about ads and offers a video first, and the player says no.
+first='scene 0
 frames 30'
+menu="$first
+click ConsentNoButton
+click SplashNoButton
+frames 5"
 list="$menu
 click PlayButton
 seconds 1.5"
 modes="$list
 click SelectButton
 seconds 1"
+shot 00-first-start <<< "$first"
 shot 01-home <<< "$menu"
 shot 02-vehicle-list <<< "$list"
 shot 03-list-shop <<< "$list

@@ -68,6 +68,8 @@ SCRIPT
 take choose-vehicle <<'SCRIPT'
 scene 0
 frames 5
+click ConsentNoButton
+click SplashNoButton
 click PlayButton
 seconds 2
 SCRIPT
@@ -91,6 +93,8 @@ for car in 0 1 2 3 4 5; do
     {
         echo "scene 0"
         echo "frames 5"
+        echo "click ConsentNoButton"
+        echo "click SplashNoButton"
         echo "click PlayButton"
         echo "seconds 1"
         for ((i = 0; i < car; i++)); do
@@ -122,6 +126,8 @@ sheet vehicles-driving
 take garage <<'SCRIPT'
 scene 0
 frames 5
+click ConsentNoButton
+click SplashNoButton
 click GarageButton
 seconds 2
 SCRIPT

@@ -103,7 +103,8 @@ void buildStartRitual(LevelHud& hud, GameObject* canvas) {
     d.engineStartAnim = attentionPulse(d.engineStart->gameObject());
     d.seatBelt = ui::button("SeatBeltButton", canvas, {{0, 1}, {172, -262}, {130, 130}}, sprites::seatBelt);
     d.seatBeltAnim = attentionPulse(d.seatBelt->gameObject());
-    d.help1 = hint("help1", canvas, "< START THE ENGINE");
+    // The hints sit beside the belt: the engine's says which comes first rather than pointing at the belt.
+    d.help1 = hint("help1", canvas, "START THE ENGINE FIRST");
     d.help2 = hint("help2", canvas, "< FASTEN THE SEAT BELT");
     d.help2->setActive(false);
 }

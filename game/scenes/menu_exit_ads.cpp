@@ -32,8 +32,8 @@ std::string wrapped(const std::string& value) {
 
 void buildExitAds(const std::array<engine::Image*, Exit_Ads::kPromotions>& pictures) {
     engine::GameObject::create(std::string(Sprite_Saver::typeName))->addComponent<Sprite_Saver>();
-    const OnlineSettings& online = context(engine::Engine::current()).online;
     auto* exitAds = engine::GameObject::create(std::string(Exit_Ads::typeName))->addComponent<Exit_Ads>();
+    const OnlineSettings& online = context(exitAds->engine()).online;
     exitAds->phpURLUserData = serviceUrl(online.serverUrl, "/promo/userdata");
     exitAds->UrlGetCampaign = serviceUrl(online.serverUrl, "/promo/campaign");
     exitAds->UrlGetClickCount = serviceUrl(online.serverUrl, "/promo/click");

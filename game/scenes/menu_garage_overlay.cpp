@@ -1,6 +1,7 @@
 #include "game/menu/change_materials.h"
 #include "game/menu/garage_camera.h"
 #include "game/rules/prices.h"
+#include "game/scenes/garage_home_station.h"
 #include "game/scenes/menu_scene_parts.h"
 #include "game/scenes/menu_widgets.h"
 #include "platform/engine/sprites.h"
@@ -69,6 +70,7 @@ void buildGarageOverlay(GameManager& menu, GameObject* canvas, const World& worl
     GarageCamera* camera = world.garageCamera;
     GameObject* garage = ui::widget("GaragePanel", canvas, {});
     ui::stretch(garage);
+    garage->addComponent<GarageHomeStation>()->camera = camera;
     garage->setActive(false);
     menu.GarageObj = garage;
     menu_ui::title("GarageTitle", garage, at(0.5f, 1, 0, -24, 400, 56), "GARAGE");

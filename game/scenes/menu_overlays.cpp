@@ -16,7 +16,7 @@ namespace ui = engine::ui;
 
 void buildCashStore(GameManager& menu, GameObject* canvas) {
     GameManager* m = &menu;
-    GameObject* store = menu_ui::dialog("CashStorePanel", canvas, 640, 400);
+    GameObject* store = menu_ui::dialog("CashStorePanel", canvas, 640, 340);
     menu.cashStoreObj = store;
     // The store pays into the cash balance ("$"), the one the garage spends.
     menu_ui::title("CashStoreTitle", store, at(0.5f, 1, 0, -30, 500, 50), "GET CASH");
@@ -24,15 +24,17 @@ void buildCashStore(GameManager& menu, GameObject* canvas) {
     // Free cash is offer 0: the offer is recorded, then a watched video pays it.
     auto* offers = GameObject::create("RewardOffers")->addComponent<UnityAdsExample>();
     auto* caller = offers->gameObject().addComponent<AdsCaller>();
-    menu_ui::action(
-        "FreeCoinsButton", store, at(0.5f, 0.35f, -150, 0, 260, 90), "WATCH VIDEO",
+    engine::Button* watch = menu_ui::action(
+        "FreeCoinsButton", store, at(0.5f, 0.22f, -150, 0, 260, 90), "WATCH VIDEO",
         [offers] {
             offers->buttonIndexShow(0);
             offers->FreeCashMenu();
         },
         menu_ui::palette::gold);
-    menu_ui::action("OfferAdButton", store, at(0.5f, 0.35f, 150, 0, 260, 90), "SPECIAL OFFER",
-                    [caller] { caller->IntAdsShow(); });
+    engine::Button* special = menu_ui::action("OfferAdButton", store, at(0.5f, 0.22f, 150, 0, 260, 90),
+                                              "SPECIAL OFFER", [caller] { caller->IntAdsShow(); });
+    // Both captions on one line with room about them, the longer one setting the size.
+    for (engine::Button* offer : {watch, special}) menu_ui::captionOf(*offer)->fontSize = 28;
     menu_ui::icon("CashStoreCloseButton", store, at(1, 1, -12, -12, 60, 60), sprites::close,
                   [m] { m->CashStoreHide(); });
     menu.cashStoreAnim = menu_ui::popIn(store);
@@ -42,7 +44,7 @@ void buildCashStore(GameManager& menu, GameObject* canvas) {
 void schemeButton(GameObject* panel, std::string name, std::string caption, float x,
                   void (SoundManager::*choose)(), SoundManager* settings, SoundManager::ObjectRef& on,
                   SoundManager::ObjectRef& off) {
-    const menu_ui::Place place = at(0.5f, 0.55f, x, 0, 220, 80);
+    const menu_ui::Place place = at(0.5f, 0.5f, x, 0, 220, 80);
     on = &menu_ui::action(
               name + "ON", panel, place, caption, [settings, choose] { (settings->*choose)(); },
               menu_ui::palette::confirm)
@@ -55,12 +57,12 @@ void schemeButton(GameObject* panel, std::string name, std::string caption, floa
 
 void buildSettings(GameManager& menu, GameObject* canvas) {
     GameManager* m = &menu;
-    GameObject* panel = menu_ui::dialog("SettingsPanel", canvas, 820, 520);
+    GameObject* panel = menu_ui::dialog("SettingsPanel", canvas, 820, 440);
     menu.soundMenuObj = panel;
     auto* settings = panel->addComponent<SoundManager>();
     menu_ui::title("SettingsTitle", panel, at(0.5f, 1, 0, -30, 500, 50), "SETTINGS");
-    ui::text("VolumeCaption", panel, at(0.5f, 0.78f, -300, 0, 160, 36), "VOLUME", 28);
-    settings->soundvol = ui::slider("VolumeSlider", panel, at(0.5f, 0.78f, 60, 0, 480, 36), 1.0f);
+    ui::text("VolumeCaption", panel, at(0.5f, 0.74f, -300, 0, 160, 36), "VOLUME", 28);
+    settings->soundvol = ui::slider("VolumeSlider", panel, at(0.5f, 0.74f, 60, 0, 480, 36), 1.0f);
     settings->soundvol->onValueChanged.push_back([settings](float) { settings->setSoundVol(); });
     schemeButton(panel, "WheelSteer", "WHEEL", -240, &SoundManager::ControllMenuWheel, settings,
                  settings->wheelSteerON, settings->wheelSteerOFF);
@@ -81,7 +83,7 @@ void buildSettings(GameManager& menu, GameObject* canvas) {
     for (int i = 0; i < 3; ++i) {
         const int level = qualities[i].level;
         engine::Button* button = menu_ui::action(
-            qualities[i].name, panel, at(0.5f, 0.3f, 240.0f * static_cast<float>(i - 1), 0, 220, 70),
+            qualities[i].name, panel, at(0.5f, 0.15f, 240.0f * static_cast<float>(i - 1), 0, 220, 70),
             qualities[i].caption, [settings, level] { settings->SetQualityLevel(level); },
             settings->qualitycol[static_cast<size_t>(i)]);
         *qualities[i].image = button->getComponent<engine::Image>();
@@ -93,13 +95,13 @@ void buildSettings(GameManager& menu, GameObject* canvas) {
 
 void buildInfo(GameManager& menu, GameObject* canvas) {
     GameManager* m = &menu;
-    GameObject* panel = menu_ui::dialog("InfoPanel", canvas, 640, 380);
+    GameObject* panel = menu_ui::dialog("InfoPanel", canvas, 640, 320);
     menu.InfomenuObj = panel;
     menu_ui::title("InfoTitle", panel, at(0.5f, 1, 0, -30, 500, 50), "ABOUT");
-    ui::text("InfoText", panel, at(0.5f, 0.6f, 0, 0, 580, 120),
+    ui::text("InfoText", panel, at(0.5f, 0.6f, 0, 0, 580, 96),
              "Drive, avoid the obstacles and park in the marked spot.", 26);
     menu.infovrTxt =
-        ui::text("VersionText", panel, at(0.5f, 0, 0, 40, 400, 36), "", 26, menu_ui::palette::dim);
+        ui::text("VersionText", panel, at(0.5f, 0, 0, 56, 400, 36), "", 26, menu_ui::palette::dim);
     menu_ui::icon("InfoCloseButton", panel, at(1, 1, -12, -12, 60, 60), sprites::close,
                   [m] { m->InfoMenu(); });
     menu.infoMenuAnim = menu_ui::popIn(panel);
@@ -133,12 +135,12 @@ void buildExitPrompt(GameManager& menu, GameObject* canvas) {
     buildExitAds(pictures);
     ui::text("ExitQuestion", panel, at(0.5f, 0, 0, 150, 700, 44), "Do you really want to quit?", 32);
     menu_ui::action(
-        "ExitYesButton", panel, at(0.5f, 0, -150, 40, 220, 80), "YES", [m] { m->quietgame(); },
+        "ExitYesButton", panel, at(0.5f, 0, -180, 40, 220, 80), "YES", [m] { m->quietgame(); },
         menu_ui::palette::warning);
     menu_ui::action(
-        "ExitNoButton", panel, at(0.5f, 0, 150, 40, 220, 80), "NO", [m] { m->cancelMenu(); },
+        "ExitNoButton", panel, at(0.5f, 0, 80, 40, 220, 80), "NO", [m] { m->cancelMenu(); },
         menu_ui::palette::confirm);
-    menu_ui::icon("ExitMoreGamesButton", panel, at(1, 0, -20, 40, 72, 72), sprites::play,
+    menu_ui::icon("ExitMoreGamesButton", panel, at(0.5f, 0, 280, 44, 72, 72), sprites::play,
                   [m] { m->GameAds2(); });
     menu.exitAnim = menu_ui::popIn(panel);
 }

@@ -42,12 +42,12 @@ GameObject* shopPanel(GameManager& menu, GameObject* panel) {
     ui::text("ShopText", shop, at(0.5f, 0.7f, 0, 0, 520, 100),
              "Not enough COINS for this vehicle.\nEvery level you complete pays COINS.", 26);
     engine::Ref<GameObject> self(shop);
-    menu_ui::action("ShopCashStoreButton", shop, at(0.5f, 0.3f, -120, 0, 220, 70), "CASH STORE", [m, self] {
+    menu_ui::action("ShopCashStoreButton", shop, at(0.5f, 0.22f, -120, 0, 220, 70), "CASH STORE", [m, self] {
         self->setActive(false);
         m->CashStoreShow();
     });
     menu_ui::action(
-        "ShopCloseButton", shop, at(0.5f, 0.3f, 120, 0, 220, 70), "CLOSE", [self] { self->setActive(false); },
+        "ShopCloseButton", shop, at(0.5f, 0.22f, 120, 0, 220, 70), "CLOSE", [self] { self->setActive(false); },
         menu_ui::palette::dim);
     return shop;
 }

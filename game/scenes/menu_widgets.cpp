@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/scenes/dialog_backdrop.h"
 #include "platform/engine/sprites.h"
 
 namespace game::menu_ui {
@@ -20,8 +21,13 @@ engine::GameObject* page(std::string name, engine::GameObject* parent, bool show
 }
 
 engine::GameObject* dialog(std::string name, engine::GameObject* parent, float width, float height) {
+    // Made first, so that it draws under the dialog.
+    engine::Image* backdrop = ui::image(name + "Backdrop", parent, {}, engine::sprites::panel, palette::backdrop);
+    ui::stretch(&backdrop->gameObject());
+    backdrop->gameObject().setActive(false);
     engine::Image* panel = ui::image(std::move(name), parent, at(0.5f, 0.5f, 0, 0, width, height),
                                      engine::sprites::panel, palette::dialog);
+    panel->gameObject().addComponent<DialogBackdrop>()->backdrop = &backdrop->gameObject();
     panel->gameObject().setActive(false);
     return &panel->gameObject();
 }

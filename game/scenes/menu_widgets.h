@@ -13,7 +13,8 @@ using engine::ui::Place;
 /// The menu's colours.
 namespace palette {
 inline constexpr engine::Color page{0.06f, 0.09f, 0.16f, 0.72f};
-inline constexpr engine::Color dialog{0.10f, 0.14f, 0.24f, 0.96f};
+inline constexpr engine::Color dialog{0.10f, 0.14f, 0.24f, 1.0f};
+inline constexpr engine::Color backdrop{0, 0, 0, 0.55f};
 inline constexpr engine::Color action{0.16f, 0.55f, 0.95f, 1.0f};
 inline constexpr engine::Color confirm{0.20f, 0.72f, 0.35f, 1.0f};
 inline constexpr engine::Color warning{0.90f, 0.30f, 0.25f, 1.0f};
@@ -25,7 +26,8 @@ inline constexpr engine::Color dim{0.55f, 0.60f, 0.70f, 1.0f};
 Place at(float anchorX, float anchorY, float offsetX, float offsetY, float width, float height);
 /// A page over the whole screen with a translucent background, hidden unless `shown`.
 engine::GameObject* page(std::string name, engine::GameObject* parent, bool shown);
-/// A centred dialog panel of the given size, hidden.
+/// A centred dialog panel of the given size, hidden; while it shows, a backdrop ("NAMEBackdrop") dims the
+/// screen behind it and takes the clicks meant for what it covers.
 engine::GameObject* dialog(std::string name, engine::GameObject* parent, float width, float height);
 /// The largest caption size of an action button.
 inline constexpr float kLargestCaption = 40.0f;

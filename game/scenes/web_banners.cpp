@@ -23,7 +23,7 @@ engine::GameObject* buildWebBanner(engine::GameObject* parent, engine::ui::Place
     picture->setEnabled(false);
     component->picture = picture;
     component->pictureUrl =
-        serviceUrl(context(engine::Engine::current()).online.serverUrl, "/promo/creatives/pl-102.png");
+        serviceUrl(context(component->engine()).online.serverUrl, "/promo/creatives/pl-102.png");
     banner.setActive(false);
     return &banner;
 }

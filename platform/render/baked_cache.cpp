@@ -70,18 +70,23 @@ std::optional<std::vector<uint8_t>> BakedCache::read(std::string_view name, uint
     if (folder_.empty() || key == 0) return std::nullopt;
     std::ifstream in(folder_ / std::string(name), std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    std::vector<uint8_t> file(static_cast<size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+    const auto fileSize = static_cast<uint64_t>(std::max<std::streamoff>(in.tellg(), 0));
     in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(file.data()), static_cast<std::streamsize>(file.size())))
-        return std::nullopt;
-    ByteReader reader(file);
+    // The header and the trailing checksum around the bytes, read straight into their own buffer (the
+    // atlases are megabytes: no second copy of them).
     char magic[8] = {};
-    uint64_t storedKey = 0, checksum = 0;
-    std::vector<uint8_t> bytes;
-    if (!reader.get(magic) || std::memcmp(magic, kMagic, sizeof magic) != 0 || !reader.get(storedKey) ||
-        !reader.get(bytes) || !reader.get(checksum) || !reader.atEnd())
+    uint64_t storedKey = 0, size = 0, checksum = 0;
+    auto get = [&in](void* to, size_t count) {
+        return static_cast<bool>(in.read(static_cast<char*>(to), static_cast<std::streamsize>(count)));
+    };
+    if (!get(magic, sizeof magic) || std::memcmp(magic, kMagic, sizeof magic) != 0 ||
+        !get(&storedKey, sizeof storedKey) || storedKey != key || !get(&size, sizeof size) ||
+        fileSize != sizeof magic + 3 * sizeof(uint64_t) + size)
         return std::nullopt;
-    if (storedKey != key || checksum != hashBytes(bytes.data(), bytes.size(), kFnvBasis)) return std::nullopt;
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    if (!get(bytes.data(), bytes.size()) || !get(&checksum, sizeof checksum) ||
+        checksum != hashBytes(bytes.data(), bytes.size(), kFnvBasis))
+        return std::nullopt;
     return bytes;
 }
 

@@ -13,7 +13,7 @@ struct Keyed {
     int order;
     engine::Shape shape;
     engine::Pattern pattern;
-    bool shadowed;
+    bool inSunBox;
     uint8_t lampPools;
     bool caster;
     bool moving;
@@ -61,7 +61,7 @@ bool inShadowBox(const glm::mat4& lightViewProj, glm::vec3 center, float radius)
 }
 
 bool sameGroup(const Keyed& a, const Keyed& b) {
-    return a.order == b.order && a.pattern == b.pattern && a.shadowed == b.shadowed &&
+    return a.order == b.order && a.pattern == b.pattern && a.inSunBox == b.inSunBox &&
            a.lampPools == b.lampPools;
 }
 
@@ -98,8 +98,8 @@ void collectInstances(const engine::Engine& engine, const CameraView& view, floa
              caster, caster && stamp > reach.stillUpTo, distance, stamp, instance});
     }
     std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-        return std::tie(a.order, a.pattern, b.shadowed, a.lampPools, b.caster, b.moving, a.distance) <
-               std::tie(b.order, b.pattern, a.shadowed, b.lampPools, a.caster, a.moving, b.distance);
+        return std::tie(a.order, a.pattern, b.inSunBox, a.lampPools, b.caster, b.moving, a.distance) <
+               std::tie(b.order, b.pattern, a.inSunBox, b.lampPools, a.caster, a.moving, b.distance);
     });
     out.instances.clear();
     out.stamps.clear();
@@ -109,7 +109,7 @@ void collectInstances(const engine::Engine& engine, const CameraView& view, floa
         if (i == 0 || !sameGroup(entry, keyed[i - 1])) {
             out.groups.push_back({entry.shape, entry.pattern, entry.order >= kTransparentOrder,
                                   entry.shape == engine::Shape::Plane || entry.order == kHorizonOrder,
-                                  entry.shadowed, entry.lampPools, static_cast<int>(out.instances.size()), 0,
+                                  entry.inSunBox, entry.lampPools, static_cast<int>(out.instances.size()), 0,
                                   0});
         }
         out.groups.back().count += 1;

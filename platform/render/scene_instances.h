@@ -25,8 +25,8 @@ struct InstanceGroup {
     bool transparent = false;
     /// Lies flat (planes and the horizon ground): no shadow worth casting.
     bool flat = false;
-    /// Some of it may lie in the sun's shadow: the others are drawn without looking shadows up.
-    bool shadowed = false;
+    /// Lies in the sun's box across the light: only such objects are drawn into the shadow map.
+    bool inSunBox = false;
     /// Large objects are lit by the lamps that reach them (bits of the LampSet's slots), per pixel on their
     /// faces that look up; the rest, and objects no lamp reaches (0), are lit per corner.
     uint8_t lampPools = 0;
@@ -40,7 +40,7 @@ struct InstanceGroup {
 /// What decides how each object is lit: the frame's lamps and the sun's shadowed box.
 struct LightReach {
     LampSet lamps;
-    /// The sun's view and projection; with `shadows`, objects in its box are drawn shadowed.
+    /// The sun's view and projection, and whether shadows are drawn.
     glm::mat4 lightViewProj{1.0f};
     bool shadows = false;
     /// Casters whose pose stamp is above this one are moving (see ShadowCache).
@@ -51,7 +51,7 @@ struct LightReach {
 /// the other shapes and the horizon ground last of them (what lies on the ground hides it, so a software
 /// rasteriser skips those pixels); then see-through groups (colour alpha below 1). Within a group shadow
 /// casters come first, the moving ones first of them, each part ordered near to far. Groups are split further
-/// by whether they lie in the shadowed box and by the lamps that light their large faces, so each draws with
+/// by whether they lie in the sun's box and by the lamps that light their large faces, so each draws with
 /// only the program and the lamps it needs.
 struct InstanceBatch {
     std::vector<Instance> instances;

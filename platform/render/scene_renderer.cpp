@@ -141,9 +141,9 @@ void SceneRenderer::drawShadows(const glm::mat4& lightViewProj, bool moving) {
     glPolygonOffset(2.0f, 4.0f);
     shadow_.use();
     shadow_.set("uLightViewProj", lightViewProj);
-    // What lies outside the shadowed box across the light casts no shadow into it either.
+    // What lies outside the sun's box across the light casts no shadow into it either.
     for (const InstanceGroup& group : batch_.groups) {
-        if (group.transparent || group.flat || !group.shadowed) continue;
+        if (group.transparent || group.flat || !group.inSunBox) continue;
         if (moving)
             shapes_.draw(group.shape, group.first, group.moving);
         else
@@ -215,7 +215,9 @@ void SceneRenderer::drawGroups(const FrameLight& frame, bool transparent) {
     for (const InstanceGroup& group : batch_.groups) {
         if (group.transparent != transparent) continue;
         const int lamps = lampMode(frame, group);
-        ShaderProgram& program = sceneProgram(group.pattern, group.shadowed, lamps);
+        // One shadowed program for all, near or far: a program of its own for what lies outside the sun's
+        // box would cost more memory (a software rasteriser's programs are large) than it saves time.
+        ShaderProgram& program = sceneProgram(group.pattern, frame.reach.shadows, lamps);
         program.use();
         program.set("uViewProj", frame.view.viewProjection);
         program.set("uLightViewProj", frame.reach.lightViewProj);

@@ -9,7 +9,7 @@ namespace {
 
 // The casters a shadow map holds: opaque, standing up and in the sun's box.
 bool castsIntoMap(const InstanceGroup& group) {
-    return !group.transparent && !group.flat && group.shadowed;
+    return !group.transparent && !group.flat && group.inSunBox;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "game/menu/garage_camera.h"
 #include "platform/engine/input.h"
 #include "platform/engine/scene_builder.h"
@@ -132,6 +134,37 @@ TEST_F(MenuTest, TheGaragesNextButtonGlidesTheMenuCameraToTheNextVehicle) {
     click("FirstStationButton");
     stepSeconds(1.1f);
     EXPECT_EQ(camera->transform().position(), camera->camPosition[0]);
+}
+
+// However the garage closes, the pages behind show the first station again, not the vehicle last looked at.
+TEST_F(MenuTest, ClosingTheGarageTakesTheCameraBackToTheFirstStation) {
+    struct Case {
+        const char* name;
+        std::function<void()> close;
+    } cases[] = {
+        {"back button", [this] { click("GarageBackButton"); }},
+        {"back key", [this] { pressBack(); }},
+        {"a purchase",
+         [this] {
+             prefs->setInt(game::keys::Tcoins, 50000);
+             click("BusButton");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        openMenu();
+        click("GarageButton");
+        auto* camera = engine.findObjectOfType<GarageCamera>();
+        click("NextStationButton");
+        click("NextStationButton");
+        stepSeconds(1.1f);
+        ASSERT_EQ(camera->transform().position(), camera->camPosition[2]);
+        c.close();
+        stepSeconds(1.1f);
+        EXPECT_FALSE(shown("GaragePanel"));
+        EXPECT_EQ(camera->targetPosition, 0);
+        EXPECT_EQ(camera->transform().position(), camera->camPosition[0]);
+    }
 }
 
 }  // namespace

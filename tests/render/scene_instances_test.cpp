@@ -103,7 +103,7 @@ TEST_F(SceneInstancesTest, SplitsGroupsByPattern) {
     EXPECT_EQ(batch.groups[1].pattern, engine::Pattern::Road);
 }
 
-TEST_F(SceneInstancesTest, ShadowsOnlyWhatTheSunsBoxHoldsAndLampLightsLargeFacesPerPixel) {
+TEST_F(SceneInstancesTest, MarksWhatTheSunsBoxHoldsAndTheLampsThatReachLargeFaces) {
     add("small box under the lamp", Shape::Box, {0, 0, 0}, 0.1f);
     engine::build::shape("wide lot under the lamp", nullptr, Shape::Box, {0, 0, 4}, {12, 0.2f, 12},
                          engine::makeMaterial("lot", Color{0.2f, 0.5f, 0.5f, 1}));
@@ -126,16 +126,16 @@ TEST_F(SceneInstancesTest, ShadowsOnlyWhatTheSunsBoxHoldsAndLampLightsLargeFaces
     render::InstanceBatch batch = collect(150.0f, reach);
     struct Case {
         float red;
-        bool shadowed;
+        bool inSunBox;
         uint8_t lampPools;
     } cases[] = {{0.1f, true, 0}, {0.2f, true, 0b10}, {0.3f, false, 0}, {0.4f, true, 0}};
     for (const Case& c : cases) {
         const render::InstanceGroup& group = groupOf(batch, c.red);
-        EXPECT_EQ(group.shadowed, c.shadowed) << c.red;
+        EXPECT_EQ(group.inSunBox, c.inSunBox) << c.red;
         EXPECT_EQ(group.lampPools, c.lampPools) << c.red << ": large, lit and the lamps that reach it";
     }
     render::InstanceBatch unlit = collect(150.0f);
-    for (const auto& group : unlit.groups) EXPECT_FALSE(group.shadowed || group.lampPools);
+    for (const auto& group : unlit.groups) EXPECT_FALSE(group.inSunBox || group.lampPools);
 }
 
 }  // namespace

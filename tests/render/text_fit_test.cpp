@@ -65,6 +65,9 @@ TEST(TextFit, EveryTextOfEverySceneIsReadableInItsBox) {
         "pref set int Mode 1\npref set int LevelID 4\npref set int CarID 0\nscene 4\n",
         "pref set int Mode 1\npref set int LevelID 25\npref set int CarID 0\nscene 5\n",
         "pref set int Mode 2\npref set int LevelIDTIME 27\npref set int CarID 0\nscene 6\n",
+        // The failed panel with its longest reason.
+        "pref set int Mode 1\npref set int LevelID 0\npref set int CarID 0\nscene 1\n"
+        "call LevelManager.startEngineButton\ncall EnergyBarSR.showCrashes\nseconds 3\n",
     };
     for (const char* setup : setups) {
         testkit::ScriptSession session;
