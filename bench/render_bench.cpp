@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <iostream>
 #include <memory>
@@ -34,8 +36,9 @@ public:
         options_.dataDir = dir_.path().string();
         session_ = std::make_unique<app::GameSession>(options_);
         findBusiest();
-        std::cerr << "busiest level: scene " << scene_ << ", level " << level_ << ", " << renderers_
-                  << " mesh renderers\n";
+        std::cerr << "busiest level: scene " << scene_ << ", level " << level_ << ", "
+                  << (renderers_ ? std::to_string(renderers_) + " mesh renderers" : "chosen by PARKING_BENCH_LEVEL")
+                  << "\n";
         run("pref set int Mode 1\npref set int LevelID " + std::to_string(level_) +
             "\npref set int CarID 0\nscene " + std::to_string(scene_) +
             "\nseconds 8\ncall LevelManager.startEngineButton\nkey down up\nseconds 2\nkey up up\n");
@@ -74,6 +77,10 @@ private:
     }
     void findBusiest() {
         engine::Engine& engine = session_->engine();
+        // PARKING_BENCH_LEVEL="SCENE LEVEL" measures that level instead, to set one level beside an older build.
+        if (const char* chosen = std::getenv("PARKING_BENCH_LEVEL");
+            chosen && std::sscanf(chosen, "%d %d", &scene_, &level_) == 2)
+            return;
         for (int scene = 1; scene <= 6; ++scene) {
             if (!engine.hasScene(scene)) continue;
             for (int level = 0; level < 30; ++level) {

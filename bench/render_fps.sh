@@ -5,6 +5,7 @@
 # PICTURES folder it first photographs each of them there), then the game's peak resident memory while it
 # plays that level at quality 2 and 5 (/usr/bin/time -v) beside an empty window's, then the windowed start to
 # the first drawn menu frame, with the atlases baked and with them read from the cache.
+# PARKING_BENCH_LEVEL="SCENE LEVEL" measures that level instead of the busiest one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
