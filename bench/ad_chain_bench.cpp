@@ -110,7 +110,7 @@ void BM_AdSceneFrameLoadsInFlight(benchmark::State& state) {
     AdScene scene(silent.address(), false);
     std::vector<std::shared_ptr<ads::admob::InterstitialAd>> loads;
     for (int i = 0; i < state.range(0); ++i) {
-        loads.push_back(ads::admob::InterstitialAd::create("unit-" + std::to_string(i)));
+        loads.push_back(ads::admob::InterstitialAd::create(scene.world, "unit-" + std::to_string(i)));
         loads.back()->loadAd({});
     }
     for (int i = 0; i < 10; ++i) scene.world.step(1.0f / 60.0f);

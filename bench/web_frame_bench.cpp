@@ -50,7 +50,7 @@ void BM_FrameWithFivePicturesWaiting(benchmark::State& state) {
     std::vector<web::WebRequest> pictures;
     for (int i = 0; i < kPictures; ++i) {
         pictures.push_back(web::WebRequest::getTexture(silent.address() + "/p" + std::to_string(i) + ".png"));
-        (void)pictures.back().send();
+        (void)pictures.back().send(online.world);
     }
     for (int i = 0; i < 10; ++i) online.world.step(1.0f / 60.0f);
     for (auto _ : state) online.world.step(1.0f / 60.0f);
@@ -68,7 +68,7 @@ void BM_FrameWithFivePicturesDownloading(benchmark::State& state) {
     auto start = [&](int i) {
         pictures[static_cast<size_t>(i)] =
             web::WebRequest::getTexture(server.address() + "/promo/creatives/pl-10" + std::to_string(i + 1) + ".png");
-        (void)pictures[static_cast<size_t>(i)].send();
+        (void)pictures[static_cast<size_t>(i)].send(online.world);
     };
     for (int i = 0; i < kPictures; ++i) pictures.push_back(web::WebRequest::get(""));
     for (int i = 0; i < kPictures; ++i) start(i);

@@ -62,7 +62,7 @@ engine::Routine APIManager::SendWebRequest(Method method, std::string function, 
         method == Method::Get ? web::WebRequest::get(url) : web::WebRequest::post(url, formData);
     // No limit of its own: the platform's limit still ends a request that would never complete.
     request.setTimeout(-1);
-    co_await request.send();
+    co_await request.send(engine());
     if (request.isNetworkError()) {
         engine::log("APIManager: " + function + " failed: " + request.error());
         OnFailed(request.error());

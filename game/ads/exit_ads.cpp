@@ -79,7 +79,7 @@ engine::Routine Exit_Ads::visit() {
     form.addField("osVersion", device.operatingSystem());
     form.addField("userType", "1");
     web::WebRequest request = web::WebRequest::post(phpURLUserData, form);
-    co_await request.send();
+    co_await request.send(engine());
     if (succeeded(request)) {
         engine::log("No Errors Here ! " + request.text());
         engine::log("gameid" + gameid);
@@ -107,7 +107,7 @@ engine::Routine Exit_Ads::campaignStep() {
     state = "asking for the campaign";
     engine::log("Downloaded Exit Ads");
     web::WebRequest request = web::WebRequest::post(UrlGetCampaign, form);
-    co_await request.send();
+    co_await request.send(engine());
     if (!succeeded(request)) {
         engine::log("Some Errors Here !" + request.error());
         state = "campaign failed";
@@ -146,7 +146,7 @@ void Exit_Ads::unwrapSettings() {
 
 engine::Routine Exit_Ads::downloadPicture(int number, std::string url) {
     web::WebRequest request = web::WebRequest::getTexture(std::move(url));
-    co_await request.send();
+    co_await request.send(engine());
     const std::string problem = pictureProblem(request);
     if (!problem.empty())
         engine::log("Exit_Ads: picture " + std::to_string(number) + " did not download: " + problem);
@@ -179,7 +179,7 @@ engine::Routine Exit_Ads::reportClick() {
         form.addField("requestFrom", "android");
     }
     web::WebRequest request = web::WebRequest::post(UrlGetClickCount, form);
-    co_await request.send();
+    co_await request.send(engine());
     if (succeeded(request))
         engine::log("No Errors Here click ! " + request.text());
     else

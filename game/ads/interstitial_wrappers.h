@@ -40,7 +40,8 @@ public:
 
     void RequestInterstitiale() {
         if (!online(this->engine())) return;
-        auto ad = ads::audience::InterstitialAd::create(unitOf(this->engine(), &ServerDataManager::FBInt));
+        auto ad = ads::audience::InterstitialAd::create(this->engine(),
+                                                        unitOf(this->engine(), &ServerDataManager::FBInt));
         ad->registerForAdActivity(this->gameObject());
         engine::Ref<Self> self = static_cast<Self*>(this);
         ad->interstitialAdDidLoad = [self] {
@@ -97,7 +98,7 @@ public:
     void RequestInterstitial() {
         const std::string unit = drawnUnit(this->engine(), Units);
         engine::log(unit);
-        auto ad = ads::admob::InterstitialAd::create(unit);
+        auto ad = ads::admob::InterstitialAd::create(this->engine(), unit);
         engine::Ref<Self> self = static_cast<Self*>(this);
         ad->onAdLoaded = [] { engine::log("HandleAdLoaded event received"); };
         ad->onAdFailedToLoad = [](const std::string&) { engine::log("faild to Load"); };

@@ -42,7 +42,8 @@ public:
     void LoadRewardedVideo() {
         if (!online(this->engine())) return;
         engine::log("Loading rewardedVideo ad...");
-        auto ad = ads::audience::RewardedVideoAd::create(unitOf(this->engine(), &ServerDataManager::FBVdo));
+        auto ad = ads::audience::RewardedVideoAd::create(this->engine(),
+                                                         unitOf(this->engine(), &ServerDataManager::FBVdo));
         ad->registerForAdActivity(this->gameObject());
         listen(ad);
         rewardedVideoAd = ad;
@@ -130,7 +131,7 @@ public:
 
     void wait() {
         if (!online(this->engine())) return;
-        auto ad = ads::admob::RewardedAd::create(Unit(this->engine()));
+        auto ad = ads::admob::RewardedAd::create(this->engine(), Unit(this->engine()));
         engine::Ref<Self> self = static_cast<Self*>(this);
         ad->onAdLoaded = [] { engine::log("HandleRewardedAdLoaded event received"); };
         ad->onAdOpening = [] { engine::log("HandleRewardedAdOpening event received"); };

@@ -60,7 +60,7 @@ engine::Routine ServerDataManager::Upload() {
     form.addField("token_no", TokenNum);
     web::WebRequest request =
         web::WebRequest::post(serviceUrl(APIManager::endPointUrl(engine()), "/adddetails"), form);
-    co_await request.send();
+    co_await request.send(engine());
     if (request.result() == web::Result::Success)
         engine::log("Token Success!");
     else

@@ -23,7 +23,7 @@ void WebBanner::start() {
 engine::Routine WebBanner::fetchPicture() {
     state = "downloading";
     web::WebRequest request = web::WebRequest::getTexture(pictureUrl);
-    co_await request.send();
+    co_await request.send(engine());
     if (const std::string problem = pictureProblem(request); !problem.empty()) {
         state = "failed";
         engine::log("WebBanner: the banner picture did not download: " + problem);

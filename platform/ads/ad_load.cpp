@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/device.h"
+#include "platform/engine/engine.h"
 #include "platform/web/form.h"
 
 namespace ads {
@@ -17,9 +19,9 @@ const char* formatName(AdFormat format) {
     }
 }
 
-AdLoad::AdLoad(std::string serverAddress, std::string network, std::string unit, AdFormat format,
-               std::string device)
-    : server_(std::move(serverAddress)), device_(std::move(device)) {
+AdLoad::AdLoad(engine::Engine& engine, std::string serverAddress, std::string network, std::string unit,
+               AdFormat format)
+    : engine_(engine), server_(std::move(serverAddress)) {
     ad_.network = std::move(network);
     ad_.unit = std::move(unit);
     ad_.format = format;
@@ -31,10 +33,10 @@ void AdLoad::start() {
     web::Form form;
     form.addField("network", ad_.network);
     form.addField("unit", ad_.unit);
-    form.addField("device", device_);
+    form.addField("device", engine_.device().uniqueId());
     if (ad_.format != AdFormat::ServerChosen) form.addField("format", formatName(ad_.format));
     request_ = web::WebRequest::post(server_ + "/ads/request", form);
-    request_->send();
+    request_->send(engine_);
 }
 
 void AdLoad::cancel() {
@@ -86,7 +88,7 @@ void AdLoad::readAnswer() {
     ad_.format = ad.value("format", "") == "rewarded" ? AdFormat::Rewarded : AdFormat::Interstitial;
     state_ = State::Fetching;
     request_ = web::WebRequest::getTexture(server_ + image);
-    request_->send();
+    request_->send(engine_);
 }
 
 void AdLoad::fail(std::string error) {

@@ -6,6 +6,10 @@
 #include "platform/ads/ad_types.h"
 #include "platform/web/web_request.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace ads {
 
 /// One ad being fetched from the ad service: the ad request, then the creative's picture. The AdService moves
@@ -15,8 +19,9 @@ class AdLoad {
 public:
     enum class State { Asking, Fetching, Loaded, Failed, Cancelled };
 
-    AdLoad(std::string serverAddress, std::string network, std::string unit, AdFormat format,
-           std::string device);
+    /// A load through the engine's web client, on behalf of the engine's device.
+    AdLoad(engine::Engine& engine, std::string serverAddress, std::string network, std::string unit,
+           AdFormat format);
 
     State state() const { return state_; }
     bool finished() const { return state_ != State::Asking && state_ != State::Fetching; }
@@ -34,8 +39,8 @@ private:
     void readAnswer();
     void fail(std::string error);
 
+    engine::Engine& engine_;
     std::string server_;
-    std::string device_;
     State state_ = State::Asking;
     LoadedAd ad_;
     std::string error_;

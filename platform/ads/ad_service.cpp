@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/engine/device.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/web/form.h"
@@ -15,8 +14,7 @@ AdService& adService(engine::Engine& engine) {
 
 std::shared_ptr<AdLoad> AdService::load(std::string network, std::string unit, AdFormat format,
                                         LoadDone done) {
-    auto load = std::make_shared<AdLoad>(server_, std::move(network), std::move(unit), format,
-                                         engine::Engine::current().device().uniqueId());
+    auto load = std::make_shared<AdLoad>(engine_, server_, std::move(network), std::move(unit), format);
     loads_.push_back({load, std::move(done)});
     return load;
 }
@@ -27,7 +25,7 @@ void AdService::report(const LoadedAd& ad, std::string event, std::function<void
     form.addField("event", event);
     PendingReport report{web::WebRequest::post(server_ + "/ads/event", form),
                          event + " of " + ad.network + " ad " + std::to_string(ad.adId), std::move(done)};
-    report.request.send();
+    report.request.send(engine_);
     reports_.push_back(std::move(report));
 }
 
@@ -37,7 +35,7 @@ void AdService::addTestDevice(const std::string& id) {
 }
 
 AdOverlay& AdService::overlay() {
-    if (!overlay_) overlay_ = &AdOverlay::create(engine::Engine::current());
+    if (!overlay_) overlay_ = &AdOverlay::create(engine_);
     return *overlay_;
 }
 

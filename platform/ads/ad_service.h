@@ -24,6 +24,8 @@ class AdService : public engine::System {
 public:
     using LoadDone = std::function<void(const AdLoad&)>;
 
+    explicit AdService(engine::Engine& engine) : engine_(engine) {}
+
     /// "http://host:port" of the server that runs the ad service; empty (the default): no ad service, every
     /// load fails with "no ad server is set".
     void setServerAddress(std::string address) { server_ = std::move(address); }
@@ -60,6 +62,7 @@ private:
     void finishLoads();
     void finishReports();
 
+    engine::Engine& engine_;
     std::string server_;
     std::vector<PendingLoad> loads_;
     std::vector<PendingReport> reports_;

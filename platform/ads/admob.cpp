@@ -15,11 +15,11 @@ void AdMobAd::loadAd(const AdRequest&) {
     startLoad();
 }
 
-InterstitialAd::InterstitialAd(std::string adUnitId)
-    : AdMobAd(kNetwork, std::move(adUnitId), AdFormat::Interstitial) {}
+InterstitialAd::InterstitialAd(engine::Engine& engine, std::string adUnitId)
+    : AdMobAd(engine, kNetwork, std::move(adUnitId), AdFormat::Interstitial) {}
 
-std::shared_ptr<InterstitialAd> InterstitialAd::create(std::string adUnitId) {
-    return std::make_shared<InterstitialAd>(std::move(adUnitId));
+std::shared_ptr<InterstitialAd> InterstitialAd::create(engine::Engine& engine, std::string adUnitId) {
+    return std::make_shared<InterstitialAd>(engine, std::move(adUnitId));
 }
 
 void InterstitialAd::show() {
@@ -42,10 +42,11 @@ void InterstitialAd::closed(ShowEnd) {
     raise(onAdClosed);
 }
 
-RewardedAd::RewardedAd(std::string adUnitId) : AdMobAd(kNetwork, std::move(adUnitId), AdFormat::Rewarded) {}
+RewardedAd::RewardedAd(engine::Engine& engine, std::string adUnitId)
+    : AdMobAd(engine, kNetwork, std::move(adUnitId), AdFormat::Rewarded) {}
 
-std::shared_ptr<RewardedAd> RewardedAd::create(std::string adUnitId) {
-    return std::make_shared<RewardedAd>(std::move(adUnitId));
+std::shared_ptr<RewardedAd> RewardedAd::create(engine::Engine& engine, std::string adUnitId) {
+    return std::make_shared<RewardedAd>(engine, std::move(adUnitId));
 }
 
 void RewardedAd::show() {

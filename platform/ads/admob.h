@@ -30,7 +30,8 @@ protected:
 /// An AdMob interstitial for one ad unit (AdX units are served through the same client).
 class InterstitialAd : public AdMobAd {
 public:
-    static std::shared_ptr<InterstitialAd> create(std::string adUnitId);
+    /// An interstitial that loads and shows through `engine`.
+    static std::shared_ptr<InterstitialAd> create(engine::Engine& engine, std::string adUnitId);
 
     std::function<void()> onAdLoaded;
     std::function<void(const std::string& error)> onAdFailedToLoad;
@@ -40,7 +41,7 @@ public:
     /// Shows the loaded ad; without one it logs why and does nothing.
     void show();
 
-    explicit InterstitialAd(std::string adUnitId);
+    InterstitialAd(engine::Engine& engine, std::string adUnitId);
 
 private:
     void loadSucceeded() override;
@@ -52,7 +53,8 @@ private:
 /// An AdMob rewarded ad for one ad unit.
 class RewardedAd : public AdMobAd {
 public:
-    static std::shared_ptr<RewardedAd> create(std::string adUnitId);
+    /// A rewarded ad that loads and shows through `engine`.
+    static std::shared_ptr<RewardedAd> create(engine::Engine& engine, std::string adUnitId);
 
     std::function<void()> onAdLoaded;
     std::function<void()> onAdOpening;
@@ -64,7 +66,7 @@ public:
     /// Shows the loaded ad; without one `onAdFailedToShow` hears why.
     void show();
 
-    explicit RewardedAd(std::string adUnitId);
+    RewardedAd(engine::Engine& engine, std::string adUnitId);
 
 private:
     void loadSucceeded() override;

@@ -35,11 +35,11 @@ void AudienceAd::dispose() {
     drop();
 }
 
-InterstitialAd::InterstitialAd(std::string placementId)
-    : AudienceAd(kNetwork, std::move(placementId), AdFormat::Interstitial) {}
+InterstitialAd::InterstitialAd(engine::Engine& engine, std::string placementId)
+    : AudienceAd(engine, kNetwork, std::move(placementId), AdFormat::Interstitial) {}
 
-std::shared_ptr<InterstitialAd> InterstitialAd::create(std::string placementId) {
-    return std::make_shared<InterstitialAd>(std::move(placementId));
+std::shared_ptr<InterstitialAd> InterstitialAd::create(engine::Engine& engine, std::string placementId) {
+    return std::make_shared<InterstitialAd>(engine, std::move(placementId));
 }
 
 void InterstitialAd::loadSucceeded() {
@@ -54,11 +54,11 @@ void InterstitialAd::closed(ShowEnd) {
     raise(interstitialAdDidClose);
 }
 
-RewardedVideoAd::RewardedVideoAd(std::string placementId)
-    : AudienceAd(kNetwork, std::move(placementId), AdFormat::Rewarded) {}
+RewardedVideoAd::RewardedVideoAd(engine::Engine& engine, std::string placementId)
+    : AudienceAd(engine, kNetwork, std::move(placementId), AdFormat::Rewarded) {}
 
-std::shared_ptr<RewardedVideoAd> RewardedVideoAd::create(std::string placementId) {
-    return std::make_shared<RewardedVideoAd>(std::move(placementId));
+std::shared_ptr<RewardedVideoAd> RewardedVideoAd::create(engine::Engine& engine, std::string placementId) {
+    return std::make_shared<RewardedVideoAd>(engine, std::move(placementId));
 }
 
 void RewardedVideoAd::loadSucceeded() {

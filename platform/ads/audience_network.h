@@ -39,13 +39,14 @@ private:
 /// An Audience Network interstitial for one placement.
 class InterstitialAd : public AudienceAd {
 public:
-    static std::shared_ptr<InterstitialAd> create(std::string placementId);
+    /// An interstitial that loads and shows through `engine`.
+    static std::shared_ptr<InterstitialAd> create(engine::Engine& engine, std::string placementId);
 
     std::function<void()> interstitialAdDidLoad;
     std::function<void(const std::string& error)> interstitialAdDidFailWithError;
     std::function<void()> interstitialAdDidClose;
 
-    explicit InterstitialAd(std::string placementId);
+    InterstitialAd(engine::Engine& engine, std::string placementId);
 
 private:
     void loadSucceeded() override;
@@ -56,7 +57,8 @@ private:
 /// An Audience Network rewarded video for one placement.
 class RewardedVideoAd : public AudienceAd {
 public:
-    static std::shared_ptr<RewardedVideoAd> create(std::string placementId);
+    /// A rewarded video that loads and shows through `engine`.
+    static std::shared_ptr<RewardedVideoAd> create(engine::Engine& engine, std::string placementId);
 
     std::function<void()> rewardedVideoAdDidLoad;
     std::function<void(const std::string& error)> rewardedVideoAdDidFailWithError;
@@ -73,7 +75,7 @@ public:
     /// Loaded, not shown and not disposed.
     bool isValid() const { return ready() && !disposed(); }
 
-    explicit RewardedVideoAd(std::string placementId);
+    RewardedVideoAd(engine::Engine& engine, std::string placementId);
 
 private:
     void loadSucceeded() override;

@@ -1,12 +1,11 @@
 #include "platform/ads/full_screen_ad.h"
 
 #include "platform/ads/ad_service.h"
-#include "platform/engine/engine.h"
 
 namespace ads {
 
-FullScreenAd::FullScreenAd(std::string network, std::string unit, AdFormat format)
-    : network_(std::move(network)), unit_(std::move(unit)), format_(format) {}
+FullScreenAd::FullScreenAd(engine::Engine& engine, std::string network, std::string unit, AdFormat format)
+    : engine_(engine), network_(std::move(network)), unit_(std::move(unit)), format_(format) {}
 
 FullScreenAd::~FullScreenAd() {
     drop();
@@ -15,7 +14,7 @@ FullScreenAd::~FullScreenAd() {
 void FullScreenAd::startLoad() {
     if (load_ || ad_) return;
     std::weak_ptr<FullScreenAd> self = weak_from_this();
-    load_ = adService(engine::Engine::current()).load(network_, unit_, format_, [self](const AdLoad& load) {
+    load_ = adService(engine_).load(network_, unit_, format_, [self](const AdLoad& load) {
         if (auto ad = self.lock()) ad->loadDone(load);
     });
 }
@@ -36,7 +35,7 @@ void FullScreenAd::drop() {
 
 std::optional<std::string> FullScreenAd::startShow() {
     if (!ready()) return std::string(shown_ ? "the ad was shown already" : "no ad is loaded");
-    AdService& service = adService(engine::Engine::current());
+    AdService& service = adService(engine_);
     std::shared_ptr<FullScreenAd> self = shared_from_this();
     const LoadedAd ad = *ad_;
     ShowHandlers handlers;

@@ -19,7 +19,8 @@ void raise(const Handler& handler, Args&&... args) {
 /// What the three networks' full-screen ads share: one load from the ad service, one show in the overlay,
 /// reports of the impression, taps and a completed view. A network's ad class derives from it and turns the
 /// steps into its own callbacks. Made with std::make_shared: a shown ad keeps itself alive until it closes,
-/// so its close is heard even when its owner has already moved on to a new ad.
+/// so its close is heard even when its owner has already moved on to a new ad. An ad loads and shows through
+/// the engine it was made in.
 class FullScreenAd : public std::enable_shared_from_this<FullScreenAd> {
 public:
     virtual ~FullScreenAd();
@@ -32,7 +33,9 @@ public:
     const std::string& unit() const { return unit_; }
 
 protected:
-    FullScreenAd(std::string network, std::string unit, AdFormat format);
+    FullScreenAd(engine::Engine& engine, std::string network, std::string unit, AdFormat format);
+
+    engine::Engine& engine() const { return engine_; }
 
     /// Asks the ad service for an ad (ignored while a load runs or once one is loaded).
     void startLoad();
@@ -55,6 +58,7 @@ protected:
 private:
     void loadDone(const AdLoad& load);
 
+    engine::Engine& engine_;
     std::string network_, unit_;
     AdFormat format_;
     std::shared_ptr<AdLoad> load_;

@@ -11,7 +11,8 @@ namespace ads::unity {
 class Advertisement::Placement : public FullScreenAd {
 public:
     Placement(Advertisement& client, std::string placementId)
-        : FullScreenAd("unity", std::move(placementId), AdFormat::ServerChosen), client_(client) {}
+        : FullScreenAd(client.engine_, "unity", std::move(placementId), AdFormat::ServerChosen),
+          client_(client) {}
 
     void ask(double now) {
         if (ready() || loading() || now < retryAt_) return;
@@ -30,7 +31,7 @@ public:
 private:
     void loadSucceeded() override { client_.ready(unit()); }
     void loadFailed(const std::string& error) override {
-        retryAt_ = engine::Engine::current().clock().unscaledTime + kRetrySeconds;
+        retryAt_ = engine().clock().unscaledTime + kRetrySeconds;
         engine::log("Unity Ads: placement " + unit() + " has no ad: " + error);
     }
     void opened() override {
@@ -83,7 +84,7 @@ std::shared_ptr<Advertisement::Placement> Advertisement::placement(const std::st
 bool Advertisement::isReady(const std::string& placementId) {
     if (!isInitialized() || placementId.empty()) return false;
     std::shared_ptr<Placement> p = placement(placementId);
-    p->ask(engine::Engine::current().clock().unscaledTime);
+    p->ask(engine_.clock().unscaledTime);
     return p->ready();
 }
 

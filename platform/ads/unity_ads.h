@@ -33,6 +33,8 @@ public:
 /// in the overlay. The ad service knows whether a placement is a picture or a video.
 class Advertisement : public engine::System {
 public:
+    explicit Advertisement(engine::Engine& engine) : engine_(engine) {}
+
     void addListener(Listener* listener);
     void removeListener(Listener* listener);
     /// Sets the game up; an empty game id is refused with a log line.
@@ -56,6 +58,7 @@ private:
     void ready(const std::string& placementId);
     std::vector<Listener*> listeners() const { return listeners_; }
 
+    engine::Engine& engine_;
     std::string gameId_;
     bool testMode_ = false;
     std::vector<Listener*> listeners_;

@@ -36,10 +36,9 @@ void WebRequest::setRequestHeader(const std::string& name, const std::string& va
     transfer_->headers.push_back(name + ": " + value);
 }
 
-engine::WaitCondition WebRequest::send() {
+engine::WaitCondition WebRequest::send(engine::Engine& engine) {
     if (!sent_) {
         sent_ = true;
-        engine::Engine& engine = engine::Engine::current();
         if (engine.device().reachability() == engine::Reachability::NotReachable)
             transfer_->fail("Cannot connect to destination host: the device is offline");
         else if (transfer_->url.empty())

@@ -8,10 +8,15 @@
 #include "platform/web/form.h"
 #include "platform/web/transfer.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace web {
 
-/// A web request of the running engine: GET, form POST or picture GET. `co_await request.send()` resumes the
-/// routine on a later frame once the request is done. Dropping the request drops its transfer.
+/// A web request: GET, form POST or picture GET. `co_await request.send(engine)` starts it on that engine's
+/// web client and resumes the routine on a later frame once it is done. Dropping the request drops its
+/// transfer.
 class WebRequest {
 public:
     static WebRequest get(std::string url);
@@ -26,9 +31,10 @@ public:
     /// Adds a request header (an Authorization or a Content-Type, say).
     void setRequestHeader(const std::string& name, const std::string& value);
 
-    /// Starts the transfer (once); the awaitable is ready on the first frame after it is done. Offline, or
-    /// without an address (no server set), the request fails at once as a network failure.
-    engine::WaitCondition send();
+    /// Starts the transfer (once) on the engine's web client; the awaitable is ready on the first frame after
+    /// it is done. With the engine's device offline, or without an address (no server set), the request fails
+    /// at once as a network failure.
+    engine::WaitCondition send(engine::Engine& engine);
 
     bool isDone() const { return transfer_->done(); }
     Result result() const { return transfer_->result; }

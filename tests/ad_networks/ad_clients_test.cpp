@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(AdClientTest, AnInterstitialLoadsShowsAboveEverythingAndClosesAfterItsDelay) {
-    auto ad = admob::InterstitialAd::create("ca-unit-1");
+    auto ad = admob::InterstitialAd::create(engine, "ca-unit-1");
     ad->onAdLoaded = [&] { events.push_back("loaded"); };
     ad->onAdOpening = [&] { events.push_back("opening"); };
     ad->onAdClosed = [&] { events.push_back("closed"); };
@@ -64,7 +64,7 @@ TEST_F(AdClientTest, AnInterstitialLoadsShowsAboveEverythingAndClosesAfterItsDel
 }
 
 TEST_F(AdClientTest, WhileAnAdShowsTheGameClockSoundAndInputStandStillButTheTimeScaleIsLeftAlone) {
-    auto ad = admob::InterstitialAd::create("ca-unit-1");
+    auto ad = admob::InterstitialAd::create(engine, "ca-unit-1");
     ad->loadAd({});
     ASSERT_TRUE(waitFor([&] { return ad->isLoaded(); }));
     engine.audio().setPaused(false);
@@ -87,7 +87,7 @@ TEST_F(AdClientTest, WhileAnAdShowsTheGameClockSoundAndInputStandStillButTheTime
 
 TEST_F(AdClientTest, NothingIsShownThatWasNotLoaded) {
     server.fill("admob", "*", 0);
-    auto ad = admob::InterstitialAd::create("ca-unit-2");
+    auto ad = admob::InterstitialAd::create(engine, "ca-unit-2");
     std::string failure;
     ad->onAdFailedToLoad = [&](const std::string& error) { failure = error; };
     ad->loadAd({});
@@ -119,7 +119,7 @@ TEST_F(AdClientTest, ALoadFailsClearlyWithoutAServerOfflineOrOnAServiceError) {
         adService(engine).setServerAddress(server.process().address());
         engine.device().setReachability(engine::Reachability::ViaLocalArea);
         c.arrange();
-        auto ad = admob::InterstitialAd::create("ca-unit-3");
+        auto ad = admob::InterstitialAd::create(engine, "ca-unit-3");
         std::string failure;
         ad->onAdFailedToLoad = [&](const std::string& error) { failure = error; };
         ad->loadAd({});
@@ -132,7 +132,7 @@ TEST_F(AdClientTest, ARewardedVideoCountsDownPaysAtItsEndAndNotWhenSkipped) {
     for (bool watch : {true, false}) {
         SCOPED_TRACE(watch ? "watched" : "skipped");
         events.clear();
-        auto ad = admob::RewardedAd::create("ca-video-1");
+        auto ad = admob::RewardedAd::create(engine, "ca-video-1");
         ad->onUserEarnedReward = [&](const admob::Reward& r) { events.push_back("reward " + r.type); };
         ad->onAdClosed = [&] { events.push_back("closed"); };
         ad->loadAd({});
@@ -162,7 +162,7 @@ TEST_F(AdClientTest, ARewardedVideoCountsDownPaysAtItsEndAndNotWhenSkipped) {
 }
 
 TEST_F(AdClientTest, ATapOpensTheLinkAndIsCounted) {
-    auto ad = audience::InterstitialAd::create("fb-placement");
+    auto ad = audience::InterstitialAd::create(engine, "fb-placement");
     ad->loadAd();
     ASSERT_TRUE(waitFor([&] { return ad->ready(); }));
     ASSERT_TRUE(ad->show());
@@ -176,7 +176,7 @@ TEST_F(AdClientTest, ATapOpensTheLinkAndIsCounted) {
 
 TEST_F(AdClientTest, AnAudienceVideoWhoseOwnerGoesAwayPlaysOnAndEndsWithoutAClose) {
     engine::GameObject* owner = engine::GameObject::create("Owner");
-    auto ad = audience::RewardedVideoAd::create("fb-video");
+    auto ad = audience::RewardedVideoAd::create(engine, "fb-video");
     ad->registerForAdActivity(*owner);
     ad->rewardedVideoAdDidClose = [&] { events.push_back("close"); };
     ad->rewardedVideoAdActivityDestroyed = [&] { events.push_back("destroyed"); };
@@ -194,7 +194,7 @@ TEST_F(AdClientTest, AnAudienceVideoWhoseOwnerGoesAwayPlaysOnAndEndsWithoutAClos
 }
 
 TEST_F(AdClientTest, AnAudienceVideoWatchedToTheEndIsValidatedByTheServer) {
-    auto ad = audience::RewardedVideoAd::create("fb-video");
+    auto ad = audience::RewardedVideoAd::create(engine, "fb-video");
     ad->rewardedVideoAdDidClose = [&] { events.push_back("close"); };
     ad->rewardedVideoAdActivityDestroyed = [&] { events.push_back("destroyed"); };
     ad->rewardedVideoAdDidSucceed = [&] { events.push_back("validated"); };
@@ -210,7 +210,7 @@ TEST_F(AdClientTest, AnAudienceVideoWatchedToTheEndIsValidatedByTheServer) {
 TEST_F(AdClientTest, ADroppedAdIsNeverHeardFromAgain) {
     bool heard = false;
     {
-        auto ad = admob::InterstitialAd::create("ca-unit-4");
+        auto ad = admob::InterstitialAd::create(engine, "ca-unit-4");
         ad->onAdLoaded = [&] { heard = true; };
         ad->loadAd({});
     }
@@ -268,6 +268,17 @@ TEST_F(AdClientTest, AnEmptyUnityPlacementIsNotAskedForAgainAtOnce) {
         stepFrames(1);
     }
     EXPECT_EQ(server.counts()["requests"], 1);
+}
+
+TEST_F(AdClientTest, AdsLoadThroughTheEngineTheyWereMadeInWhileANewerOneRuns) {
+    auto ad = admob::InterstitialAd::create(engine, "ca-unit-1");
+    unity::Advertisement& client = unity::advertisement(engine);
+    client.initialize("1234567", false);
+    engine::Engine newer;  // offline, and without an ad server
+    ad->loadAd({});
+    ASSERT_TRUE(waitFor([&] { return ad->isLoaded() && client.isReady("video"); }));
+    EXPECT_EQ(newer.findService<AdService>(), nullptr);
+    EXPECT_EQ(server.counts()["requests"], 2);
 }
 
 TEST_F(AdClientTest, TestDevicesMustHaveTheNetworksShape) {

@@ -27,7 +27,7 @@ protected:
 
     /// Sends the request and steps frames until it is done.
     void fetch(WebRequest& request) {
-        (void)request.send();
+        (void)request.send(engine);
         ASSERT_TRUE(testkit::stepUntil(engine, [&] { return request.isDone(); })) << request.url();
     }
     static std::string url(const std::string& path) { return server_->address() + path; }
@@ -114,16 +114,24 @@ TEST_F(WebRequestTest, HttpErrorDeliversItsBodyAndNetworkFailuresGiveTheTranspor
 TEST_F(WebRequestTest, OfflineDeviceFailsEveryRequestAtOnceWithoutTraffic) {
     engine.device().setReachability(engine::Reachability::NotReachable);
     WebRequest request = WebRequest::get(url("/game/appdata?offline-probe"));
-    (void)request.send();
+    (void)request.send(engine);
     EXPECT_TRUE(request.isDone());
     EXPECT_TRUE(request.isNetworkError());
     EXPECT_NE(request.error().find("offline"), std::string::npos);
     WebRequest picture = WebRequest::getTexture(url("/promo/creatives/pl-101.png"));
-    (void)picture.send();
+    (void)picture.send(engine);
     EXPECT_TRUE(picture.isNetworkError());
     EXPECT_EQ(picture.texture()->width(), 1);
     stepFrames(3);
     EXPECT_EQ(engine.findService<web::WebClient>(), nullptr);
+}
+
+TEST_F(WebRequestTest, ARequestGoesThroughTheEngineItIsSentOnNotTheNewest) {
+    engine::Engine newer;  // offline, as a fresh device is
+    WebRequest request = WebRequest::get(url("/game/appdata"));
+    fetch(request);
+    EXPECT_EQ(request.result(), Result::Success) << request.error();
+    EXPECT_EQ(newer.findService<web::WebClient>(), nullptr);
 }
 
 TEST_F(WebRequestTest, PicturesDecodeAndAnythingElseLeavesTheOneByOneTexture) {
@@ -179,14 +187,14 @@ public:
     std::thread::id resumedOn;
     std::string body;
 
-    void start() override { engine::Engine::current().startRoutine(*this, run()); }
+    void start() override { engine().startRoutine(*this, run()); }
 
 private:
     engine::Routine run() {
         WebRequest request = WebRequest::get(address);
-        sentInFrame = engine::Engine::current().clock().frameCount;
-        co_await request.send();
-        resumedInFrame = engine::Engine::current().clock().frameCount;
+        sentInFrame = engine().clock().frameCount;
+        co_await request.send(engine());
+        resumedInFrame = engine().clock().frameCount;
         resumedOn = std::this_thread::get_id();
         body = request.text();
     }
@@ -218,7 +226,7 @@ TEST_F(WebRequestTest, FivePicturesDownloadSideBySide) {
     for (int i = 1; i <= 5; ++i) {
         pictures.push_back(
             WebRequest::getTexture(url("/promo/creatives/pl-10" + std::to_string(i) + ".png")));
-        (void)pictures.back().send();
+        (void)pictures.back().send(engine);
     }
     EXPECT_EQ(engine.service<web::WebClient>().inFlight(), 5u);
     ASSERT_TRUE(testkit::stepUntil(engine, [&] {
