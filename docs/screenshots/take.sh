@@ -161,19 +161,26 @@ autopilot
 seconds 1
 SCRIPT
 
-# The exit prompt showing a promotion picture downloaded from the game's own server.
+# The exit prompt showing a promotion picture downloaded from the game's own server. Once the ads are agreed
+# to, pressing exit first shows an interstitial over the prompt; its close button comes after 2 s. The server
+# shows an ad to one device at most every 90 s unless told, and the main menu may have had one already.
 start_server
+"$build/server/parking-server" ads cap 0 --db "$work/server.db" > /dev/null
 take exit-promotion --server "$server_address" <<'SCRIPT'
 scene 0
 seconds 3
 requests
+click ConsentYesButton
+seconds 1
+requests
 click ExitButton
+seconds 2.5
+click AdCloseButton
 seconds 1
 SCRIPT
 
 # A full-screen interstitial from the server's ad service, its close button shown, and a rewarded video with
-# its countdown and skip button. The server shows an ad to one device at most every 90 s unless told.
-"$build/server/parking-server" ads cap 0 --db "$work/server.db" > /dev/null
+# its countdown and skip button.
 take ad-interstitial --server "$server_address" <<'SCRIPT'
 scene 0
 seconds 3

@@ -23,14 +23,14 @@ const Color kDarkCaption = Color::hex(0x1f2a3a);
 // The rewarded offers stand out in gold.
 const Color kOffer = Color::hex(0xffcc33);
 
-/// A full-screen backdrop that takes the clicks, with a centred box; returns the box.
+/// A full-screen backdrop that takes the clicks, with a box in the middle (lowered by `drop`); returns it.
 GameObject* panel(const char* name, const char* boxName, GameObject* canvas, engine::Vec2 boxSize,
-                  const char* title) {
+                  const char* title, float drop = 0) {
     GameObject* root = &ui::image(name, canvas, {}, sprites::panel, kBackdrop)->gameObject();
     ui::stretch(root);
     root->setActive(false);
     GameObject* box =
-        &ui::image(boxName, root, {{0.5f, 0.5f}, {0, 0}, boxSize}, sprites::panel, kBox)->gameObject();
+        &ui::image(boxName, root, {{0.5f, 0.5f}, {0, -drop}, boxSize}, sprites::panel, kBox)->gameObject();
     engine::Text* heading =
         ui::text("Title", box, {{0.5f, 1}, {0, -24}, {boxSize.x - 40, 60}}, title, 44, kTitle);
     heading->bold = true;
@@ -113,7 +113,7 @@ void buildSettings(LevelHud& hud, GameObject* canvas) {
 
 /// A row of three stars of which `filled` are lit.
 GameObject* starRow(const char* name, GameObject* box, int filled) {
-    GameObject* row = ui::widget(name, box, {{0.5f, 1}, {0, -90}, {300, 90}});
+    GameObject* row = ui::widget(name, box, {{0.5f, 1}, {0, -84}, {300, 90}});
     for (int i = 0; i < 3; ++i) {
         bool lit = i < filled;
         ui::image(lit ? "Star" : "EmptyStar", row,
@@ -129,21 +129,27 @@ engine::Text* value(const char* name, GameObject* box, float x, float y) {
                     engine::TextAlign::Right);
 }
 
+// From one result line (or bonus line) to the next.
+const float kLineStep = 52;
+
 /// Where the level-complete panel's parts go. Normal mode has the stars over the result lines and the bonus
-/// summary beside them; time mode has neither, so its box holds the lines alone, under the title.
+/// summary beside them; time mode has neither, so its box holds the lines alone, under the title. The box
+/// sits below the middle by `drop`, so that at the shortest window (720 high) it clears the stage label and
+/// the clock at the top of the view.
 struct CompleteLayout {
     engine::Vec2 box;
     float left, top;  // of the first result line's caption, from the box's top left
+    float drop;
 };
 
 CompleteLayout completeLayout(int mode) {
-    if (mode == NormalMode) return {{820, 640}, 40, -200};
-    return {{500, 550}, 55, -110};
+    if (mode == NormalMode) return {{820, 584}, 40, -190, 56};
+    return {{500, 550}, 55, -110, 40};
 }
 
 void buildResultLines(CompletePanel& c, GameObject* box, const CompleteLayout& layout) {
     const float left = layout.left, valueX = left + 200;
-    auto y = [&layout](int line) { return layout.top - 56.0f * line; };
+    auto y = [&layout](int line) { return layout.top - kLineStep * line; };
     c.distanceCaption = caption("DistanceCaption", box, {{0, 1}, {left, y(0)}, {200, 44}}, "DISTANCE");
     c.travelTimeCaption = caption("TravelTimeCaption", box, {{0, 1}, {left, y(0)}, {200, 44}}, "TIME");
     c.distanceValue = value("DistanceValue", box, valueX, y(0));
@@ -161,12 +167,12 @@ void buildResultLines(CompletePanel& c, GameObject* box, const CompleteLayout& l
 }
 
 void buildBonusSummary(CompletePanel& c, GameObject* box, bool shown) {
-    GameObject* column = ui::widget("BonusSummary", box, {{1, 1}, {-30, -190}, {330, 240}});
+    GameObject* column = ui::widget("BonusSummary", box, {{1, 1}, {-30, -180}, {330, 240}});
     column->setActive(shown);
     const char* captions[] = {"STAR BONUS", "TOP TIME BONUS", "STAGE BONUS", "BONUS TOTAL"};
     const char* names[] = {"StarBonusValue", "TopTimeBonusValue", "StageBonusValue", "BonusTotalValue"};
     for (int i = 0; i < 4; ++i) {
-        float y = -10.0f - 56.0f * i;
+        float y = -10.0f - kLineStep * i;
         ui::text("Caption", column, {{0, 1}, {0, y}, {210, 44}}, captions[i], 24, kCaption,
                  engine::TextAlign::Left);
         c.bonusLines[i] = ui::text(names[i], column, {{1, 1}, {0, y}, {120, 44}}, "$ 0", 28,
@@ -181,7 +187,7 @@ void buildStars(CompletePanel& c, GameObject* box, int mode) {
     ui::stretch(stars);
     stars->setActive(mode == NormalMode);
     engine::Image* shine =
-        ui::image("StarsShine", stars, {{0.5f, 1}, {0, -86}, {360, 100}}, sprites::panel, kShine);
+        ui::image("StarsShine", stars, {{0.5f, 1}, {0, -80}, {360, 100}}, sprites::panel, kShine);
     shine->raycastTarget = false;
     c.stars[3] = &shine->gameObject();
     starRow("StarsEmpty", stars, 0);
@@ -193,14 +199,15 @@ void buildStars(CompletePanel& c, GameObject* box, int mode) {
 
 void buildComplete(LevelHud& hud, GameObject* canvas, int mode) {
     const CompleteLayout layout = completeLayout(mode);
-    GameObject* box = panel("LevelCompletePanel", "CompleteBox", canvas, layout.box, "LEVEL COMPLETE");
+    GameObject* box =
+        panel("LevelCompletePanel", "CompleteBox", canvas, layout.box, "LEVEL COMPLETE", layout.drop);
     CompletePanel& c = hud.complete;
     c.root = box->parent();
     buildStars(c, box, mode);
     buildResultLines(c, box, layout);
     buildBonusSummary(c, box, mode == NormalMode);
     auto round = [box](const char* name, float x, std::string_view sprite) {
-        return ui::button(name, box, {{0.5f, 0}, {x, 30}, {110, 110}}, sprite);
+        return ui::button(name, box, {{0.5f, 0}, {x, 24}, {110, 110}}, sprite);
     };
     c.home = round("HomeButton", -160, sprites::home);
     c.retry = round("RetryButton", 0, sprites::retry);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/engine/device.h"
 #include "platform/engine/ui.h"
@@ -56,7 +57,8 @@ TEST(HudLayout, EveryLevelPanelSpreadsItsPartsOverItsBox) {
         {"normal complete", game::NormalMode, std::string(started) + "autopilot\n", "CompleteBox"},
         {"time complete", game::TimeMode, std::string(started) + "autopilot\n", "CompleteBox"},
         {"time up", game::TimeMode,
-         std::string(started) + "set ParkingDestination.minutes 0\nset ParkingDestination.seconds 0.5\nseconds 1\n",
+         std::string(started) +
+             "set ParkingDestination.minutes 0\nset ParkingDestination.seconds 0.5\nseconds 1\n",
          "FailedBox"},
     };
     for (const Case& c : cases) {
@@ -67,6 +69,29 @@ TEST(HudLayout, EveryLevelPanelSpreadsItsPartsOverItsBox) {
         engine::GameObject* box = s.engine().find(c.box);
         ASSERT_NE(box, nullptr) << "not showing";
         EXPECT_EQ(testkit::unbalanced(*box), "");
+    }
+}
+
+// The level-complete box sits clear of the stage label and the clock over the view, in the shortest window
+// the game supports and in a squarer one.
+TEST(HudLayout, TheCompleteBoxClearsTheTopOfTheView) {
+    for (int mode : {game::NormalMode, game::TimeMode}) {
+        SCOPED_TRACE(mode);
+        scenetest::LevelSession s;
+        s.startLevel(1, mode, 0, 0);
+        s.run("call LevelManager.startEngineButton\ncall LevelManager.SeatBeltButton\nautopilot\n");
+        engine::GameObject* box = s.engine().find("CompleteBox");
+        ASSERT_NE(box, nullptr) << "not showing";
+        for (auto [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
+            s.engine().device().setScreenSize(width, height);
+            for (const char* name : {"StageText", "TimerText"}) {
+                engine::GameObject* label = s.engine().find(name);
+                ASSERT_NE(label, nullptr) << name;
+                EXPECT_FALSE(overlaps(box->getComponent<engine::RectTransform>()->canvasRect(),
+                                      label->getComponent<engine::RectTransform>()->canvasRect()))
+                    << width << "x" << height << " " << name;
+            }
+        }
     }
 }
 
