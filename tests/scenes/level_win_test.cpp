@@ -69,13 +69,31 @@ TEST_P(NormalModeWin, TheCarParksCleanlyAndIsPaidAsTheRulesSay) {
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, NormalModeWin, ::testing::Range(0, 30));
 
-class TimeModeWin : public ::testing::TestWithParam<int> {};
+struct VehicleRun {
+    int vehicle;
+    int level;
+};
 
-TEST_P(TimeModeWin, TheCarParksWithinTheLimitAndEarnsTheTimeLeft) {
-    const int level = GetParam();
+std::vector<VehicleRun> everyVehicleOnEveryLevel() {
+    std::vector<VehicleRun> runs;
+    for (int vehicle = 0; vehicle < 6; ++vehicle)
+        for (int level = 0; level < 30; ++level) runs.push_back({vehicle, level});
+    return runs;
+}
+
+std::string runName(const ::testing::TestParamInfo<VehicleRun>& info) {
+    static const char* const kNames[] = {"Car", "Bus", "Truck", "Coupe", "Taxi", "Hatchback"};
+    return std::string(kNames[info.param.vehicle]) + "Level" + std::to_string(info.param.level);
+}
+
+class TimeModeWin : public ::testing::TestWithParam<VehicleRun> {};
+
+// Every vehicle, a bus or a truck in its long bay, beats every level's clock.
+TEST_P(TimeModeWin, TheVehicleParksWithinTheLimitAndEarnsTheTimeLeft) {
+    const int level = GetParam().level;
     scenetest::LevelSession s(kFrame);
     s.prefs().setInt(keys::LevelNumTM, level + 1);
-    s.startLevel(sceneFor(level), game::TimeMode, level, 0);
+    s.startLevel(sceneFor(level), game::TimeMode, level, GetParam().vehicle);
     const float limit = goal(s).minutes * 60 + goal(s).seconds;
     ASSERT_EQ(drive(s), "autopilot parked\n");
 
@@ -92,12 +110,7 @@ TEST_P(TimeModeWin, TheCarParksWithinTheLimitAndEarnsTheTimeLeft) {
     EXPECT_EQ(s.prefs().getInt(keys::LevelNumTM), level + 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLevel, TimeModeWin, ::testing::Range(0, 30));
-
-struct VehicleRun {
-    int vehicle;
-    int level;
-};
+INSTANTIATE_TEST_SUITE_P(EveryLevel, TimeModeWin, ::testing::ValuesIn(everyVehicleOnEveryLevel()), runName);
 
 class EveryVehicleWin : public ::testing::TestWithParam<VehicleRun> {};
 
@@ -112,18 +125,6 @@ TEST_P(EveryVehicleWin, TheAutopilotParksWhollyInside) {
     EXPECT_EQ(s.run("get ParkingDestination.bayFit\n"), "get ParkingDestination.bayFit in\n");
     EXPECT_EQ(s.prefs().getInt(keys::Damage), 0) << "the route touched something that counts";
     EXPECT_EQ(s.prefs().getInt(keys::LevelNum), run.level + 2);
-}
-
-std::vector<VehicleRun> everyVehicleOnEveryLevel() {
-    std::vector<VehicleRun> runs;
-    for (int vehicle = 0; vehicle < 6; ++vehicle)
-        for (int level = 0; level < 30; ++level) runs.push_back({vehicle, level});
-    return runs;
-}
-
-std::string runName(const ::testing::TestParamInfo<VehicleRun>& info) {
-    static const char* const kNames[] = {"Car", "Bus", "Truck", "Coupe", "Taxi", "Hatchback"};
-    return std::string(kNames[info.param.vehicle]) + "Level" + std::to_string(info.param.level);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, EveryVehicleWin, ::testing::ValuesIn(everyVehicleOnEveryLevel()), runName);
