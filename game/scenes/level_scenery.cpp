@@ -1,6 +1,7 @@
 #include "game/scenes/level_scenery.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -93,9 +94,18 @@ void pine(const Item& it, LevelMaterials& m) {
 const Vec3 kLampSize{0.6f, 6.2f, 1.7f};
 const float kLampPost = 0.3f;
 
+// On a block's edge the arm reaches out over the road, so that its light falls there; outside the walls it
+// points either way.
+float lampYaw(const Item& it, float coin) {
+    if (it.block.x <= 0.0f) return coin < 0.5f ? 0.0f : 180.0f;
+    const bool onSide = it.block.x - std::abs(it.at.x) < it.block.y - std::abs(it.at.z);
+    if (onSide) return it.at.x > 0 ? 90.0f : 270.0f;
+    return it.at.z > 0 ? 0.0f : 180.0f;
+}
+
 void lamp(const Item& it, LevelMaterials& m) {
     GameObject* root = build::empty("Lamp", it.parent, it.at);
-    root->transform().setLocalEulerAngles({0, it.dice.unit() < 0.5f ? 0.0f : 180.0f, 0});
+    root->transform().setLocalEulerAngles({0, lampYaw(it, it.dice.unit()), 0});
     build::shape("Pole", root, Shape::StreetLamp, {0, kLampSize.y / 2, 0}, kLampSize, m.lamp);
     // Only the post is solid; the arm is overhead.
     GameObject* post = build::empty("Post", root, {0, kLampSize.y / 2, -kLampSize.z / 2 + kLampPost / 2});
