@@ -74,6 +74,19 @@ click PlayButton
 seconds 2
 SCRIPT
 
+take snowy-night <<'SCRIPT'
+scene 0
+call SoundManager.SetQualityLevel 5
+pref set int Mode 1
+pref set int LevelID 3
+pref set int CarID 0
+scene 4
+seconds 8
+call LevelManager.startEngineButton
+key down up
+seconds 3
+SCRIPT
+
 take harbour-night <<'SCRIPT'
 scene 0
 call SoundManager.SetQualityLevel 5
