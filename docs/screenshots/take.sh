@@ -38,76 +38,37 @@ sheet() {
     rm -rf "$work/frames"
 }
 
-take city-street <<'SCRIPT'
-scene 0
-call SoundManager.SetQualityLevel 5
-pref set int Mode 1
-pref set int LevelID 3
-pref set int CarID 0
-scene 1
-seconds 8
-call LevelManager.startEngineButton
-call LevelManager.SeatBeltButton
-key down up
-seconds 3
-SCRIPT
+# level_start SCENE LEVEL CAR: a normal-mode level at the highest quality, its intro over and the engine started.
+level_start() {
+    printf 'scene 0\ncall SoundManager.SetQualityLevel 5\npref set int Mode 1\npref set int LevelID %s\n' "$2"
+    printf 'pref set int CarID %s\nscene %s\nseconds 8\ncall LevelManager.startEngineButton\n' "$3" "$1"
+}
 
-take evening-lot <<'SCRIPT'
-scene 0
-call SoundManager.SetQualityLevel 5
-pref set int Mode 1
-pref set int LevelID 23
-pref set int CarID 0
-scene 2
-seconds 8
-call LevelManager.startEngineButton
-key down up
-seconds 2
-SCRIPT
+# menu_start: the menu with the first start's questions answered no.
+menu_start() {
+    printf 'scene 0\nframes 5\nclick ConsentNoButton\nclick SplashNoButton\n'
+}
 
-take choose-vehicle <<'SCRIPT'
-scene 0
-frames 5
-click ConsentNoButton
-click SplashNoButton
-click PlayButton
-seconds 2
-SCRIPT
+# ads_agreed: the menu once the server has answered and the ads are agreed to.
+ads_agreed() {
+    printf 'scene 0\nseconds 3\nrequests\nclick ConsentYesButton\nseconds 1\nrequests\n'
+}
 
-take snowy-night <<'SCRIPT'
-scene 0
-call SoundManager.SetQualityLevel 5
-pref set int Mode 1
-pref set int LevelID 3
-pref set int CarID 0
-scene 4
-seconds 8
-call LevelManager.startEngineButton
-key down up
-seconds 3
-SCRIPT
+{ level_start 1 3 0; printf 'call LevelManager.SeatBeltButton\nkey down up\nseconds 3\n'; } | take city-street
 
-take harbour-night <<'SCRIPT'
-scene 0
-call SoundManager.SetQualityLevel 5
-pref set int Mode 1
-pref set int LevelID 25
-pref set int CarID 0
-scene 6
-seconds 8
-call LevelManager.startEngineButton
-key down up
-seconds 2
-SCRIPT
+{ level_start 2 23 0; printf 'key down up\nseconds 2\n'; } | take evening-lot
+
+{ menu_start; printf 'click PlayButton\nseconds 2\n'; } | take choose-vehicle
+
+{ level_start 4 3 0; printf 'key down up\nseconds 3\n'; } | take snowy-night
+
+{ level_start 6 25 0; printf 'key down up\nseconds 2\n'; } | take harbour-night
 
 # The six vehicles as the vehicle list shows them, then each driving its first metres of a level.
 mkdir -p "$work/frames"
 for car in 0 1 2 3 4 5; do
     {
-        echo "scene 0"
-        echo "frames 5"
-        echo "click ConsentNoButton"
-        echo "click SplashNoButton"
+        menu_start
         echo "click PlayButton"
         echo "seconds 1"
         for ((i = 0; i < car; i++)); do
@@ -120,46 +81,17 @@ done
 sheet vehicles-list
 mkdir -p "$work/frames"
 for car in 0 1 2 3 4 5; do
-    shots="$work/frames" take "drive-$car" <<SCRIPT
-scene 0
-call SoundManager.SetQualityLevel 5
-pref set int Mode 1
-pref set int LevelID 3
-pref set int CarID $car
-scene 1
-seconds 8
-call LevelManager.startEngineButton
-call LevelManager.SeatBeltButton
-key down up
-seconds 3
-SCRIPT
+    { level_start 1 3 $car; printf 'call LevelManager.SeatBeltButton\nkey down up\nseconds 3\n'; } |
+        shots="$work/frames" take "drive-$car"
 done
 sheet vehicles-driving
 
-take garage <<'SCRIPT'
-scene 0
-frames 5
-click ConsentNoButton
-click SplashNoButton
-click GarageButton
-seconds 2
-SCRIPT
+{ menu_start; printf 'click GarageButton\nseconds 2\n'; } | take garage
 
 # Parking in a lot: the bay lines turn yellow while the car is partly in, green once it is wholly in and settling.
 for shot in "parking-partly-in 20" "parking-settling 21.7"; do
     set -- $shot
-    take "$1" <<SCRIPT
-scene 0
-call SoundManager.SetQualityLevel 5
-pref set int Mode 1
-pref set int LevelID 3
-pref set int CarID 0
-scene 1
-seconds 8
-call LevelManager.startEngineButton
-call LevelManager.SeatBeltButton
-autopilot $2
-SCRIPT
+    { level_start 1 3 0; printf 'call LevelManager.SeatBeltButton\nautopilot %s\n' "$2"; } | take "$1"
 done
 
 take level-complete <<'SCRIPT'
@@ -179,38 +111,12 @@ SCRIPT
 # shows an ad to one device at most every 90 s unless told, and the main menu may have had one already.
 start_server
 "$build/server/parking-server" ads cap 0 --db "$work/server.db" > /dev/null
-take exit-promotion --server "$server_address" <<'SCRIPT'
-scene 0
-seconds 3
-requests
-click ConsentYesButton
-seconds 1
-requests
-click ExitButton
-seconds 2.5
-click AdCloseButton
-seconds 1
-SCRIPT
+{ ads_agreed; printf 'click ExitButton\nseconds 2.5\nclick AdCloseButton\nseconds 1\n'; } |
+    take exit-promotion --server "$server_address"
 
 # A full-screen interstitial from the server's ad service, its close button shown, and a rewarded video with
 # its countdown and skip button.
-take ad-interstitial --server "$server_address" <<'SCRIPT'
-scene 0
-seconds 3
-requests
-click ConsentYesButton
-seconds 1
-requests
-call FacebookAdManagerInt.ShowInterstitial
-seconds 2.5
-SCRIPT
-take ad-rewarded --server "$server_address" <<'SCRIPT'
-scene 0
-seconds 3
-requests
-click ConsentYesButton
-seconds 1
-requests
-call UnityVideoAds.ShowRewardedVideo
-seconds 6
-SCRIPT
+{ ads_agreed; printf 'call FacebookAdManagerInt.ShowInterstitial\nseconds 2.5\n'; } |
+    take ad-interstitial --server "$server_address"
+{ ads_agreed; printf 'call UnityVideoAds.ShowRewardedVideo\nseconds 6\n'; } |
+    take ad-rewarded --server "$server_address"
