@@ -34,6 +34,17 @@ protected:
     }
     void stepUnscaled(float seconds) { stepSeconds(seconds); }
     AdOverlay& overlay() { return adService(engine).overlay(); }
+    /// An Audience Network video loaded from the server, its close, end and success written into `events`.
+    std::shared_ptr<audience::RewardedVideoAd> loadedVideo(engine::GameObject* owner = nullptr) {
+        auto ad = audience::RewardedVideoAd::create(engine, "fb-video");
+        if (owner) ad->registerForAdActivity(*owner);
+        ad->rewardedVideoAdDidClose = [this] { events.push_back("close"); };
+        ad->rewardedVideoAdActivityDestroyed = [this] { events.push_back("destroyed"); };
+        ad->rewardedVideoAdDidSucceed = [this] { events.push_back("validated"); };
+        ad->loadAd();
+        EXPECT_TRUE(waitFor([&] { return ad->isValid(); }));
+        return ad;
+    }
 
     testkit::AdServer& server = *this;
     std::vector<std::string> events;
@@ -176,13 +187,7 @@ TEST_F(AdClientTest, ATapOpensTheLinkAndIsCounted) {
 
 TEST_F(AdClientTest, AnAudienceVideoWhoseOwnerGoesAwayPlaysOnAndEndsWithoutAClose) {
     engine::GameObject* owner = engine::GameObject::create("Owner");
-    auto ad = audience::RewardedVideoAd::create(engine, "fb-video");
-    ad->registerForAdActivity(*owner);
-    ad->rewardedVideoAdDidClose = [&] { events.push_back("close"); };
-    ad->rewardedVideoAdActivityDestroyed = [&] { events.push_back("destroyed"); };
-    ad->rewardedVideoAdDidSucceed = [&] { events.push_back("validated"); };
-    ad->loadAd();
-    ASSERT_TRUE(waitFor([&] { return ad->isValid(); }));
+    auto ad = loadedVideo(owner);
     ASSERT_TRUE(ad->show());
     EXPECT_FALSE(ad->isValid());
     engine.destroy(owner);
@@ -194,12 +199,7 @@ TEST_F(AdClientTest, AnAudienceVideoWhoseOwnerGoesAwayPlaysOnAndEndsWithoutAClos
 }
 
 TEST_F(AdClientTest, AnAudienceVideoWatchedToTheEndIsValidatedByTheServer) {
-    auto ad = audience::RewardedVideoAd::create(engine, "fb-video");
-    ad->rewardedVideoAdDidClose = [&] { events.push_back("close"); };
-    ad->rewardedVideoAdActivityDestroyed = [&] { events.push_back("destroyed"); };
-    ad->rewardedVideoAdDidSucceed = [&] { events.push_back("validated"); };
-    ad->loadAd();
-    ASSERT_TRUE(waitFor([&] { return ad->isValid(); }));
+    auto ad = loadedVideo();
     ASSERT_TRUE(ad->show());
     stepUnscaled(15.1f);
     ASSERT_TRUE(waitFor([&] { return !events.empty(); }));
