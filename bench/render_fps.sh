@@ -6,6 +6,7 @@
 # plays that level at quality 2 and 5 (/usr/bin/time -v) beside an empty window's, then the windowed start to
 # the first drawn menu frame, with the atlases baked and with them read from the cache.
 # PARKING_BENCH_LEVEL="SCENE LEVEL" measures that level instead of the busiest one.
+# PARKING_BENCH_CORES="2,3" pins it to other cores than 0 and 1 (two benchmarks side by side).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -13,7 +14,7 @@ export SDL_AUDIODRIVER=dummy
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-on_two_cores() { taskset -c 0,1 xvfb-run -a -s "-screen 0 1280x720x24" "$@"; }
+on_two_cores() { taskset -c "${PARKING_BENCH_CORES:-0,1}" xvfb-run -a -s "-screen 0 1280x720x24" "$@"; }
 
 pictures=()
 if [ -n "${2:-}" ]; then mkdir -p "$2" && pictures=(--pictures "$2"); fi
