@@ -72,7 +72,7 @@ public:
     /// The three images that show the player's picture.
     ImageRef profileIMG, profileIMG2, profileIMG3;
     /// The guest picture.
-    std::string profileSP;
+    engine::SpriteName profileSP = engine::SpriteName::None;
     /// Screen resolution requested when the menu is created.
     int xx = 1280, yy = 720;
     /// The five backgrounds of the exit prompt, one promotion each.
@@ -154,8 +154,8 @@ public:
     void MoreApp();
     /// Opens the privacy-policy page.
     void showPrivacyMenu();
-    /// Opens the downloaded link of the promotion shown (reporting the click), or the first fixed promoted app
-    /// while no promotion has been downloaded.
+    /// Opens the downloaded link of the promotion shown (reporting the click), or the first fixed promoted
+    /// app while no promotion has been downloaded.
     void GameAds1();
     /// Opens the second promoted app.
     void GameAds2();
