@@ -63,7 +63,7 @@ public:
     AnimRef startEngineAnim;
     engine::Ref<engine::Image> startEnBtnImg;
     /// The picture the engine-start button shows once the engine runs.
-    std::string startEnBtnSprite;
+    engine::SpriteName startEnBtnSprite = engine::SpriteName::None;
     ObjectRef FreemodeStand;
     ObjectRef loadingObj;
     ObjectRef healthObj;

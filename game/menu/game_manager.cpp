@@ -69,7 +69,7 @@ void GameManager::answerBackKey() {
     for (const auto& [panel, op] : overlays)
         if (panels::isActive(*panel)) return (this->*op)();
     for (MenuPage id : {MenuPage::Selection, MenuPage::Mode, MenuPage::NormalLevels, MenuPage::TimeLevels})
-        if (const Page& shown = page(id); panels::isActive(this->*shown.panel)) return (this->*shown.back)();
+        if (panels::isActive(this->*page(id).panel)) return backFromPage(id);
     panels::setActive(exitMenuObj, true);
     // One background, as the button shows: the one drawn last, or the first before any draw.
     showExitBackground(rang >= 1 && rang <= kExitBackgrounds ? rang : 1);

@@ -36,7 +36,7 @@ void wireLevelManager(const LevelScene& s) {
     m.SeatBeltAnim = h.display.seatBeltAnim;
     m.startEngineAnim = h.display.engineStartAnim;
     m.startEnBtnImg = h.display.engineStartImage;
-    m.startEnBtnSprite = std::string(engine::sprites::engineRunning);
+    m.startEnBtnSprite = engine::SpriteName::EngineRunning;
     m.FreemodeStand = s.stand.root;
     m.loadingObj = h.loading;
     m.healthObj = h.display.health;

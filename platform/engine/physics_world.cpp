@@ -43,10 +43,6 @@ PhysicsWorld::~PhysicsWorld() {
     for (Collider* collider : std::vector<Collider*>(triggers_)) removeCollider(*collider);
 }
 
-PhysicsWorld& PhysicsWorld::current() {
-    return Engine::current().service<PhysicsWorld>();
-}
-
 btDiscreteDynamicsWorld& PhysicsWorld::bulletWorld() {
     return bullet_->world;
 }

@@ -35,7 +35,7 @@ struct RaycastHit {
     const btCollisionObject* bulletObject = nullptr;
 };
 
-/// The engine's one physics world on Bullet: `Engine::current().service<PhysicsWorld>()`. Each fixed step it
+/// The engine's one physics world on Bullet: `engine.service<PhysicsWorld>()`. Each fixed step it
 /// moves the bodies by exactly one step, writes their transforms and reports touches and trigger entries.
 class PhysicsWorld : public System {
 public:
@@ -53,9 +53,6 @@ public:
     PhysicsWorld();
     /// Takes what is left out of Bullet's world.
     ~PhysicsWorld() override;
-
-    /// The current engine's world, made on first use.
-    static PhysicsWorld& current();
 
     /// Steps Bullet by exactly `dt`, syncs transforms, then calls the contact and trigger steps.
     void fixedStep(float dt) override;

@@ -16,7 +16,7 @@ engine::GameObject* buildAchievementsScreen(engine::Engine& engine,
     namespace ui = engine::ui;
     engine::GameObject* root = ui::canvas(std::string(kScreenName), kSortOrder);
     engine::GameObject* panel = ui::widget("AchievementsPanel", root, {{0.5f, 0.5f}, {0, 0}, {760, 640}});
-    ui::image("AchievementsBackground", panel, {{0.5f, 0.5f}, {0, 0}, {760, 640}}, engine::sprites::panel,
+    ui::image("AchievementsBackground", panel, {{0.5f, 0.5f}, {0, 0}, {760, 640}}, engine::SpriteName::Panel,
               engine::Color::hex(0x1d2b3a));
     ui::text("AchievementsTitle", panel, {{0.5f, 1.0f}, {0, -40}, {700, 50}}, "ACHIEVEMENTS", 36.0f);
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -28,7 +28,7 @@ engine::GameObject* buildAchievementsScreen(engine::Engine& engine,
     }
     engine::Ref<engine::GameObject> self = root;
     ui::button(std::string(kCloseButtonName), panel, {{1.0f, 1.0f}, {-40, -40}, {56, 56}},
-               engine::sprites::close, {}, [self, &engine] {
+               engine::SpriteName::Close, {}, [self, &engine] {
                    if (engine::GameObject* screen = self.get()) engine.destroy(screen);
                });
     return root;

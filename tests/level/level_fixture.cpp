@@ -102,8 +102,8 @@ void LevelTest::build() {
     GameObject* engineButton = object("EngineButton");
     m->startEngineAnim = pulse(engineButton);
     m->startEnBtnImg = engineButton->addComponent<engine::Image>();
-    m->startEnBtnImg->sprite = "engine_start";
-    m->startEnBtnSprite = "engine_running";
+    m->startEnBtnImg->sprite = engine::SpriteName::EngineStart;
+    m->startEnBtnSprite = engine::SpriteName::EngineRunning;
     m->LevelNoText = text("StageLabel", "STAGE");
     m->DistanceTxt = text("Distance");
     m->GearTxt = text("Gear");

@@ -27,7 +27,7 @@ TEST_F(LevelTest, NothingMovesUntilTheEngineIsStarted) {
     EXPECT_TRUE(s.controller(0).controlEnabled);
     EXPECT_FALSE(engine.audio().paused());
     EXPECT_EQ(engine.clock().timeScale, 1.0f);
-    EXPECT_EQ(m.startEnBtnImg->sprite, "engine_running");
+    EXPECT_EQ(m.startEnBtnImg->sprite, engine::SpriteName::EngineRunning);
     EXPECT_FALSE(m.startEngineAnim->isPlaying());
     EXPECT_EQ(m.startEngineAnim->transform().localScale(), engine::Vec3(1, 1, 1));
     EXPECT_FALSE(m.help1->activeSelf());
