@@ -39,9 +39,10 @@ protected:
         engine::build::shape("Pole", nullptr, Shape::Box, {0, 2, 0}, {0.3f, 4, 0.3f},
                              engine::makeMaterial("pole", Color::hex(0xd02020)));
         engine::GameObject* canvas = engine::ui::canvas("Canvas");
-        engine::ui::image("Panel", canvas, {{0, 1}, {20, -20}, {400, 120}}, engine::sprites::panel, kPanel);
+        engine::ui::image("Panel", canvas, {{0, 1}, {20, -20}, {400, 120}}, engine::SpriteName::Panel,
+                          kPanel);
         engine::ui::text("Distance", canvas, {{0, 1}, {40, -40}, {360, 80}}, "Distance 123 m", 40);
-        engine::ui::button("Pause", canvas, {{1, 0}, {-20, 20}, {120, 120}}, engine::sprites::pause);
+        engine::ui::button("Pause", canvas, {{1, 0}, {-20, 20}, {120, 120}}, engine::SpriteName::Pause);
         stepFrames(1);
     }
     // Where a world point lands on the picture.
@@ -214,7 +215,7 @@ TEST_F(RenderFrameTest, ANarrowerWindowGrowsTheCanvasAndKeepsWidgetsInTheirCorne
 TEST_F(RenderFrameTest, ATurnedWidgetIsDrawnTurned) {
     engine::GameObject* canvas = engine::ui::canvas("Turned", 5);
     engine::Image* bar = engine::ui::image("Bar", canvas, {{0.5f, 0.5f}, {0, 0}, {40, 300}},
-                                           engine::sprites::panel, Color{0.9f, 0.1f, 0.1f, 1});
+                                           engine::SpriteName::Panel, Color{0.9f, 0.1f, 0.1f, 1});
     auto red = [](Rgb p) { return p.r > 150 && p.g < 80; };
     for (float turn : {0.0f, 90.0f, -90.0f}) {
         bar->transform().setLocalEulerAngles({0, 0, turn});
