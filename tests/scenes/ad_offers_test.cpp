@@ -225,9 +225,11 @@ TEST(AdOffersOfflineTest, AnOfferPressedWithoutAVideoSaysSoForAWhile) {
         const std::string said = game.run(std::string("click ") + c.button + "\nframes 1\nlog\n");
         EXPECT_NE(said.find("No rewarded video is ready to show"), std::string::npos) << said;
         EXPECT_EQ(game.run("active NoVideoText\n"), "active NoVideoText yes\n");
-        EXPECT_EQ(game.run("text NoVideoText\n"), "text NoVideoText No video right now: try again in a moment\n");
+        EXPECT_EQ(game.run("text NoVideoText\n"),
+                  "text NoVideoText No video right now: try again in a moment\n");
         game.run("seconds 3.1\n");
         EXPECT_EQ(game.run("active NoVideoText\n"), "active NoVideoText no\n");
-        EXPECT_EQ(game.run(std::string("active ") + c.stays + "\n"), std::string("active ") + c.stays + " yes\n");
+        EXPECT_EQ(game.run(std::string("active ") + c.stays + "\n"),
+                  std::string("active ") + c.stays + " yes\n");
     }
 }
