@@ -146,3 +146,17 @@ TEST(LevelDriveTest, TheControlsChosenInTheLevelShowWhenItsSettingsClose) {
                   "active SteeringWheel yes\nactive SteerArrows no\ntext ControlsButton/Text WHEEL\n");
     }
 }
+
+// With R chosen on its button (the r key), the up key backs the vehicle as the accelerator pedal does.
+TEST(LevelDriveTest, TheUpKeyBacksTheVehicleWithReverseChosen) {
+    scenetest::LevelSession s;
+    s.startLevel(1, game::NormalMode, 0, 0);
+    s.run(
+        "call LevelManager.startEngineButton\nframes 2\nkey down r\nframes 2\nkey up r\nkey down up\nseconds "
+        "3\n");
+    auto* car = s.engine().findObjectOfType<vehicle::VehicleController>();
+    ASSERT_NE(car, nullptr);
+    EXPECT_TRUE(car->reversing());
+    EXPECT_GT(car->speed, 3.0f);
+    EXPECT_EQ(s.run("text GearText\n"), "text GearText R\n");
+}
