@@ -87,6 +87,7 @@ private:
     void dropOwnObject(Collider& collider);
     void syncOwnObjects();
     void bodiesBeforeStep();
+    void wakeChangedSleepers();
     void bodiesAfterStep();
 
     /// What the step needs to know of a sleeping body, beside the others, so that it costs a glance: Bullet
@@ -109,6 +110,8 @@ private:
     std::vector<Collider*> triggers_;
     // Joined since the last step: the code that added them may still be setting their fields.
     std::vector<Collider*> fresh_;
+    // What syncOwnObjects goes through and builds again in a step.
+    std::vector<Collider*> dueScratch_, changedScratch_;
     size_t staticCursor_ = 0;
     size_t restCursor_ = 0;
     long steps_ = 0;
