@@ -64,7 +64,8 @@ engine::Text* caption(const char* name, GameObject* box, Place place, const char
 }
 
 void buildPause(LevelHud& hud, GameObject* canvas) {
-    GameObject* box = panel("PausePanel", "PauseBox", canvas, {520, 500}, "PAUSED");
+    // Lowered a little, so that at the shortest window (720 high) it clears the clock at the top of the view.
+    GameObject* box = panel("PausePanel", "PauseBox", canvas, {520, 500}, "PAUSED", 16);
     hud.pause.root = box->parent();
     hud.pause.anim = popIn(box);
     hud.pause.resume = wideButton("ResumeButton", box, -110, "RESUME");
