@@ -64,16 +64,14 @@ bool isSoftwareRasterizer(std::string_view rendererName) {
 
 SceneRenderer::SceneRenderer(GlslDialect dialect)
     : dialect_(dialect),
-      shadow_(dialect, "shadow", shaders::kShadowVertex, shaders::kShadowFragment),
       sky_(dialect, "sky", shaders::kSkyVertex, shaders::kSkyFragment),
+      shadow_(dialect, "shadow", shaders::kShadowVertex, shaders::kShadowFragment),
       copy_(dialect, "copy", shaders::kFullScreenVertex, shaders::kCopyFragment) {
     glGenVertexArrays(1, &emptyVao_);
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
     software_ = isSoftwareRasterizer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     if (software_)
         engine::log("Software rasteriser: quality levels draw without multisampling or resolution scaling");
-    copy_.use();
-    copy_.set("uImage", 0);
 }
 
 SceneRenderer::~SceneRenderer() {
@@ -139,8 +137,9 @@ void SceneRenderer::drawShadows(const glm::mat4& lightViewProj, bool moving) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
-    shadow_.use();
-    shadow_.set("uLightViewProj", lightViewProj);
+    ShaderProgram& shadow = shadow_.get();
+    shadow.use();
+    shadow.set("uLightViewProj", lightViewProj);
     // What lies outside the sun's box across the light casts no shadow into it either.
     for (const InstanceGroup& group : batch_.groups) {
         if (group.transparent || group.flat || !group.inSunBox) continue;
@@ -247,7 +246,9 @@ void SceneRenderer::copyToWindow(int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
-    copy_.use();
+    ShaderProgram& copy = copy_.get();
+    copy.use();
+    copy.set("uImage", 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, target_.texture());
     glBindVertexArray(emptyVao_);

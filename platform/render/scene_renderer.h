@@ -26,7 +26,9 @@ bool isSoftwareRasterizer(std::string_view rendererName);
 /// rest of the frame, and the pass that scales the view up costs more than the pixels it saves.
 class SceneRenderer {
 public:
-    /// Builds the fixed programs and buffers; scene programs are built as their patterns first show.
+    /// Builds the sky's program and the buffers; the other programs are built when first drawn with (scene
+    /// programs as their patterns first show, the shadow program with the first shadows, the copy to the
+    /// window with the first offscreen frame).
     explicit SceneRenderer(GlslDialect dialect);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
@@ -37,7 +39,9 @@ public:
     /// Objects drawn in the last frame, the horizon ground included.
     int drawnObjects() const { return static_cast<int>(batch_.instances.size()); }
     /// Shader programs built so far (they are built when a pattern or shadow quality is first drawn).
-    size_t programCount() const { return scenePrograms_.size(); }
+    size_t programCount() const {
+        return 1 + scenePrograms_.size() + (shadow_.built() ? 1 : 0) + (copy_.built() ? 1 : 0);
+    }
 
 private:
     /// Draws the moving shadow casters in the sun's box, or the still ones, into the bound shadow map.
@@ -60,7 +64,8 @@ private:
 
     GlslDialect dialect_;
     std::map<std::tuple<engine::Pattern, bool, int>, std::unique_ptr<ShaderProgram>> scenePrograms_;
-    ShaderProgram shadow_, sky_, copy_;
+    ShaderProgram sky_;
+    LazyProgram shadow_, copy_;
     ShapeBuffers shapes_;
     OffscreenTarget target_;
     ShadowCache shadows_;
