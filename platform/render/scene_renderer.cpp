@@ -181,17 +181,16 @@ void SceneRenderer::setLamps(ShaderProgram& program, const LampSet& lamps, uint8
     program.set("uLampColors", chosen.colors.data(), kMaxLamps);
 }
 
-int SceneRenderer::lampMode(const FrameLight& frame, const InstanceGroup& group) {
-    if (group.lampPools != 0) return 2;
-    return frame.reach.lamps.inScene ? 1 : 0;
+bool SceneRenderer::lampLit(const FrameLight& frame, const InstanceGroup& group) {
+    return group.lampPools != 0 || frame.reach.lamps.inScene;
 }
 
-ShaderProgram& SceneRenderer::sceneProgram(engine::Pattern pattern, bool shadows, int lamps) {
+ShaderProgram& SceneRenderer::sceneProgram(engine::Pattern pattern, bool shadows, bool lamps) {
     auto& slot = scenePrograms_[{pattern, shadows, lamps}];
     if (!slot) {
         std::string defines = "#define PATTERN " + std::to_string(static_cast<int>(pattern)) +
                               "\n#define SHADOWS " + std::string(shadows ? "1" : "0") + "\n#define LAMPS " +
-                              std::to_string(lamps) + "\n" + shaders::kLampLight;
+                              std::string(lamps ? "1" : "0") + "\n" + shaders::kLampLight;
         slot = std::make_unique<ShaderProgram>(dialect_, "scene", shaders::kSceneVertex,
                                                shaders::kSceneFragment, defines);
         slot->use();
@@ -213,7 +212,7 @@ void SceneRenderer::drawGroups(const FrameLight& frame, bool transparent) {
     glDepthMask(transparent ? GL_FALSE : GL_TRUE);
     for (const InstanceGroup& group : batch_.groups) {
         if (group.transparent != transparent) continue;
-        const int lamps = lampMode(frame, group);
+        const bool lamps = lampLit(frame, group);
         // One shadowed program for all, near or far: a program of its own for what lies outside the sun's
         // box would cost more memory (a software rasteriser's programs are large) than it saves time.
         ShaderProgram& program = sceneProgram(group.pattern, frame.reach.shadows, lamps);
@@ -224,7 +223,11 @@ void SceneRenderer::drawGroups(const FrameLight& frame, bool transparent) {
         program.set("uSunColor", frame.lighting.sunColor);
         program.set("uSkyAmbient", frame.lighting.skyAmbient);
         program.set("uGroundAmbient", frame.lighting.groundAmbient);
-        if (lamps > 0) setLamps(program, frame.reach.lamps, lamps == 2 ? group.lampPools : 0xF);
+        if (lamps) {
+            // A large object gets just the lamps that reach it, and their pools on its faces that look up.
+            setLamps(program, frame.reach.lamps, group.lampPools != 0 ? group.lampPools : 0xF);
+            program.set("uLampPools", group.lampPools != 0 ? 1.0f : 0.0f);
+        }
         program.set("uCameraPos", frame.view.position);
         program.set("uCameraForward", frame.view.forward);
         program.set("uFogColor", rgb(frame.horizon));

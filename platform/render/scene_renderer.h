@@ -54,16 +54,16 @@ private:
         SceneLighting lighting;
         LightReach reach;
     };
-    /// How a group is lamp-lit: 0 not at all, 1 per corner, 2 per pixel (the LAMPS of the scene shader).
-    static int lampMode(const FrameLight& frame, const InstanceGroup& group);
+    /// Whether a group is lamp-lit (the LAMPS of the scene shader); per pixel where it has lamp pools.
+    static bool lampLit(const FrameLight& frame, const InstanceGroup& group);
     /// Hands a program the lamps of the set in the given slots (bits), packed from the first.
     static void setLamps(ShaderProgram& program, const LampSet& lamps, uint8_t slots);
-    ShaderProgram& sceneProgram(engine::Pattern pattern, bool shadows, int lamps);
+    ShaderProgram& sceneProgram(engine::Pattern pattern, bool shadows, bool lamps);
     void drawGroups(const FrameLight& frame, bool transparent);
     void copyToWindow(int width, int height);
 
     GlslDialect dialect_;
-    std::map<std::tuple<engine::Pattern, bool, int>, std::unique_ptr<ShaderProgram>> scenePrograms_;
+    std::map<std::tuple<engine::Pattern, bool, bool>, std::unique_ptr<ShaderProgram>> scenePrograms_;
     ShaderProgram sky_;
     LazyProgram shadow_, copy_;
     ShapeBuffers shapes_;
