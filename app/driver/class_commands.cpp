@@ -92,7 +92,8 @@ void AutomationDriver::addClassCommands() {
         const auto& field = fieldOf(m);
         if (!field.set || m.index) throw DriverError(target + " cannot be set");
         if (!field.set(field.isStatic ? nullptr : liveInstance(m), value))
-            throw DriverError("bad value '" + value + "' for " + target);
+            throw DriverError("bad value '" + value + "' for " + target + ": expected " +
+                              std::string(field.expects));
     });
 }
 

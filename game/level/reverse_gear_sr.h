@@ -18,7 +18,7 @@ public:
     /// True while reverse is selected; every level starts in drive.
     static bool& isReverseGear(engine::Engine& engine) { return context(engine).flags.isReverseGear; }
     /// Picture while in drive [0] and while in reverse [1].
-    std::array<std::string, 2> gearSP;
+    std::array<engine::SpriteName, 2> gearSP{};
 
     /// Bound to the reverse button (either may be bound).
     void showReverse();

@@ -59,6 +59,9 @@ void GameManager::update() {
 }
 
 void GameManager::answerBackKey() {
+    // The achievements screen lies over every page and overlay, so it is the one the back key closes first.
+    if (services::GameServices& client = context(engine()).services(); client.achievementsUIShown())
+        return client.closeAchievementsUI();
     using Op = void (GameManager::*)();
     // The first open panel in this order is the one the back key closes: the overlays, then the pages.
     const std::pair<const ObjectRef*, Op> overlays[] = {
@@ -69,7 +72,7 @@ void GameManager::answerBackKey() {
     for (const auto& [panel, op] : overlays)
         if (panels::isActive(*panel)) return (this->*op)();
     for (MenuPage id : {MenuPage::Selection, MenuPage::Mode, MenuPage::NormalLevels, MenuPage::TimeLevels})
-        if (const Page& shown = page(id); panels::isActive(this->*shown.panel)) return (this->*shown.back)();
+        if (panels::isActive(this->*page(id).panel)) return backFromPage(id);
     panels::setActive(exitMenuObj, true);
     // One background, as the button shows: the one drawn last, or the first before any draw.
     showExitBackground(rang >= 1 && rang <= kExitBackgrounds ? rang : 1);

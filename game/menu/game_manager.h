@@ -8,6 +8,7 @@
 #include "game/data/run_context.h"
 #include "game/menu/menu_mode.h"
 #include "game/menu/menu_page.h"
+#include "game/menu/page_history.h"
 #include "game/menu/vehicle_type.h"
 #include "platform/engine/class_registry.h"
 #include "platform/engine/tween_animation.h"
@@ -72,7 +73,7 @@ public:
     /// The three images that show the player's picture.
     ImageRef profileIMG, profileIMG2, profileIMG3;
     /// The guest picture.
-    std::string profileSP;
+    engine::SpriteName profileSP = engine::SpriteName::None;
     /// Screen resolution requested when the menu is created.
     int xx = 1280, yy = 720;
     /// The five backgrounds of the exit prompt, one promotion each.
@@ -154,8 +155,8 @@ public:
     void MoreApp();
     /// Opens the privacy-policy page.
     void showPrivacyMenu();
-    /// Opens the downloaded link of the promotion shown (reporting the click), or the first fixed promoted app
-    /// while no promotion has been downloaded.
+    /// Opens the downloaded link of the promotion shown (reporting the click), or the first fixed promoted
+    /// app while no promotion has been downloaded.
     void GameAds1();
     /// Opens the second promoted app.
     void GameAds2();
@@ -173,15 +174,21 @@ public:
 
 private:
     /// One page: its panel and entry animations, the page it records, whether its entry replays its last
-    /// animation, and the operation the back key calls on it.
+    /// animation, the page above it (where going back leads when the back stack does not say) and how going
+    /// back from it looks.
     struct Page {
         ObjectRef GameManager::*panel;
         AnimList GameManager::*anims;
         MenuMode records;
         bool replaysLastAnim;
-        void (GameManager::*back)();
+        MenuPage parent;
+        BackWay back;
     };
     static const Page& page(MenuPage id);
+    /// Goes back from one page to another the way the page table says for `from`.
+    void goBack(MenuPage from, MenuPage to);
+    /// The back key on a page: back to the page that led there.
+    void backFromPage(MenuPage shown);
     void openLevelPage(GameMode mode);
     void closeLevelPage(GameMode mode);
     Preferences prefs() const { return context(engine()).prefs(); }
@@ -200,6 +207,8 @@ private:
     void showExitBackground(int number);
     void showNotice(const std::string& text);
 
+    /// The pages that led to the one showing; the back key follows it.
+    PageHistory history_;
     /// The page the garage was opened over, shown again when it closes.
     ObjectRef pageUnderGarage_;
     /// Unscaled time at which the notice goes away.

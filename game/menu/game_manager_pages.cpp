@@ -25,22 +25,36 @@ void backSound(engine::Engine& engine) {
 using Sound = PageSwitch::Sound;
 using Ad = PageSwitch::Ad;
 
+// The ways of going back from a page.
+constexpr BackWay kBackAfterAnInterstitial{true, Sound::Back, Ad::None};
+constexpr BackWay kBackWithAClick{false, Sound::Click, Ad::None};
+constexpr BackWay kBackToChartboost{false, Sound::Back, Ad::Chartboost};
+
 }  // namespace
 
 const GameManager::Page& GameManager::page(MenuPage id) {
     // In MenuPage order. The mode page does not replay its last animation on entry.
     static const std::array<Page, kMenuPageCount> pages{{
-        {&GameManager::MainMenuObj, &GameManager::homeAnim, MenuMode::MainMenu, true, nullptr},
+        {&GameManager::MainMenuObj, &GameManager::homeAnim, MenuMode::MainMenu, true, MenuPage::Home, {}},
         {&GameManager::SelectionMenuObj, &GameManager::carSelAnim, MenuMode::CarSelection, true,
-         &GameManager::SeltoHomeMenu},
-        {&GameManager::ModeObj, &GameManager::modeAnim, MenuMode::ModeSelection, false,
-         &GameManager::ModetoSelMenu},
+         MenuPage::Home, kBackAfterAnInterstitial},
+        {&GameManager::ModeObj, &GameManager::modeAnim, MenuMode::ModeSelection, false, MenuPage::Selection,
+         kBackWithAClick},
         {&GameManager::LevelPageObj, &GameManager::levelAnim, MenuMode::LevelSelection, true,
-         &GameManager::LeveltoSelMenu},
+         MenuPage::Selection, kBackToChartboost},
         {&GameManager::LevelPageObjTIME, &GameManager::levelAnimTIME, MenuMode::LevelSelection, true,
-         &GameManager::LevelTIMEtoSelMenu},
+         MenuPage::Selection, kBackToChartboost},
     }};
     return pages[static_cast<size_t>(id)];
+}
+
+void GameManager::goBack(MenuPage from, MenuPage to) {
+    const BackWay& way = page(from).back;
+    switchPage({from, to, way.interstitialFirst, way.sound, way.adAfter});
+}
+
+void GameManager::backFromPage(MenuPage shown) {
+    goBack(shown, history_.cameFrom(shown).value_or(page(shown).parent));
 }
 
 void GameManager::leave(const AnimList& anims, const ObjectRef& panel) {
@@ -62,6 +76,7 @@ void GameManager::switchPage(const PageSwitch& change) {
     enter(this->*to.panel,
           to.replaysLastAnim || anims.empty() ? anims : AnimList(anims.begin(), anims.end() - 1));
     HomeMode = to.records;
+    history_.moved(change.from, change.to);
     change.sound == Sound::Back ? backSound(engine()) : clickSound(engine());
     if (change.adAfter == Ad::Play) callInstance(engine(), &adMobManager::ShowInterAdPlay);
     if (change.adAfter == Ad::Chartboost) callInstance(engine(), &chart_Ads::ShowAds);
@@ -72,7 +87,7 @@ void GameManager::openLevelPage(GameMode mode) {
 }
 
 void GameManager::closeLevelPage(GameMode mode) {
-    switchPage({levelPage(mode), MenuPage::Selection, false, Sound::Back, Ad::Chartboost});
+    goBack(levelPage(mode), MenuPage::Selection);
 }
 
 void GameManager::HometoSelMenu() {
@@ -80,7 +95,7 @@ void GameManager::HometoSelMenu() {
 }
 
 void GameManager::SeltoHomeMenu() {
-    switchPage({MenuPage::Selection, MenuPage::Home, true, Sound::Back});
+    goBack(MenuPage::Selection, MenuPage::Home);
 }
 
 void GameManager::SeltoLevelMenu() {
@@ -96,7 +111,7 @@ void GameManager::SeltoModelMenu() {
 }
 
 void GameManager::ModetoSelMenu() {
-    switchPage({MenuPage::Mode, MenuPage::Selection});
+    goBack(MenuPage::Mode, MenuPage::Selection);
 }
 
 void GameManager::LeveltoSelMenu() {

@@ -35,10 +35,10 @@ void LevelSelect::start() {
     if (unlocked > 0) showButton(unlocked - 1, SelLevImg, engine::colors::black);
 }
 
-void LevelSelect::showButton(int level, std::string_view sprite, engine::Color numberColor) {
+void LevelSelect::showButton(int level, engine::SpriteName sprite, engine::Color numberColor) {
     engine::GameObject* button = gameObject().childAt(static_cast<size_t>(level));
     if (!button) return;
-    if (auto* picture = button->getComponent<engine::Image>()) picture->sprite = std::string(sprite);
+    if (auto* picture = button->getComponent<engine::Image>()) picture->sprite = sprite;
     if (engine::GameObject* number = button->childAt(0))
         if (auto* label = number->getComponent<engine::Text>()) label->color = numberColor;
 }

@@ -18,9 +18,9 @@ public:
     /// Lock overlay of each level button, by level index.
     std::vector<engine::Ref<engine::GameObject>> Locks;
     /// Picture of the newest unlocked level's button.
-    std::string SelLevImg;
+    engine::SpriteName SelLevImg = engine::SpriteName::None;
     /// Picture of every other level button.
-    std::string unSeleImg;
+    engine::SpriteName unSeleImg = engine::SpriteName::None;
     /// Shown while the level scene loads.
     engine::Ref<engine::GameObject> loadingObj;
     /// The mode's unlock counter, read when the page starts.
@@ -32,7 +32,7 @@ public:
     void start() override;
 
 private:
-    void showButton(int level, std::string_view sprite, engine::Color numberColor);
+    void showButton(int level, engine::SpriteName sprite, engine::Color numberColor);
 };
 
 }  // namespace game

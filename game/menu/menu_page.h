@@ -29,4 +29,11 @@ struct PageSwitch {
     Ad adAfter = Ad::None;
 };
 
+/// How going back from a page looks: whether an interstitial comes first, the sound, the placement after.
+struct BackWay {
+    bool interstitialFirst = false;
+    PageSwitch::Sound sound = PageSwitch::Sound::Back;
+    PageSwitch::Ad adAfter = PageSwitch::Ad::None;
+};
+
 }  // namespace game

@@ -66,7 +66,7 @@ void wireDriving(const LevelScene& scene, LevelManager* m) {
     bind(h.display.view, scene.viewSwitch, &ChangeCamView::CameraViewChange);
     bind(h.controls.horn, scene.sound, &SoundController::PlayHornSound);
     auto* reverse = h.controls.reverseImage->gameObject().addComponent<ReverseGearSR>();
-    reverse->gearSP = {std::string(engine::sprites::gearDrive), std::string(engine::sprites::gearReverse)};
+    reverse->gearSP = {engine::SpriteName::GearDrive, engine::SpriteName::GearReverse};
     bind(reverse->gameObject().getComponent<engine::Button>(), reverse, &ReverseGearSR::showReverse);
     auto* view = h.controls.root->addComponent<ControlSchemeView>();
     view->wheel = &h.controls.wheel->gameObject();

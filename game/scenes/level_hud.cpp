@@ -11,8 +11,8 @@ namespace {
 
 using engine::Color;
 using engine::GameObject;
+using engine::SpriteName;
 using engine::ui::Place;
-namespace sprites = engine::sprites;
 namespace ui = engine::ui;
 
 const Color kHudText = Color::hex(0xffffff);
@@ -33,14 +33,14 @@ engine::TweenAnimation* attentionPulse(GameObject& object) {
 
 /// An on-screen control with an analogue value.
 vehicle::ControlButton* controlButton(const char* name, GameObject* parent, Place place,
-                                      std::string_view sprite) {
+                                      engine::SpriteName sprite) {
     engine::Image* image = ui::image(name, parent, place, sprite, kButtonTint);
     return image->gameObject().addComponent<vehicle::ControlButton>();
 }
 
 /// A hint beside the start-ritual buttons.
 GameObject* hint(const char* name, GameObject* parent, const char* text) {
-    GameObject* box = &ui::image(name, parent, {{0, 1}, {320, -295}, {330, 64}}, sprites::panel,
+    GameObject* box = &ui::image(name, parent, {{0, 1}, {320, -295}, {330, 64}}, SpriteName::Panel,
                                  {0.05f, 0.05f, 0.08f, 0.8f})
                            ->gameObject();
     box->getComponent<engine::Image>()->raycastTarget = false;
@@ -57,9 +57,9 @@ engine::Text* readout(const char* name, GameObject* parent, Place place, const c
 
 void buildTopBar(LevelHud& hud, GameObject* canvas, int mode) {
     DrivingDisplay& d = hud.display;
-    d.pause = ui::button("PauseButton", canvas, {{0, 1}, {24, -24}, {84, 84}}, sprites::pause);
-    d.settings = ui::button("SettingsButton", canvas, {{0, 1}, {120, -24}, {84, 84}}, sprites::settings);
-    d.view = ui::button("ViewButton", canvas, {{0, 1}, {216, -24}, {84, 84}}, sprites::view);
+    d.pause = ui::button("PauseButton", canvas, {{0, 1}, {24, -24}, {84, 84}}, SpriteName::Pause);
+    d.settings = ui::button("SettingsButton", canvas, {{0, 1}, {120, -24}, {84, 84}}, SpriteName::Settings);
+    d.view = ui::button("ViewButton", canvas, {{0, 1}, {216, -24}, {84, 84}}, SpriteName::View);
     d.distance = readout("DistanceText", canvas, {{0, 1}, {24, -124}, {280, 40}}, "0 M", 30);
     d.gear = readout("GearText", canvas, {{0, 1}, {24, -168}, {280, 40}}, "1 Gear", 30);
     d.speed = readout("SpeedText", canvas, {{0, 1}, {24, -212}, {280, 40}}, "0 km/h", 30);
@@ -80,9 +80,10 @@ void buildHealthBar(LevelHud& hud, GameObject* canvas, int mode) {
     d.health = bar;
     d.energyCaption = readout("EnergyText", bar, {{0, 0.5f}, {0, 0}, {120, 40}}, "ENERGY", 26);
     GameObject* frame =
-        &ui::image("EnergyFrame", bar, {{1, 0.5f}, {0, 0}, {230, 32}}, sprites::bar, kBarFrame)->gameObject();
+        &ui::image("EnergyFrame", bar, {{1, 0.5f}, {0, 0}, {230, 32}}, SpriteName::Bar, kBarFrame)
+             ->gameObject();
     auto fill = [frame](const char* name, bool shown) {
-        engine::Image* image = ui::image(name, frame, {}, sprites::bar, engine::colors::green);
+        engine::Image* image = ui::image(name, frame, {}, SpriteName::Bar, engine::colors::green);
         ui::stretch(&image->gameObject(), 3);
         image->fillMethod = engine::FillMethod::Horizontal;
         image->raycastTarget = false;
@@ -98,10 +99,12 @@ void buildStartRitual(LevelHud& hud, GameObject* canvas) {
     DrivingDisplay& d = hud.display;
     // Left of the view, above the steering wheel, where they do not hide the vehicle.
     d.engineStart =
-        ui::button("EngineStartButton", canvas, {{0, 1}, {28, -262}, {130, 130}}, sprites::engineStart);
+        ui::button("EngineStartButton", canvas, {{0, 1}, {28, -262}, {130, 130}}, SpriteName::EngineStart);
     d.engineStartImage = d.engineStart->gameObject().getComponent<engine::Image>();
     d.engineStartAnim = attentionPulse(d.engineStart->gameObject());
-    d.seatBelt = ui::button("SeatBeltButton", canvas, {{0, 1}, {172, -262}, {130, 130}}, sprites::seatBelt);
+    d.seatBelt =
+        ui::button("SeatBeltButton", canvas, {{0, 1}, {172, -262}, {130, 130}}, SpriteName::SeatBelt);
+    d.seatBeltImage = d.seatBelt->gameObject().getComponent<engine::Image>();
     d.seatBeltAnim = attentionPulse(d.seatBelt->gameObject());
     // The hints sit beside the belt: the engine's says which comes first rather than pointing at the belt.
     d.help1 = hint("help1", canvas, "START THE ENGINE FIRST");
@@ -114,24 +117,25 @@ void buildControls(LevelHud& hud, GameObject* canvas) {
     GameObject* root = ui::widget("Controller", canvas, {});
     ui::stretch(root);
     c.root = root;
-    auto* wheelImage =
-        ui::image("SteeringWheel", root, {{0, 0}, {40, 30}, {270, 270}}, sprites::steeringWheel, kButtonTint);
+    auto* wheelImage = ui::image("SteeringWheel", root, {{0, 0}, {40, 30}, {270, 270}},
+                                 SpriteName::SteeringWheel, kButtonTint);
     c.wheel = wheelImage->gameObject().addComponent<vehicle::SteeringWheel>();
     GameObject* arrows = ui::widget("SteerArrows", root, {{0, 0}, {30, 30}, {340, 150}});
     c.arrows = arrows;
     c.buttons[vehicle::kSteerLeft] =
-        controlButton("SteerLeft", arrows, {{0, 0}, {0, 0}, {150, 150}}, sprites::arrowLeft);
+        controlButton("SteerLeft", arrows, {{0, 0}, {0, 0}, {150, 150}}, SpriteName::ArrowLeft);
     c.buttons[vehicle::kSteerRight] =
-        controlButton("SteerRight", arrows, {{1, 0}, {0, 0}, {150, 150}}, sprites::arrowRight);
+        controlButton("SteerRight", arrows, {{1, 0}, {0, 0}, {150, 150}}, SpriteName::ArrowRight);
     c.buttons[vehicle::kAccelerator] =
-        controlButton("Accelerator", root, {{1, 0}, {-40, 30}, {130, 210}}, sprites::pedalAccelerator);
+        controlButton("Accelerator", root, {{1, 0}, {-40, 30}, {130, 210}}, SpriteName::PedalAccelerator);
     c.buttons[vehicle::kBrake] =
-        controlButton("Brake", root, {{1, 0}, {-190, 30}, {140, 150}}, sprites::pedalBrake);
+        controlButton("Brake", root, {{1, 0}, {-190, 30}, {140, 150}}, SpriteName::PedalBrake);
     c.buttons[vehicle::kHandbrake] =
-        controlButton("Handbrake", root, {{1, 0}, {-350, 30}, {120, 120}}, sprites::handbrake);
-    auto* reverse = ui::button("ReverseButton", root, {{1, 0}, {-190, 200}, {110, 110}}, sprites::gearDrive);
+        controlButton("Handbrake", root, {{1, 0}, {-350, 30}, {120, 120}}, SpriteName::Handbrake);
+    auto* reverse =
+        ui::button("ReverseButton", root, {{1, 0}, {-190, 200}, {110, 110}}, SpriteName::GearDrive);
     c.reverseImage = reverse->gameObject().getComponent<engine::Image>();
-    c.horn = ui::button("HornButton", root, {{1, 0}, {-330, 160}, {90, 90}}, sprites::horn);
+    c.horn = ui::button("HornButton", root, {{1, 0}, {-330, 160}, {90, 90}}, SpriteName::Horn);
 }
 
 }  // namespace

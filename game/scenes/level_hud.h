@@ -28,7 +28,7 @@ struct DrivingDisplay {
     engine::Ref<engine::Image> energyFill, fuelFill;
     engine::Ref<engine::Button> pause, settings, view;
     engine::Ref<engine::Button> engineStart, seatBelt;
-    engine::Ref<engine::Image> engineStartImage;
+    engine::Ref<engine::Image> engineStartImage, seatBeltImage;
     engine::Ref<engine::TweenAnimation> engineStartAnim, seatBeltAnim;
     engine::Ref<engine::GameObject> help1, help2;
 };

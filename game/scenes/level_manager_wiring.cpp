@@ -34,9 +34,10 @@ void wireLevelManager(const LevelScene& s) {
     m.GearTxt = h.display.gear;
     m.SpeedTxt = h.display.speed;
     m.SeatBeltAnim = h.display.seatBeltAnim;
+    m.seatBeltImg = h.display.seatBeltImage;
     m.startEngineAnim = h.display.engineStartAnim;
     m.startEnBtnImg = h.display.engineStartImage;
-    m.startEnBtnSprite = std::string(engine::sprites::engineRunning);
+    m.startEnBtnSprite = engine::SpriteName::EngineRunning;
     m.FreemodeStand = s.stand.root;
     m.loadingObj = h.loading;
     m.healthObj = h.display.health;

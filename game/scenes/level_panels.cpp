@@ -10,8 +10,8 @@ namespace {
 
 using engine::Color;
 using engine::GameObject;
+using engine::SpriteName;
 using engine::ui::Place;
-namespace sprites = engine::sprites;
 namespace ui = engine::ui;
 
 const Color kBackdrop{0, 0, 0, 0.6f};
@@ -26,11 +26,11 @@ const Color kOffer = Color::hex(0xffcc33);
 /// A full-screen backdrop that takes the clicks, with a box in the middle (lowered by `drop`); returns it.
 GameObject* panel(const char* name, const char* boxName, GameObject* canvas, engine::Vec2 boxSize,
                   const char* title, float drop = 0) {
-    GameObject* root = &ui::image(name, canvas, {}, sprites::panel, kBackdrop)->gameObject();
+    GameObject* root = &ui::image(name, canvas, {}, SpriteName::Panel, kBackdrop)->gameObject();
     ui::stretch(root);
     root->setActive(false);
     GameObject* box =
-        &ui::image(boxName, root, {{0.5f, 0.5f}, {0, -drop}, boxSize}, sprites::panel, kBox)->gameObject();
+        &ui::image(boxName, root, {{0.5f, 0.5f}, {0, -drop}, boxSize}, SpriteName::Panel, kBox)->gameObject();
     engine::Text* heading =
         ui::text("Title", box, {{0.5f, 1}, {0, -24}, {boxSize.x - 40, 60}}, title, 44, kTitle);
     heading->bold = true;
@@ -49,7 +49,7 @@ engine::TweenAnimation* popIn(GameObject* box) {
 
 /// A light button; its caption is dark, so it reads on the light face.
 engine::Button* lightButton(const char* name, GameObject* box, Place place, const char* caption) {
-    engine::Button* button = ui::button(name, box, place, sprites::button, caption);
+    engine::Button* button = ui::button(name, box, place, SpriteName::Button, caption);
     if (engine::GameObject* label = button->gameObject().findChild("Text"))
         label->getComponent<engine::Text>()->color = kDarkCaption;
     return button;
@@ -75,7 +75,7 @@ void buildPause(LevelHud& hud, GameObject* canvas) {
 
 /// Two buttons in one place: the one showing says what pressing it does, and hands over to its twin.
 void togglePair(GameObject* box, float y, const char* label, const char* offName, const char* onName,
-                std::string_view onSprite, std::string_view offSprite, bool isOff,
+                engine::SpriteName onSprite, engine::SpriteName offSprite, bool isOff,
                 engine::Ref<engine::Button>& off, engine::Ref<engine::Button>& on) {
     caption("Caption", box, {{0, 1}, {40, y}, {260, 72}}, label);
     Place place{{1, 1}, {-60, y}, {100, 72}};
@@ -100,15 +100,16 @@ void buildSettings(LevelHud& hud, GameObject* canvas) {
     SettingsPanel& s = hud.settings;
     s.root = box->parent();
     s.anim = popIn(box);
-    togglePair(box, -110, "MUSIC", "MusicOffButton", "MusicOnButton", sprites::musicOn, sprites::musicOff,
-               prefs.get(keys::GMusic), s.musicOff, s.musicOn);
-    togglePair(box, -200, "VEHICLE SOUND", "VehicleSoundOffButton", "VehicleSoundOnButton", sprites::soundOn,
-               sprites::soundOff, prefs.get(keys::VSound), s.vehicleSoundOff, s.vehicleSoundOn);
+    togglePair(box, -110, "MUSIC", "MusicOffButton", "MusicOnButton", SpriteName::MusicOn,
+               SpriteName::MusicOff, prefs.get(keys::GMusic), s.musicOff, s.musicOn);
+    togglePair(box, -200, "VEHICLE SOUND", "VehicleSoundOffButton", "VehicleSoundOnButton",
+               SpriteName::SoundOn, SpriteName::SoundOff, prefs.get(keys::VSound), s.vehicleSoundOff,
+               s.vehicleSoundOn);
     caption("Caption", box, {{0, 1}, {40, -290}, {260, 72}}, "CONTROLS");
-    s.controls = ui::button("ControlsButton", box, {{1, 1}, {-60, -290}, {220, 72}}, sprites::button);
+    s.controls = ui::button("ControlsButton", box, {{1, 1}, {-60, -290}, {220, 72}}, SpriteName::Button);
     s.controlsCaption = ui::text("Text", &s.controls->gameObject(), {}, "", 26, kDarkCaption);
     ui::stretch(&s.controlsCaption->gameObject());
-    s.close = ui::button("SettingsCloseButton", box, {{1, 1}, {-16, -16}, {64, 64}}, sprites::close);
+    s.close = ui::button("SettingsCloseButton", box, {{1, 1}, {-16, -16}, {64, 64}}, SpriteName::Close);
 }
 
 /// A row of three stars of which `filled` are lit.
@@ -118,7 +119,7 @@ GameObject* starRow(const char* name, GameObject* box, int filled) {
         bool lit = i < filled;
         ui::image(lit ? "Star" : "EmptyStar", row,
                   {{0.5f, 0.5f}, {(i - 1) * 100.0f, i == 1 ? 10.0f : 0}, {84, 84}},
-                  lit ? sprites::star : sprites::starEmpty, lit ? kTitle : Color{1, 1, 1, 0.5f})
+                  lit ? SpriteName::Star : SpriteName::StarEmpty, lit ? kTitle : Color{1, 1, 1, 0.5f})
             ->raycastTarget = false;
     }
     return row;
@@ -187,7 +188,7 @@ void buildStars(CompletePanel& c, GameObject* box, int mode) {
     ui::stretch(stars);
     stars->setActive(mode == NormalMode);
     engine::Image* shine =
-        ui::image("StarsShine", stars, {{0.5f, 1}, {0, -80}, {360, 100}}, sprites::panel, kShine);
+        ui::image("StarsShine", stars, {{0.5f, 1}, {0, -80}, {360, 100}}, SpriteName::Panel, kShine);
     shine->raycastTarget = false;
     c.stars[3] = &shine->gameObject();
     starRow("StarsEmpty", stars, 0);
@@ -206,12 +207,12 @@ void buildComplete(LevelHud& hud, GameObject* canvas, int mode) {
     buildStars(c, box, mode);
     buildResultLines(c, box, layout);
     buildBonusSummary(c, box, mode == NormalMode);
-    auto round = [box](const char* name, float x, std::string_view sprite) {
+    auto round = [box](const char* name, float x, engine::SpriteName sprite) {
         return ui::button(name, box, {{0.5f, 0}, {x, 24}, {110, 110}}, sprite);
     };
-    c.home = round("HomeButton", -160, sprites::home);
-    c.retry = round("RetryButton", 0, sprites::retry);
-    c.next = round("NextButton", 160, sprites::next);
+    c.home = round("HomeButton", -160, SpriteName::Home);
+    c.retry = round("RetryButton", 0, SpriteName::Retry);
+    c.next = round("NextButton", 160, SpriteName::Next);
 }
 
 void buildFailed(LevelHud& hud, GameObject* canvas) {
@@ -223,19 +224,20 @@ void buildFailed(LevelHud& hud, GameObject* canvas) {
         ui::text("FailureReasonText", box, {{0.5f, 1}, {0, -100}, {540, 50}}, "", 32, kCaption);
     reason->reasonTxt->bold = true;
     ui::text("Message", box, {{0.5f, 1}, {0, -160}, {520, 44}}, "Try again!", 28, kCaption);
-    hud.failed.home = ui::button("FailedHomeButton", box, {{0.5f, 0}, {-90, 40}, {110, 110}}, sprites::home);
+    hud.failed.home =
+        ui::button("FailedHomeButton", box, {{0.5f, 0}, {-90, 40}, {110, 110}}, SpriteName::Home);
     hud.failed.retry =
-        ui::button("FailedRetryButton", box, {{0.5f, 0}, {90, 40}, {110, 110}}, sprites::retry);
+        ui::button("FailedRetryButton", box, {{0.5f, 0}, {90, 40}, {110, 110}}, SpriteName::Retry);
     hud.failed.continueOffer = ui::button("ContinueOfferButton", box, {{0.5f, 0}, {-140, 172}, {260, 60}},
-                                          sprites::button, "CONTINUE - AD", {}, kOffer);
+                                          SpriteName::Button, "CONTINUE - AD", {}, kOffer);
     hud.failed.skipOffer = ui::button("SkipLevelOfferButton", box, {{0.5f, 0}, {140, 172}, {260, 60}},
-                                      sprites::button, "SKIP LEVEL - AD", {}, kOffer);
+                                      SpriteName::Button, "SKIP LEVEL - AD", {}, kOffer);
 }
 
 void buildLoading(LevelHud& hud) {
     GameObject* canvas = ui::canvas("LoadingCanvas", 20);
     GameObject* overlay =
-        &ui::image("LoadingPanel", canvas, {}, sprites::panel, Color::hex(0x10141c))->gameObject();
+        &ui::image("LoadingPanel", canvas, {}, SpriteName::Panel, Color::hex(0x10141c))->gameObject();
     ui::stretch(overlay);
     engine::Text* label =
         ui::text("Text", overlay, {{0.5f, 0.5f}, {0, 0}, {600, 80}}, "LOADING...", 48, kTitle);

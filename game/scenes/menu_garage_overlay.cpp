@@ -10,8 +10,8 @@ namespace game::menu_scene {
 namespace {
 
 using engine::GameObject;
+using engine::SpriteName;
 using menu_ui::at;
-namespace sprites = engine::sprites;
 namespace ui = engine::ui;
 
 const std::vector<engine::Color>& paintColours() {
@@ -33,7 +33,7 @@ void colourButtons(GameObject* garage, const World& world) {
     for (int n = 0; n < ChangeMaterials::kColourCount; ++n) {
         engine::Button* button =
             ui::button(std::to_string(n), row, at(0, 0.5f, 52.0f * static_cast<float>(n), 0, 44, 44),
-                       sprites::roundButton, {}, {}, paintColours()[static_cast<size_t>(n)]);
+                       SpriteName::RoundButton, {}, {}, paintColours()[static_cast<size_t>(n)]);
         auto* paint = button->gameObject().addComponent<ChangeMaterials>();
         paint->materials = world.bodies;
         paint->newcolor = paintColours();
@@ -52,13 +52,13 @@ GameObject* vehicleButton(GameManager& menu, GameObject* garage, VehicleType veh
     GameObject* object = &button->gameObject();
     const std::string name(caption);
     GameObject* mark =
-        &ui::image(name + "Sel", object, at(0, 1, -10, 10, 40, 40), sprites::check)->gameObject();
+        &ui::image(name + "Sel", object, at(0, 1, -10, 10, 40, 40), SpriteName::Check)->gameObject();
     mark->setActive(vehicle == VehicleType::Car);
     if (tags) {
         *tags = {&ui::text(name + "Price", object, at(0.5f, 1, 0, 34, 240, 34), "$ " + std::to_string(price),
                            28, menu_ui::palette::gold)
                       ->gameObject(),
-                 &ui::image(name + "Lock", object, at(1, 1, 10, 10, 40, 40), sprites::lock)->gameObject()};
+                 &ui::image(name + "Lock", object, at(1, 1, 10, 10, 40, 40), SpriteName::Lock)->gameObject()};
     }
     return mark;
 }
@@ -80,12 +80,12 @@ void buildGarageOverlay(GameManager& menu, GameObject* canvas, const World& worl
         vehicleButton(menu, garage, VehicleType::Bus, "Bus", 0, rules::kBusPrice, &menu.tohideObjsBus2);
     menu.Sel3 = vehicleButton(menu, garage, VehicleType::Truck, "Truck", 300, rules::kTruckPrice,
                               &menu.tohideObjsTruck);
-    menu_ui::icon("NextStationButton", garage, at(1, 0.5f, -30, 0, 90, 90), sprites::arrowRight,
+    menu_ui::icon("NextStationButton", garage, at(1, 0.5f, -30, 0, 90, 90), SpriteName::ArrowRight,
                   [camera] { camera->NextTarget(); });
-    menu_ui::icon("FirstStationButton", garage, at(0, 0.5f, 30, 0, 90, 90), sprites::arrowLeft,
+    menu_ui::icon("FirstStationButton", garage, at(0, 0.5f, 30, 0, 90, 90), SpriteName::ArrowLeft,
                   [camera] { camera->DeActivateTarget(); });
     colourButtons(garage, world);
-    menu_ui::icon("GarageBackButton", garage, at(0, 1, 20, -20, 72, 72), sprites::back, [m, camera] {
+    menu_ui::icon("GarageBackButton", garage, at(0, 1, 20, -20, 72, 72), SpriteName::Back, [m, camera] {
         camera->GoTarget(0);
         m->GaragetoBackMenu();
     });

@@ -9,8 +9,8 @@ namespace game::menu_scene {
 namespace {
 
 using engine::GameObject;
+using engine::SpriteName;
 using menu_ui::at;
-namespace sprites = engine::sprites;
 namespace ui = engine::ui;
 
 constexpr int kColumns = 6;
@@ -21,7 +21,7 @@ GameObject* starRow(std::string name, GameObject* button, int filled) {
     GameObject* row = ui::widget(std::move(name), button, at(0.5f, 0, 0, 8, 96, 26));
     for (int i = 0; i < 3; ++i)
         ui::image("Star" + std::to_string(i), row, at(0, 0.5f, 32.0f * static_cast<float>(i), 0, 28, 26),
-                  i < filled ? sprites::star : sprites::starEmpty);
+                  i < filled ? SpriteName::Star : SpriteName::StarEmpty);
     row->setActive(filled == 0);
     return row;
 }
@@ -37,7 +37,7 @@ void levelButton(GameObject* grid, LevelSelect& page, int level) {
     button->addListener([select, level] { select->LoadLevel(level); });
     ui::text("Number", object, at(0.5f, 1, 0, -8, kButtonWidth, 44), std::to_string(level + 1), 36);
     page.Locks.emplace_back(
-        &ui::image("Lock", object, at(1, 1, -4, -4, 36, 36), sprites::lock)->gameObject());
+        &ui::image("Lock", object, at(1, 1, -4, -4, 36, 36), SpriteName::Lock)->gameObject());
     auto* stars = object->addComponent<ShowLevelStar>();
     stars->index = level;
     const char* names[] = {"ThreeStars", "TwoStars", "OneStar", "NoStars"};
@@ -52,8 +52,8 @@ LevelSelect* levelPage(std::string prefix, std::string heading, GameObject* canv
     const float gridWidth = kColumns * kButtonWidth + (kColumns - 1) * kGap;
     GameObject* grid = ui::widget(prefix + "Levels", pageObject, at(0.5f, 1, 0, -100, gridWidth, 540));
     auto* select = grid->addComponent<LevelSelect>();
-    select->unSeleImg = std::string(sprites::button);
-    select->SelLevImg = std::string(sprites::panel);
+    select->unSeleImg = SpriteName::Button;
+    select->SelLevImg = SpriteName::Panel;
     select->loadingObj = loadingPanel;
     for (int level = 0; level < kLevelsPerPage; ++level) levelButton(grid, *select, level);
     return select;
@@ -71,9 +71,9 @@ void buildLevelPages(GameManager& menu, GameObject* canvas, GameObject* loadingP
     menu.LevelPageObjTIME = timed;
     menu.LevPageTxt = menu_ui::coinCounter("LevPageTxt", normal, at(1, 1, -24, -24, 220, 48));
     menu.LevPageTxtTIME = menu_ui::coinCounter("LevPageTxtTIME", timed, at(1, 1, -24, -24, 220, 48));
-    menu_ui::icon("NormalLevelBackButton", normal, at(0, 1, 20, -20, 72, 72), sprites::back,
+    menu_ui::icon("NormalLevelBackButton", normal, at(0, 1, 20, -20, 72, 72), SpriteName::Back,
                   [m] { m->LeveltoSelMenu(); });
-    menu_ui::icon("TimeLevelBackButton", timed, at(0, 1, 20, -20, 72, 72), sprites::back,
+    menu_ui::icon("TimeLevelBackButton", timed, at(0, 1, 20, -20, 72, 72), SpriteName::Back,
                   [m] { m->LevelTIMEtoSelMenu(); });
     menu.levelAnim = {menu_ui::slideIn(normal)};
     menu.levelAnimTIME = {menu_ui::slideIn(timed)};

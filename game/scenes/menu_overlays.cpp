@@ -10,8 +10,8 @@ namespace game::menu_scene {
 namespace {
 
 using engine::GameObject;
+using engine::SpriteName;
 using menu_ui::at;
-namespace sprites = engine::sprites;
 namespace ui = engine::ui;
 
 void buildCashStore(GameManager& menu, GameObject* canvas) {
@@ -35,7 +35,7 @@ void buildCashStore(GameManager& menu, GameObject* canvas) {
                                               "SPECIAL OFFER", [caller] { caller->IntAdsShow(); });
     // Both captions on one line with room about them, the longer one setting the size.
     for (engine::Button* offer : {watch, special}) menu_ui::captionOf(*offer)->fontSize = 28;
-    menu_ui::icon("CashStoreCloseButton", store, at(1, 1, -12, -12, 60, 60), sprites::close,
+    menu_ui::icon("CashStoreCloseButton", store, at(1, 1, -12, -12, 60, 60), SpriteName::Close,
                   [m] { m->CashStoreHide(); });
     menu.cashStoreAnim = menu_ui::popIn(store);
 }
@@ -88,7 +88,7 @@ void buildSettings(GameManager& menu, GameObject* canvas) {
             settings->qualitycol[static_cast<size_t>(i)]);
         *qualities[i].image = button->getComponent<engine::Image>();
     }
-    menu_ui::icon("SettingsCloseButton", panel, at(1, 1, -12, -12, 60, 60), sprites::close,
+    menu_ui::icon("SettingsCloseButton", panel, at(1, 1, -12, -12, 60, 60), SpriteName::Close,
                   [m] { m->OptionMenu(); });
     menu.soundAnim = menu_ui::popIn(panel);
 }
@@ -102,7 +102,7 @@ void buildInfo(GameManager& menu, GameObject* canvas) {
              "Drive, avoid the obstacles and park in the marked spot.", 26);
     menu.infovrTxt =
         ui::text("VersionText", panel, at(0.5f, 0, 0, 56, 400, 36), "", 26, menu_ui::palette::dim);
-    menu_ui::icon("InfoCloseButton", panel, at(1, 1, -12, -12, 60, 60), sprites::close,
+    menu_ui::icon("InfoCloseButton", panel, at(1, 1, -12, -12, 60, 60), SpriteName::Close,
                   [m] { m->InfoMenu(); });
     menu.infoMenuAnim = menu_ui::popIn(panel);
 }
@@ -118,16 +118,16 @@ void buildExitPrompt(GameManager& menu, GameObject* canvas) {
     std::array<engine::Image*, Exit_Ads::kPromotions> pictures{};
     for (int i = 0; i < 5; ++i) {
         const std::string name = "ExitAd" + std::to_string(i + 1);
-        engine::Button* promotion =
-            ui::button(name, panel, at(0.5f, 1, 0, -20, 720, 280), sprites::panel, "PLAY OUR OTHER GAME",
-                       [m] { m->GameAds1(); }, engine::Color::hex(tints[i]));
+        engine::Button* promotion = ui::button(
+            name, panel, at(0.5f, 1, 0, -20, 720, 280), SpriteName::Panel, "PLAY OUR OTHER GAME",
+            [m] { m->GameAds1(); }, engine::Color::hex(tints[i]));
         if (engine::Text* caption = menu_ui::captionOf(*promotion))
             caption->fontSize = menu_ui::kLargestCaption;
         *backgrounds[i] = &promotion->gameObject();
         // The downloaded promotion (the server's are twice as wide as high), over the button's own picture
         // once it has arrived.
         engine::Image* picture = ui::image(name + "Picture", &promotion->gameObject(),
-                                           at(0.5f, 0.5f, 0, 0, 524, 262), "");
+                                           at(0.5f, 0.5f, 0, 0, 524, 262), SpriteName::None);
         picture->raycastTarget = false;
         picture->setEnabled(false);
         pictures[static_cast<size_t>(i)] = picture;
@@ -140,7 +140,7 @@ void buildExitPrompt(GameManager& menu, GameObject* canvas) {
     menu_ui::action(
         "ExitNoButton", panel, at(0.5f, 0, 80, 40, 220, 80), "NO", [m] { m->cancelMenu(); },
         menu_ui::palette::confirm);
-    menu_ui::icon("ExitMoreGamesButton", panel, at(0.5f, 0, 280, 44, 72, 72), sprites::play,
+    menu_ui::icon("ExitMoreGamesButton", panel, at(0.5f, 0, 280, 44, 72, 72), SpriteName::Play,
                   [m] { m->GameAds2(); });
     menu.exitAnim = menu_ui::popIn(panel);
 }
@@ -159,7 +159,7 @@ GameObject* buildLoadingPanel() {
     GameObject* panel = menu_ui::page("LoadingPanel", canvas, false);
     panel->getComponent<engine::Image>()->color = {0.02f, 0.03f, 0.06f, 0.92f};
     ui::text("LoadingText", panel, at(0.5f, 0.4f, 0, 0, 400, 50), "LOADING...", 40);
-    menu_ui::pulse(&ui::image("LoadingSpinner", panel, at(0.5f, 0.58f, 0, 0, 96, 96), sprites::roundButton)
+    menu_ui::pulse(&ui::image("LoadingSpinner", panel, at(0.5f, 0.58f, 0, 0, 96, 96), SpriteName::RoundButton)
                         ->gameObject());
     return panel;
 }

@@ -12,14 +12,14 @@ namespace game::menu_scene {
 namespace {
 
 using engine::GameObject;
+using engine::SpriteName;
 using menu_ui::at;
-namespace sprites = engine::sprites;
 namespace ui = engine::ui;
 
 /// The player's picture and name in a page's top left corner.
 void profile(GameObject* page, std::string prefix, GameManager::ImageRef& picture,
              GameManager::TextRef& name) {
-    picture = ui::image(prefix + "Profile", page, at(0, 1, 20, -20, 64, 64), sprites::avatar);
+    picture = ui::image(prefix + "Profile", page, at(0, 1, 20, -20, 64, 64), SpriteName::Avatar);
     name = ui::text(prefix + "UserName", page, at(0, 1, 96, -36, 360, 36), "", 26, engine::colors::white,
                     engine::TextAlign::Left);
 }
@@ -38,7 +38,7 @@ void buildHomePage(GameManager& menu, GameObject* canvas) {
     menu.MainMenuObj = home;
     profile(home, "Home", menu.profileIMG, menu.userTxtHome);
     menu.TotalCoins = menu_ui::coinCounter("TotalCoins", home, at(1, 1, -110, -24, 220, 48));
-    menu_ui::icon("CashStoreButton", home, at(1, 1, -20, -20, 56, 56), sprites::cart,
+    menu_ui::icon("CashStoreButton", home, at(1, 1, -20, -20, 56, 56), SpriteName::Cart,
                   [m] { m->CashStoreShow(); });
     menu_ui::title("Title", home, at(0.5f, 0.78f, 0, 0, 800, 90), "PARKING DRIVE 3D");
     engine::Button* play = menu_ui::action(
@@ -48,18 +48,18 @@ void buildHomePage(GameManager& menu, GameObject* canvas) {
                     [m] { m->GotoGarageMenu(); });
     struct Corner {
         const char* name;
-        std::string_view sprite;
+        engine::SpriteName sprite;
         const char* caption;
         void (GameManager::*op)();
     };
     const Corner corners[] = {
-        {"SettingsButton", sprites::settings, "SETTINGS", &GameManager::OptionMenu},
-        {"InfoButton", sprites::info, "ABOUT", &GameManager::InfoMenu},
-        {"AchievementsButton", sprites::trophy, "AWARDS", &GameManager::ShowMyAchievment},
-        {"RateButton", sprites::rate, "RATE US", &GameManager::RateClick},
-        {"MoreAppsButton", sprites::play, "MORE APPS", &GameManager::MoreApp},
-        {"PrivacyButton", sprites::check, "PRIVACY", &GameManager::showPrivacyMenu},
-        {"ExitButton", sprites::close, "EXIT", &GameManager::ExitMenu},
+        {"SettingsButton", SpriteName::Settings, "SETTINGS", &GameManager::OptionMenu},
+        {"InfoButton", SpriteName::Info, "ABOUT", &GameManager::InfoMenu},
+        {"AchievementsButton", SpriteName::Trophy, "AWARDS", &GameManager::ShowMyAchievment},
+        {"RateButton", SpriteName::Rate, "RATE US", &GameManager::RateClick},
+        {"MoreAppsButton", SpriteName::Play, "MORE APPS", &GameManager::MoreApp},
+        {"PrivacyButton", SpriteName::Check, "PRIVACY", &GameManager::showPrivacyMenu},
+        {"ExitButton", SpriteName::Close, "EXIT", &GameManager::ExitMenu},
     };
     float x = 60;
     for (const Corner& corner : corners) {
@@ -104,7 +104,7 @@ void buildModePage(GameManager& menu, GameObject* canvas) {
                                   "Drive freely from one place to the next", 28, menu_ui::palette::gold);
     // Entering the page leaves the last animation alone: the hint keeps its own pulse.
     menu.modeAnim.push_back(menu_ui::pulse(&hint->gameObject()));
-    menu_ui::icon("ModeBackButton", modePage, at(0, 0, 24, 24, 80, 80), sprites::back,
+    menu_ui::icon("ModeBackButton", modePage, at(0, 0, 24, 24, 80, 80), SpriteName::Back,
                   [m] { m->ModetoSelMenu(); });
 }
 

@@ -17,7 +17,7 @@ void buildMenuScene(engine::Engine& engine) {
     const menu_scene::World world = menu_scene::buildWorld(engine);
     engine::GameObject* controller = engine::GameObject::create("GameManager");
     auto* menu = controller->addComponent<GameManager>();
-    menu->profileSP = std::string(engine::sprites::avatar);
+    menu->profileSP = engine::SpriteName::Avatar;
     menu->moreAppUrl = "market://dev?id=ParkingDrive3DGames";
     menu->privacyUrl = "https://parkingdrive3d.example.com/privacy";
     menu->promotedApp1Url = "market://details?id=com.parkingdrive3d.citybus";

@@ -10,8 +10,8 @@ namespace game::menu_scene {
 namespace {
 
 using engine::GameObject;
+using engine::SpriteName;
 using menu_ui::at;
-namespace sprites = engine::sprites;
 namespace ui = engine::ui;
 
 /// Prices in "Coins" and power (0..1) of the list's vehicles; the starting balance buys vehicle 3.
@@ -24,7 +24,7 @@ void powerDisplays(CarSelect& list, GameObject* panel) {
     for (int i = 0; i < kListVehicles; ++i) {
         engine::Image* bar =
             ui::image("Power" + std::to_string(i), displays, at(0, 0.5f, 0, 0, 400 * kPower[i], 24),
-                      sprites::bar, menu_ui::palette::gold);
+                      SpriteName::Bar, menu_ui::palette::gold);
         auto* grow = bar->gameObject().addComponent<engine::TweenAnimation>();
         grow->from = {0, 1, 1};
         grow->to = {1, 1, 1};
@@ -47,8 +47,8 @@ GameObject* shopPanel(GameManager& menu, GameObject* panel) {
         m->CashStoreShow();
     });
     menu_ui::action(
-        "ShopCloseButton", shop, at(0.5f, 0.22f, 120, 0, 220, 70), "CLOSE", [self] { self->setActive(false); },
-        menu_ui::palette::dim);
+        "ShopCloseButton", shop, at(0.5f, 0.22f, 120, 0, 220, 70), "CLOSE",
+        [self] { self->setActive(false); }, menu_ui::palette::dim);
     return shop;
 }
 
@@ -69,11 +69,11 @@ CarSelect* vehicleList(GameManager& menu, GameObject* page, const World& world) 
     auto* framing = camera->addComponent<ShowroomCamera>();
     framing->list = list;
     framing->point = world.showPoint;
-    menu_ui::icon("PrevCarButton", panel, at(0, 0.5f, 40, 0, 96, 96), sprites::arrowLeft,
+    menu_ui::icon("PrevCarButton", panel, at(0, 0.5f, 40, 0, 96, 96), SpriteName::ArrowLeft,
                   [list] { list->PrevCar(); });
-    menu_ui::icon("NextCarButton", panel, at(1, 0.5f, -40, 0, 96, 96), sprites::arrowRight,
+    menu_ui::icon("NextCarButton", panel, at(1, 0.5f, -40, 0, 96, 96), SpriteName::ArrowRight,
                   [list] { list->NextCar(); });
-    list->Lock = &ui::image("CarLock", panel, at(0.5f, 0.55f, 0, 0, 96, 96), sprites::lock)->gameObject();
+    list->Lock = &ui::image("CarLock", panel, at(0.5f, 0.55f, 0, 0, 96, 96), SpriteName::Lock)->gameObject();
     ui::text("CoinsCaption", panel, at(0, 0, 40, 100, 160, 30), "COINS", 24, menu_ui::palette::dim);
     list->TotalScore = ui::text("TotalScore", panel, at(0, 0, 40, 60, 200, 40), "0", 32,
                                 menu_ui::palette::gold, engine::TextAlign::Left);
@@ -133,16 +133,16 @@ void buildSelectionPage(GameManager& menu, GameObject* canvas, const World& worl
     // Light enough to see the showroom behind it.
     page->getComponent<engine::Image>()->color.a = 0.2f;
     menu.SelectionMenuObj = page;
-    ui::image("SelectionProfileBox", page, at(0, 1, 12, -12, 310, 80), sprites::panel,
+    ui::image("SelectionProfileBox", page, at(0, 1, 12, -12, 310, 80), SpriteName::Panel,
               menu_ui::palette::dialog);
-    ui::image("SelectionProfile", page, at(0, 1, 20, -20, 64, 64), sprites::avatar);
+    ui::image("SelectionProfile", page, at(0, 1, 20, -20, 64, 64), SpriteName::Avatar);
     menu.profileIMG2 = page->findChild("SelectionProfile")->getComponent<engine::Image>();
     menu.userTxtSelection = ui::text("SelectionUserName", page, at(0, 1, 96, -36, 216, 36), "", 26,
                                      engine::colors::white, engine::TextAlign::Left);
     menu.ModeCoinsTxt = menu_ui::coinCounter("ModeCoinsTxt", page, at(1, 1, -24, -24, 220, 48));
     CarSelect* list = vehicleList(menu, page, world);
     list->LevelPgObj = modeButtons(menu, page, *list);
-    menu_ui::icon("SelectionBackButton", page, at(0, 1, 20, -110, 72, 72), sprites::back,
+    menu_ui::icon("SelectionBackButton", page, at(0, 1, 20, -110, 72, 72), SpriteName::Back,
                   [m] { m->SeltoHomeMenu(); });
     menu.carSelAnim = {menu_ui::slideIn(page, 60.0f)};
 }

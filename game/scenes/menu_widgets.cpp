@@ -14,7 +14,8 @@ Place at(float anchorX, float anchorY, float offsetX, float offsetY, float width
 }
 
 engine::GameObject* page(std::string name, engine::GameObject* parent, bool shown) {
-    engine::Image* background = ui::image(std::move(name), parent, {}, engine::sprites::panel, palette::page);
+    engine::Image* background =
+        ui::image(std::move(name), parent, {}, engine::SpriteName::Panel, palette::page);
     ui::stretch(&background->gameObject());
     background->gameObject().setActive(shown);
     return &background->gameObject();
@@ -22,11 +23,12 @@ engine::GameObject* page(std::string name, engine::GameObject* parent, bool show
 
 engine::GameObject* dialog(std::string name, engine::GameObject* parent, float width, float height) {
     // Made first, so that it draws under the dialog.
-    engine::Image* backdrop = ui::image(name + "Backdrop", parent, {}, engine::sprites::panel, palette::backdrop);
+    engine::Image* backdrop =
+        ui::image(name + "Backdrop", parent, {}, engine::SpriteName::Panel, palette::backdrop);
     ui::stretch(&backdrop->gameObject());
     backdrop->gameObject().setActive(false);
     engine::Image* panel = ui::image(std::move(name), parent, at(0.5f, 0.5f, 0, 0, width, height),
-                                     engine::sprites::panel, palette::dialog);
+                                     engine::SpriteName::Panel, palette::dialog);
     panel->gameObject().addComponent<DialogBackdrop>()->backdrop = &backdrop->gameObject();
     panel->gameObject().setActive(false);
     return &panel->gameObject();
@@ -34,7 +36,7 @@ engine::GameObject* dialog(std::string name, engine::GameObject* parent, float w
 
 engine::Button* action(std::string name, engine::GameObject* parent, Place place, std::string caption,
                        std::function<void()> onClick, engine::Color color) {
-    engine::Button* button = ui::button(std::move(name), parent, place, engine::sprites::button,
+    engine::Button* button = ui::button(std::move(name), parent, place, engine::SpriteName::Button,
                                         std::move(caption), std::move(onClick), color);
     // Tall buttons keep a caption of reading size rather than one that fills them.
     if (engine::Text* text = captionOf(*button)) text->fontSize = std::min(text->fontSize, kLargestCaption);
@@ -46,7 +48,7 @@ engine::Text* captionOf(engine::Button& button) {
     return label ? label->getComponent<engine::Text>() : nullptr;
 }
 
-engine::Button* icon(std::string name, engine::GameObject* parent, Place place, std::string_view sprite,
+engine::Button* icon(std::string name, engine::GameObject* parent, Place place, engine::SpriteName sprite,
                      std::function<void()> onClick) {
     return ui::button(std::move(name), parent, place, sprite, {}, std::move(onClick));
 }
@@ -63,7 +65,7 @@ engine::Text* coinCounter(std::string name, engine::GameObject* parent, Place pl
     ui::text(name + "Caption", group, at(0, 0.5f, -130, 0, 120, place.size.y), "CASH $", 18,
              engine::colors::white, engine::TextAlign::Right)
         ->bold = true;
-    ui::image(name + "Icon", group, at(0, 0.5f, 0, 0, place.size.y, place.size.y), engine::sprites::coin);
+    ui::image(name + "Icon", group, at(0, 0.5f, 0, 0, place.size.y, place.size.y), engine::SpriteName::Coin);
     engine::Text* text =
         ui::text(std::move(name), group, at(1, 0.5f, 0, 0, place.size.x - place.size.y - 8, place.size.y),
                  "0", place.size.y * 0.7f, palette::gold, engine::TextAlign::Left);

@@ -37,7 +37,7 @@ engine::Button* action(std::string name, engine::GameObject* parent, Place place
 /// The caption text of a button, or null.
 engine::Text* captionOf(engine::Button& button);
 /// A round icon button that runs `onClick`.
-engine::Button* icon(std::string name, engine::GameObject* parent, Place place, std::string_view sprite,
+engine::Button* icon(std::string name, engine::GameObject* parent, Place place, engine::SpriteName sprite,
                      std::function<void()> onClick);
 /// A heading text.
 engine::Text* title(std::string name, engine::GameObject* parent, Place place, std::string content);

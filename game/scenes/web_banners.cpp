@@ -11,14 +11,15 @@
 namespace game {
 
 engine::GameObject* buildWebBanner(engine::GameObject* parent, engine::ui::Place place) {
-    engine::Button* strip = engine::ui::button("WebBanner", parent, place, engine::sprites::panel, "MORE GAMES",
-                                               {}, engine::Color::hex(0x2b3a55));
+    engine::Button* strip = engine::ui::button("WebBanner", parent, place, engine::SpriteName::Panel,
+                                               "MORE GAMES", {}, engine::Color::hex(0x2b3a55));
     engine::GameObject& banner = strip->gameObject();
     auto* component = banner.addComponent<WebBanner>();
     strip->addListener([component] { component->OpenWebPage(); });
     // The server's pictures are twice as wide as high.
-    engine::Image* picture =
-        engine::ui::image("WebBannerPicture", &banner, {{0.5f, 0.5f}, {0, 0}, {place.size.y * 2 - 8, place.size.y - 4}}, "");
+    engine::Image* picture = engine::ui::image(
+        "WebBannerPicture", &banner, {{0.5f, 0.5f}, {0, 0}, {place.size.y * 2 - 8, place.size.y - 4}},
+        engine::SpriteName::None);
     picture->raycastTarget = false;
     picture->setEnabled(false);
     component->picture = picture;

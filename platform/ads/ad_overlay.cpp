@@ -39,12 +39,12 @@ AdOverlay& AdOverlay::create(engine::Engine& engine) {
 void AdOverlay::build() {
     engine::GameObject* root = &gameObject();
     // The backdrop takes every press that misses the ad's own buttons.
-    ui::stretch(&ui::image("AdBackdrop", root, {}, "", kBackdrop)->gameObject());
+    ui::stretch(&ui::image("AdBackdrop", root, {}, engine::SpriteName::None, kBackdrop)->gameObject());
     engine::Button* creative = ui::button(std::string(kCreative), root, {{0.5f, 0.5f}, {0, 10}, {960, 480}},
-                                          "", {}, [this] { tapped(); });
+                                          engine::SpriteName::None, {}, [this] { tapped(); });
     creative_ = creative->gameObject().getComponent<engine::Image>();
-    engine::Button* badge =
-        ui::button("AdBadge", root, {{0, 1}, {30, -24}, {64, 40}}, engine::sprites::button, "Ad", {}, kBadge);
+    engine::Button* badge = ui::button("AdBadge", root, {{0, 1}, {30, -24}, {64, 40}},
+                                       engine::SpriteName::Button, "Ad", {}, kBadge);
     badge->interactable = false;
     if (auto* caption = badge->gameObject().findChild("Text"))
         caption->getComponent<engine::Text>()->color = kDark;
@@ -54,16 +54,16 @@ void AdOverlay::build() {
     video_ = video;
     countdown_ = ui::text(std::string(kCountdown), video, {{0, 1}, {110, -24}, {360, 40}}, "", 28.0f,
                           engine::colors::white, engine::TextAlign::Left);
-    ui::image("AdProgressTrack", video, {{0.5f, 0}, {0, 34}, {960, 10}}, engine::sprites::bar, kTrack);
+    ui::image("AdProgressTrack", video, {{0.5f, 0}, {0, 34}, {960, 10}}, engine::SpriteName::Bar, kTrack);
     progress_ = ui::image(std::string(kProgress), video, {{0.5f, 0}, {0, 34}, {960, 10}},
-                          engine::sprites::bar, kBadge);
+                          engine::SpriteName::Bar, kBadge);
     progress_->fillMethod = engine::FillMethod::Horizontal;
     close_ = &ui::button(
-                  std::string(kClose), root, {{1, 1}, {-24, -20}, {64, 64}}, engine::sprites::roundButton,
+                  std::string(kClose), root, {{1, 1}, {-24, -20}, {64, 64}}, engine::SpriteName::RoundButton,
                   "X", [this] { close(); }, kDark)
                   ->gameObject();
     skip_ = &ui::button(
-                 std::string(kSkip), root, {{1, 0}, {-30, 60}, {200, 60}}, engine::sprites::button, "SKIP",
+                 std::string(kSkip), root, {{1, 0}, {-30, 60}, {200, 60}}, engine::SpriteName::Button, "SKIP",
                  [this] { close(); }, kDark)
                  ->gameObject();
 }

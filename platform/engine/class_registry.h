@@ -28,6 +28,8 @@ struct ClassInfo {
         Get get;
         Set set;
         bool isStatic = false;
+        /// What `set` takes, for the error when it refuses a value.
+        std::string_view expects;
     };
     std::string name;
     /// The live component of the class (active ones first), or null.
@@ -72,7 +74,8 @@ public:
             [member](Component* c, std::optional<size_t> index) {
                 return valueText(static_cast<T*>(c)->*member, index);
             },
-            setterOf<V>([member](Component* c) -> V& { return static_cast<T*>(c)->*member; }), false};
+            setterOf<V>([member](Component* c) -> V& { return static_cast<T*>(c)->*member; }), false,
+            expectedText<V>()};
         return *this;
     }
     /// A static field, readable without a live instance; written as `field` says.
@@ -80,7 +83,7 @@ public:
     ClassBuilder& staticField(const std::string& name, V* variable) {
         info_.fields[name] = {
             [variable](Component*, std::optional<size_t> index) { return valueText(*variable, index); },
-            setterOf<V>([variable](Component*) -> V& { return *variable; }), true};
+            setterOf<V>([variable](Component*) -> V& { return *variable; }), true, expectedText<V>()};
         return *this;
     }
     /// A static field whose value lives with the running engine (its run context), reached through `value`;
@@ -91,7 +94,7 @@ public:
                                   return valueText(value(Engine::current()), index);
                               },
                               setterOf<V>([value](Component*) -> V& { return value(Engine::current()); }),
-                              true};
+                              true, expectedText<V>()};
         return *this;
     }
     /// A read-only value computed from the instance.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/engine.h"
 #include "platform/engine/physics_convert.h"
 #include "platform/engine/physics_world.h"
 
@@ -14,13 +15,13 @@ Collider::~Collider() = default;
 
 void Collider::onEnable() {
     inWorld_ = true;
-    PhysicsWorld::current().addCollider(*this);
+    engine().service<PhysicsWorld>().addCollider(*this);
 }
 
 void Collider::onDisable() {
     if (!inWorld_) return;
     inWorld_ = false;
-    PhysicsWorld::current().removeCollider(*this);
+    engine().service<PhysicsWorld>().removeCollider(*this);
 }
 
 bool Collider::shapeChanged() const {

@@ -11,7 +11,7 @@ Transform& Component::transform() const {
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    Engine& engine = Engine::current();
+    Engine& engine = this->engine();
     if (owner_->activeInHierarchy() && !engine.building()) {
         if (enabled)
             engine.wake(this);
@@ -26,11 +26,11 @@ bool Component::isActiveAndEnabled() const {
 }
 
 void Component::startRoutine(Routine routine) {
-    Engine::current().startRoutine(*this, std::move(routine));
+    engine().startRoutine(*this, std::move(routine));
 }
 
 void Component::stopAllRoutines() {
-    Engine::current().stopRoutines(*this);
+    engine().stopRoutines(*this);
 }
 
 }  // namespace engine

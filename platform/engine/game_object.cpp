@@ -5,7 +5,9 @@
 namespace engine {
 
 GameObject* GameObject::create(std::string name, GameObject* parent) {
-    return Engine::current().createObject(std::move(name), parent);
+    // A child belongs to its parent's engine, whichever engine was made last.
+    Engine& engine = parent ? parent->engine() : Engine::current();
+    return engine.createObject(std::move(name), parent);
 }
 
 GameObject* GameObject::parent() const {
@@ -30,7 +32,7 @@ void GameObject::refreshActive(bool parentActive) {
     bool now = parentActive && activeSelf_;
     if (now != activeInHierarchy_) {
         activeInHierarchy_ = now;
-        Engine::current().activationChanged(*this, now);
+        engine().activationChanged(*this, now);
     }
     // A callback may re-parent children, so walk a copy.
     std::vector<Transform*> children = transform_.children();
@@ -46,7 +48,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
     Component* raw = component.get();
     components_.push_back(std::move(component));
-    Engine::current().componentAttached(raw);
+    engine().componentAttached(raw);
 }
 
 GameObject* GameObject::findChild(std::string_view path) const {

@@ -62,9 +62,8 @@ size_t PhysicsWorld::Contacts::PairHash::operator()(const Pair& pair) const {
 
 void PhysicsWorld::Contacts::update(btDispatcher& dispatcher) {
     ++step_;
-    seen_ = 0;
-    collect(dispatcher);
-    endUnseen();
+    if (collect(dispatcher)) endUnseen();
+    if (ended_.empty() && begun_.empty()) return;
     // Handlers may switch objects off, which ends touches: work on a copy of this step's events.
     std::vector<Touch> ended, begun;
     ended.swap(ended_);
@@ -73,28 +72,33 @@ void PhysicsWorld::Contacts::update(btDispatcher& dispatcher) {
     for (const Touch& touch : begun) dispatch(touch, true);
 }
 
-void PhysicsWorld::Contacts::collect(btDispatcher& dispatcher) {
-    const int count = dispatcher.getNumManifolds();
-    slots_.resize(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
-        const btCollisionObject* a = manifold->getBody0();
-        const btCollisionObject* b = manifold->getBody1();
-        const Pair pair = std::less<const void*>()(b, a) ? Pair{b, a} : Pair{a, b};
-        Slot& slot = slots_[static_cast<size_t>(i)];
-        Touch* touch = manifold->getNumContacts() == 0 ? nullptr : see(*manifold, pair, slot);
-        if (touch && touch->seenInStep != step_) {
-            touch->seenInStep = step_;
-            ++seen_;
-        }
-        slot = {manifold, pair, touch};
+// Goes through this step's manifolds; true when a slot that showed a touch shows it no more, so that some touch
+// may have ended. While nothing changes (bodies at rest, asleep or not) that is one glance per manifold.
+bool PhysicsWorld::Contacts::collect(btDispatcher& dispatcher) {
+    const size_t count = static_cast<size_t>(dispatcher.getNumManifolds());
+    bool lost = false;
+    for (size_t i = count; i < slots_.size(); ++i) lost = lost || slots_[i].touch;
+    slots_.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(static_cast<int>(i));
+        const btCollisionObject* body0 = manifold->getBody0();
+        const btCollisionObject* body1 = manifold->getBody1();
+        const bool touching = manifold->getNumContacts() > 0;
+        Slot& slot = slots_[i];
+        if (touching && slot.touch && slot.manifold == manifold && slot.body0 == body0 && slot.body1 == body1)
+            continue;
+        lost = lost || slot.touch;
+        slot = {manifold, body0, body1, touching ? see(*manifold) : nullptr};
     }
+    return lost;
 }
 
 // The touch a manifold with points shows: the one known for its pair, or one that begins now.
-PhysicsWorld::Contacts::Touch* PhysicsWorld::Contacts::see(const btPersistentManifold& manifold,
-                                                           const Pair& pair, Slot& last) {
-    if (last.manifold == &manifold && last.pair == pair && last.touch) return last.touch;
+PhysicsWorld::Contacts::Touch* PhysicsWorld::Contacts::see(const btPersistentManifold& manifold) {
+    const btCollisionObject* body0 = manifold.getBody0();
+    const btCollisionObject* body1 = manifold.getBody1();
+    const bool swapped = std::less<const void*>()(body1, body0);
+    const Pair pair = swapped ? Pair{body1, body0} : Pair{body0, body1};
     // Bullet keeps a pair's points from just before contact until the pair has parted: a solid touch lasts
     // that long, and a known one keeps what was found when it began.
     if (auto known = touching_.find(pair); known != touching_.end()) return &known->second;
@@ -108,7 +112,6 @@ PhysicsWorld::Contacts::Touch* PhysicsWorld::Contacts::see(const btPersistentMan
     touch.trigger = isSensor(pair.a) || isSensor(pair.b);
     // A trigger is entered only on real overlap.
     if (touch.trigger && point.getDistance() > 0.0f) return nullptr;
-    const bool swapped = pair.a != manifold.getBody0();
     touch.sideA = sideOf(pair.a, swapped ? point.m_index1 : point.m_index0);
     touch.sideB = sideOf(pair.b, swapped ? point.m_index0 : point.m_index1);
     touch.relativeSpeed = glm::length(velocityOf(touch.sideA) - velocityOf(touch.sideB));
@@ -117,9 +120,11 @@ PhysicsWorld::Contacts::Touch* PhysicsWorld::Contacts::see(const btPersistentMan
     return &touching_.emplace(pair, touch).first->second;
 }
 
-// Touches no manifold showed in this step have ended. Every touch seen means none has.
+// Touches no slot shows in this step have ended (a pair of compound shapes has a manifold for each pair of
+// parts, so a touch may be shown by several).
 void PhysicsWorld::Contacts::endUnseen() {
-    if (seen_ == touching_.size()) return;
+    for (const Slot& slot : slots_)
+        if (slot.touch) slot.touch->seenInStep = step_;
     std::erase_if(touching_, [&](const auto& entry) {
         if (entry.second.seenInStep == step_) return false;
         ended_.push_back(entry.second);
@@ -133,7 +138,7 @@ void PhysicsWorld::Contacts::forget(const btCollisionObject* object) {
                   [&](const auto& entry) { return entry.first.a == object || entry.first.b == object; });
     if (touching_.size() == before) return;
     for (Slot& slot : slots_)
-        if (slot.pair.a == object || slot.pair.b == object) slot.touch = nullptr;
+        if (slot.body0 == object || slot.body1 == object) slot.touch = nullptr;
 }
 
 void PhysicsWorld::Contacts::dispatch(const Touch& t, bool enter) {

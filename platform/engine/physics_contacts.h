@@ -49,24 +49,24 @@ private:
         Vec3 point{0, 0, 0};
         uint64_t seenInStep = 0;
     };
-    /// What one of Bullet's manifolds showed in the last step: a manifold still in its place and between the
-    /// same objects needs no look-up.
+    /// What one of Bullet's manifolds showed in the last step: a manifold still in its place, between the same
+    /// objects and with points, shows the same touch and needs no look-up.
     struct Slot {
         const btPersistentManifold* manifold = nullptr;
-        Pair pair;
+        const btCollisionObject* body0 = nullptr;
+        const btCollisionObject* body1 = nullptr;
         Touch* touch = nullptr;
     };
-    void collect(btDispatcher& dispatcher);
-    Touch* see(const btPersistentManifold& manifold, const Pair& pair, Slot& last);
+    bool collect(btDispatcher& dispatcher);
+    Touch* see(const btPersistentManifold& manifold);
     void endUnseen();
     static void dispatch(const Touch& touch, bool enter);
 
-    // Nodes keep their place, so slots may point at them.
+    // Nodes keep their place, so slots may point at them. Every touch here is shown by one slot or more.
     std::unordered_map<Pair, Touch, PairHash> touching_;
     std::vector<Slot> slots_;
     std::vector<Touch> begun_, ended_;
     uint64_t step_ = 0;
-    size_t seen_ = 0;
 };
 
 }  // namespace engine

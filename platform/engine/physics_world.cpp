@@ -53,10 +53,6 @@ PhysicsWorld::~PhysicsWorld() {
     for (Collider* collider : std::vector<Collider*>(triggers_)) removeCollider(*collider);
 }
 
-PhysicsWorld& PhysicsWorld::current() {
-    return Engine::current().service<PhysicsWorld>();
-}
-
 btDiscreteDynamicsWorld& PhysicsWorld::bulletWorld() {
     return bullet_->world;
 }
@@ -87,23 +83,27 @@ void PhysicsWorld::fixedStep(float dt) {
 // A sleeping body wakes for the step when Bullet or code woke it or code moved it; its fields and parts,
 // meant to be left alone while it sleeps, are checked a few bodies at a time, like the static colliders.
 void PhysicsWorld::bodiesBeforeStep() {
+    wakeChangedSleepers();
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        Rest& rest = rest_[i];
+        if (rest.asleep && !rest.bullet->isActive() && rest.transform->poseStamp() == rest.poseStamp) {
+            // Bullet stopped it when it fell asleep: it enters the steps after that one at rest.
+            if (!rest.stopped) bodies_[i]->velocityBeforeStep_ = {0, 0, 0};
+            rest.stopped = true;
+            continue;
+        }
+        rest.asleep = false;
+        bodies_[i]->beforeStep();
+    }
+}
+
+void PhysicsWorld::wakeChangedSleepers() {
     const size_t count = bodies_.size();
     const size_t window = std::min(count, kStaticChecksPerStep);
-    for (size_t i = 0; i < count; ++i) {
-        Rest& rest = rest_[i];
-        if (rest.asleep) {
-            const bool checked = (i + count - restCursor_) % std::max<size_t>(count, 1) < window;
-            const bool woken = rest.bullet->isActive() || rest.transform->poseStamp() != rest.poseStamp ||
-                               (checked && (bodies_[i]->settingsChanged() || bodies_[i]->shapeChanged()));
-            if (!woken) {
-                // Bullet stopped it when it fell asleep: it enters the steps after that one at rest.
-                if (!rest.stopped) bodies_[i]->velocityBeforeStep_ = {0, 0, 0};
-                rest.stopped = true;
-                continue;
-            }
-            rest.asleep = false;
-        }
-        bodies_[i]->beforeStep();
+    for (size_t k = 0; k < window; ++k) {
+        const size_t i = (restCursor_ + k) % count;
+        if (rest_[i].asleep && (bodies_[i]->settingsChanged() || bodies_[i]->shapeChanged()))
+            rest_[i].asleep = false;
     }
     restCursor_ = count == 0 ? 0 : (restCursor_ + window) % count;
 }
@@ -209,13 +209,16 @@ void PhysicsWorld::placeOwnObject(Collider& collider) {
 void PhysicsWorld::syncOwnObjects() {
     // Fresh colliders and triggers every step; the many static ones a few at a time, since they are meant to
     // stand still. A resized one is built again, a moved one placed again.
-    std::vector<Collider*> due;
+    // The lists are kept between steps, so that a step allocates nothing.
+    std::vector<Collider*>& due = dueScratch_;
+    due.clear();
     due.swap(fresh_);
     due.insert(due.end(), triggers_.begin(), triggers_.end());
     const size_t window = std::min(statics_.size(), kStaticChecksPerStep);
     for (size_t i = 0; i < window; ++i) due.push_back(statics_[(staticCursor_ + i) % statics_.size()]);
     staticCursor_ = statics_.empty() ? 0 : (staticCursor_ + window) % statics_.size();
-    std::vector<Collider*> changed;
+    std::vector<Collider*>& changed = changedScratch_;
+    changed.clear();
     for (Collider* own : due) {
         if (own->shapeChanged())
             changed.push_back(own);

@@ -35,7 +35,7 @@ struct RaycastHit {
     const btCollisionObject* bulletObject = nullptr;
 };
 
-/// The engine's one physics world on Bullet: `Engine::current().service<PhysicsWorld>()`. Each fixed step it
+/// The engine's one physics world on Bullet: `engine.service<PhysicsWorld>()`. Each fixed step it
 /// moves the bodies by exactly one step, writes their transforms and reports touches and trigger entries.
 class PhysicsWorld : public System {
 public:
@@ -53,9 +53,6 @@ public:
     PhysicsWorld();
     /// Takes what is left out of Bullet's world.
     ~PhysicsWorld() override;
-
-    /// The current engine's world, made on first use.
-    static PhysicsWorld& current();
 
     /// Steps Bullet by exactly `dt`, syncs transforms, then calls the contact and trigger steps.
     void fixedStep(float dt) override;
@@ -90,6 +87,7 @@ private:
     void dropOwnObject(Collider& collider);
     void syncOwnObjects();
     void bodiesBeforeStep();
+    void wakeChangedSleepers();
     void bodiesAfterStep();
 
     /// What the step needs to know of a sleeping body, beside the others, so that it costs a glance: Bullet
@@ -112,6 +110,8 @@ private:
     std::vector<Collider*> triggers_;
     // Joined since the last step: the code that added them may still be setting their fields.
     std::vector<Collider*> fresh_;
+    // What syncOwnObjects goes through and builds again in a step.
+    std::vector<Collider*> dueScratch_, changedScratch_;
     size_t staticCursor_ = 0;
     size_t restCursor_ = 0;
     long steps_ = 0;

@@ -24,11 +24,11 @@ Rigidbody::Rigidbody() = default;
 Rigidbody::~Rigidbody() = default;
 
 void Rigidbody::onEnable() {
-    PhysicsWorld::current().addBody(*this);
+    engine().service<PhysicsWorld>().addBody(*this);
 }
 
 void Rigidbody::onDisable() {
-    if (inWorld_) PhysicsWorld::current().removeBody(*this);
+    if (inWorld_) engine().service<PhysicsWorld>().removeBody(*this);
 }
 
 btTransform Rigidbody::bodyFrame(Vec3 position, Quat rotation) const {
@@ -55,7 +55,7 @@ void Rigidbody::collectParts(GameObject& object, std::vector<Collider*>& out) {
 
 // Takes the colliders now in the world as the body's shape and (re)joins Bullet's world.
 void Rigidbody::rebuildShape() {
-    PhysicsWorld& world = PhysicsWorld::current();
+    PhysicsWorld& world = engine().service<PhysicsWorld>();
     if (!body_) {
         motion_ = std::make_unique<btDefaultMotionState>();
         btRigidBody::btRigidBodyConstructionInfo info(1.0f, motion_.get(), nullptr);
@@ -118,7 +118,8 @@ void Rigidbody::configure() {
     b.updateInertiaTensor();
     b.setFlags(useGravity ? b.getFlags() & ~BT_DISABLE_WORLD_GRAVITY
                           : b.getFlags() | BT_DISABLE_WORLD_GRAVITY);
-    b.setGravity(useGravity ? PhysicsWorld::current().bulletWorld().getGravity() : btVector3(0, 0, 0));
+    b.setGravity(useGravity ? engine().service<PhysicsWorld>().bulletWorld().getGravity()
+                            : btVector3(0, 0, 0));
     b.setDamping(bulletDamping(drag), bulletDamping(angularDrag));
     b.setAngularFactor(freezeRotation ? 0.0f : 1.0f);
     if (freezeRotation) b.setAngularVelocity(btVector3(0, 0, 0));
@@ -132,11 +133,12 @@ void Rigidbody::join() {
     const int mask =
         isKinematic ? PhysicsWorld::kAllGroups & ~(PhysicsWorld::kStaticGroup | PhysicsWorld::kKinematicGroup)
                     : PhysicsWorld::kAllGroups;
-    PhysicsWorld::current().bulletWorld().addRigidBody(body_.get(), group, mask);
+    engine().service<PhysicsWorld>().bulletWorld().addRigidBody(body_.get(), group, mask);
 }
 
 void Rigidbody::leave() {
-    if (body_ && body_->isInWorld()) PhysicsWorld::current().bulletWorld().removeRigidBody(body_.get());
+    if (body_ && body_->isInWorld())
+        engine().service<PhysicsWorld>().bulletWorld().removeRigidBody(body_.get());
 }
 
 bool Rigidbody::settingsChanged() const {
@@ -281,11 +283,11 @@ void Rigidbody::wakeUp() {
 }
 
 Vec3 Rigidbody::interpolatedPosition() const {
-    return lerp(previousPosition_, currentPosition_, Engine::current().fixedAlpha());
+    return lerp(previousPosition_, currentPosition_, engine().fixedAlpha());
 }
 
 Quat Rigidbody::interpolatedRotation() const {
-    return slerp(previousRotation_, currentRotation_, Engine::current().fixedAlpha());
+    return slerp(previousRotation_, currentRotation_, engine().fixedAlpha());
 }
 
 glm::mat4 interpolatedLocalToWorld(const Transform& transform) {

@@ -1,50 +1,110 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string_view>
+#include <utility>
 
-namespace engine::sprites {
+namespace engine {
 
-// Pictures the renderer draws in code, by name. An unknown name draws as a plain rounded panel.
-inline constexpr std::string_view panel = "panel";
-inline constexpr std::string_view button = "button";
-inline constexpr std::string_view roundButton = "round_button";
-inline constexpr std::string_view bar = "bar";
-inline constexpr std::string_view engineStart = "engine_start";
-inline constexpr std::string_view engineRunning = "engine_running";
-inline constexpr std::string_view seatBelt = "seat_belt";
-inline constexpr std::string_view pause = "pause";
-inline constexpr std::string_view settings = "settings";
-inline constexpr std::string_view view = "view";
-inline constexpr std::string_view gearDrive = "gear_drive";
-inline constexpr std::string_view gearReverse = "gear_reverse";
-inline constexpr std::string_view horn = "horn";
-inline constexpr std::string_view pedalAccelerator = "pedal_accelerator";
-inline constexpr std::string_view pedalBrake = "pedal_brake";
-inline constexpr std::string_view steeringWheel = "steering_wheel";
-inline constexpr std::string_view arrowLeft = "arrow_left";
-inline constexpr std::string_view arrowRight = "arrow_right";
-inline constexpr std::string_view handbrake = "handbrake";
-inline constexpr std::string_view lock = "lock";
-inline constexpr std::string_view star = "star";
-inline constexpr std::string_view starEmpty = "star_empty";
-inline constexpr std::string_view coin = "coin";
-inline constexpr std::string_view home = "home";
-inline constexpr std::string_view retry = "retry";
-inline constexpr std::string_view next = "next";
-inline constexpr std::string_view back = "back";
-inline constexpr std::string_view play = "play";
-inline constexpr std::string_view soundOn = "sound_on";
-inline constexpr std::string_view soundOff = "sound_off";
-inline constexpr std::string_view musicOn = "music_on";
-inline constexpr std::string_view musicOff = "music_off";
-inline constexpr std::string_view trophy = "trophy";
-inline constexpr std::string_view info = "info";
-inline constexpr std::string_view cart = "cart";
-inline constexpr std::string_view garage = "garage";
-inline constexpr std::string_view check = "check";
-inline constexpr std::string_view close = "close";
-inline constexpr std::string_view avatar = "avatar";
-inline constexpr std::string_view rate = "rate";
-inline constexpr std::string_view video = "video";
+/// Pictures the renderer draws in code. `None` draws a flat rectangle of the image's colour; the frames
+/// (`Panel`, `Button`, `RoundButton`, `Bar`) are drawn at any size, every other one is an atlas picture.
+enum class SpriteName {
+    None,
+    Panel,
+    Button,
+    RoundButton,
+    Bar,
+    EngineStart,
+    EngineRunning,
+    SeatBelt,
+    SeatBeltFastened,
+    Pause,
+    Settings,
+    View,
+    GearDrive,
+    GearReverse,
+    Horn,
+    PedalAccelerator,
+    PedalBrake,
+    SteeringWheel,
+    ArrowLeft,
+    ArrowRight,
+    Handbrake,
+    Lock,
+    Star,
+    StarEmpty,
+    Coin,
+    Home,
+    Retry,
+    Next,
+    Back,
+    Play,
+    SoundOn,
+    SoundOff,
+    MusicOn,
+    MusicOff,
+    Trophy,
+    Info,
+    Cart,
+    Garage,
+    Check,
+    Close,
+    Avatar,
+    Rate,
+    Video,
+};
 
-}  // namespace engine::sprites
+/// Every sprite with the name scripts and data files know it by, in enum order.
+inline constexpr std::array<std::pair<SpriteName, std::string_view>, 43> kSpriteNames{{
+    {SpriteName::None, ""},
+    {SpriteName::Panel, "panel"},
+    {SpriteName::Button, "button"},
+    {SpriteName::RoundButton, "round_button"},
+    {SpriteName::Bar, "bar"},
+    {SpriteName::EngineStart, "engine_start"},
+    {SpriteName::EngineRunning, "engine_running"},
+    {SpriteName::SeatBelt, "seat_belt"},
+    {SpriteName::SeatBeltFastened, "seat_belt_fastened"},
+    {SpriteName::Pause, "pause"},
+    {SpriteName::Settings, "settings"},
+    {SpriteName::View, "view"},
+    {SpriteName::GearDrive, "gear_drive"},
+    {SpriteName::GearReverse, "gear_reverse"},
+    {SpriteName::Horn, "horn"},
+    {SpriteName::PedalAccelerator, "pedal_accelerator"},
+    {SpriteName::PedalBrake, "pedal_brake"},
+    {SpriteName::SteeringWheel, "steering_wheel"},
+    {SpriteName::ArrowLeft, "arrow_left"},
+    {SpriteName::ArrowRight, "arrow_right"},
+    {SpriteName::Handbrake, "handbrake"},
+    {SpriteName::Lock, "lock"},
+    {SpriteName::Star, "star"},
+    {SpriteName::StarEmpty, "star_empty"},
+    {SpriteName::Coin, "coin"},
+    {SpriteName::Home, "home"},
+    {SpriteName::Retry, "retry"},
+    {SpriteName::Next, "next"},
+    {SpriteName::Back, "back"},
+    {SpriteName::Play, "play"},
+    {SpriteName::SoundOn, "sound_on"},
+    {SpriteName::SoundOff, "sound_off"},
+    {SpriteName::MusicOn, "music_on"},
+    {SpriteName::MusicOff, "music_off"},
+    {SpriteName::Trophy, "trophy"},
+    {SpriteName::Info, "info"},
+    {SpriteName::Cart, "cart"},
+    {SpriteName::Garage, "garage"},
+    {SpriteName::Check, "check"},
+    {SpriteName::Close, "close"},
+    {SpriteName::Avatar, "avatar"},
+    {SpriteName::Rate, "rate"},
+    {SpriteName::Video, "video"},
+}};
+
+/// The name of a sprite ("round_button"; `None` is the empty name).
+std::string_view nameOf(SpriteName sprite);
+/// The sprite of that name, or nothing when no sprite has it.
+std::optional<SpriteName> spriteNamed(std::string_view name);
+
+}  // namespace engine

@@ -47,7 +47,7 @@ glm::mat4 Transform::localToWorld() const {
     return parent_ ? parent_->localToWorld() * local : local;
 }
 
-uint64_t Transform::poseStamp() const {
+uint64_t Transform::chainStamp() const {
     uint64_t stamp = stamp_;
     for (const Transform* up = parent_; up; up = up->parent_) stamp = std::max(stamp, up->stamp_);
     return stamp;

@@ -68,9 +68,10 @@ public:
     glm::mat4 localToWorld() const;
     /// Rises with every change of this transform or one above it, so an unchanged stamp means an unchanged
     /// world pose (physics skips the matrix work for objects that stood still).
-    uint64_t poseStamp() const;
+    uint64_t poseStamp() const { return parent_ ? chainStamp() : stamp_; }
 
 private:
+    uint64_t chainStamp() const;
     void touch() { stamp_ = ++changes_; }
     static inline uint64_t changes_ = 0;
 

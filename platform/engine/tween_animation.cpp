@@ -27,7 +27,7 @@ void TweenAnimation::start() {
 
 void TweenAnimation::update() {
     if (!playing_) return;
-    const Clock& clock = Engine::current().clock();
+    const Clock& clock = engine().clock();
     float dt = ignoreTimeScale ? clock.unscaledDeltaTime : clock.deltaTime;
     progress_ += direction_ * dt / (duration > 0 ? duration : 1e-6f);
     if (progress_ >= 1.0f || progress_ <= 0.0f) {

@@ -7,6 +7,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
+#include "platform/engine/sprites.h"
 
 namespace engine {
 
@@ -61,10 +62,10 @@ public:
 
 enum class FillMethod { None, Horizontal, Vertical, Radial };
 
-/// A picture (a sprite drawn in code, by name) tinted by a colour and cut by a fill amount.
+/// A picture (a sprite drawn in code) tinted by a colour and cut by a fill amount.
 class Image : public Component {
 public:
-    std::string sprite;
+    SpriteName sprite = SpriteName::None;
     /// A picture made at run time (a downloaded one); drawn instead of `sprite` while set.
     std::shared_ptr<const Sprite> picture;
     Color color = colors::white;

@@ -1,7 +1,5 @@
 #include "platform/engine/ui_builder.h"
 
-#include "platform/engine/sprites.h"
-
 namespace engine::ui {
 
 namespace {
@@ -39,9 +37,9 @@ GameObject* widget(std::string name, GameObject* parent, Place where) {
     return object;
 }
 
-Image* image(std::string name, GameObject* parent, Place where, std::string_view sprite, Color color) {
+Image* image(std::string name, GameObject* parent, Place where, SpriteName sprite, Color color) {
     auto* picture = widget(std::move(name), parent, where)->addComponent<Image>();
-    picture->sprite = std::string(sprite);
+    picture->sprite = sprite;
     picture->color = color;
     return picture;
 }
@@ -56,8 +54,8 @@ Text* text(std::string name, GameObject* parent, Place where, std::string conten
     return label;
 }
 
-Button* button(std::string name, GameObject* parent, Place where, std::string_view sprite,
-               std::string caption, std::function<void()> onClick, Color color) {
+Button* button(std::string name, GameObject* parent, Place where, SpriteName sprite, std::string caption,
+               std::function<void()> onClick, Color color) {
     Image* picture = image(std::move(name), parent, where, sprite, color);
     GameObject* object = &picture->gameObject();
     auto* pressable = object->addComponent<Button>();
@@ -71,7 +69,7 @@ Button* button(std::string name, GameObject* parent, Place where, std::string_vi
 
 Slider* slider(std::string name, GameObject* parent, Place where, float value) {
     GameObject* object = widget(std::move(name), parent, where);
-    object->addComponent<Image>()->sprite = std::string(sprites::bar);
+    object->addComponent<Image>()->sprite = SpriteName::Bar;
     auto* control = object->addComponent<Slider>();
     control->setValueWithoutNotify(value);
     return control;

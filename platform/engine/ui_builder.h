@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <string>
-#include <string_view>
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/ui.h"
@@ -23,14 +22,14 @@ GameObject* canvas(std::string name, int sortOrder = 0);
 /// An empty widget (a group or a panel root).
 GameObject* widget(std::string name, GameObject* parent, Place place);
 /// A widget with a picture.
-Image* image(std::string name, GameObject* parent, Place place, std::string_view sprite,
+Image* image(std::string name, GameObject* parent, Place place, SpriteName sprite,
              Color color = colors::white);
 /// A text widget.
 Text* text(std::string name, GameObject* parent, Place place, std::string content, float fontSize = 28.0f,
            Color color = colors::white, TextAlign align = TextAlign::Center);
 /// A button with a picture and an optional caption (a child named "Text"); `onClick` may be empty.
-Button* button(std::string name, GameObject* parent, Place place, std::string_view sprite,
-               std::string caption = {}, std::function<void()> onClick = {}, Color color = colors::white);
+Button* button(std::string name, GameObject* parent, Place place, SpriteName sprite, std::string caption = {},
+               std::function<void()> onClick = {}, Color color = colors::white);
 /// A horizontal slider.
 Slider* slider(std::string name, GameObject* parent, Place place, float value);
 

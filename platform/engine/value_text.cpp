@@ -64,4 +64,10 @@ bool parseValue(const std::string& text, std::string& out) {
     return true;
 }
 
+bool parseValue(const std::string& text, SpriteName& out) {
+    const std::optional<SpriteName> sprite = spriteNamed(text);
+    if (sprite) out = *sprite;
+    return sprite.has_value();
+}
+
 }  // namespace engine

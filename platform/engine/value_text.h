@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -13,8 +14,8 @@
 namespace engine {
 
 /// How the automation driver prints values: bool true/false, numbers in decimal, floats with up to 6
-/// significant digits, an object as active/inactive/none, a text widget as its text, an image as
-/// "fill=F color=R,G,B,A"; `index` picks a list element.
+/// significant digits, a sprite by its name, an object as active/inactive/none, a text widget as its text, an
+/// image as "fill=F color=R,G,B,A"; `index` picks a list element.
 std::string formatFloat(double value);
 std::string objectState(const GameObject* object);
 std::string componentText(const Component* component);
@@ -38,6 +39,8 @@ template <class V>
 std::string scalarText(const V& value) {
     if constexpr (std::is_same_v<V, bool>) {
         return value ? "true" : "false";
+    } else if constexpr (std::is_same_v<V, SpriteName>) {
+        return std::string(nameOf(value));
     } else if constexpr (std::is_enum_v<V>) {
         return std::to_string(static_cast<long long>(value));
     } else if constexpr (std::is_integral_v<V>) {
@@ -86,17 +89,34 @@ std::optional<std::string> valueText(const V& value, std::optional<size_t> index
     }
 }
 
-/// Parses text into a bool, number or string field; false when the text does not fit the type (a number
-/// must be finite and within the type's range).
+/// Parses text into a bool, number, string or sprite field; false when the text does not fit the type (a
+/// number must be finite and within the type's range, a sprite one of the names in kSpriteNames).
 bool parseValue(const std::string& text, bool& out);
 bool parseValue(const std::string& text, int& out);
 bool parseValue(const std::string& text, float& out);
 bool parseValue(const std::string& text, double& out);
 bool parseValue(const std::string& text, std::string& out);
+bool parseValue(const std::string& text, SpriteName& out);
 
 /// The field types scripts can write: those parseValue reads. References, lists and the rest are read-only.
 template <class V>
-constexpr bool isSettable = std::is_same_v<V, bool> || std::is_same_v<V, int> || std::is_same_v<V, float> ||
-                            std::is_same_v<V, double> || std::is_same_v<V, std::string>;
+constexpr bool isSettable =
+    std::is_same_v<V, bool> || std::is_same_v<V, int> || std::is_same_v<V, float> ||
+    std::is_same_v<V, double> || std::is_same_v<V, std::string> || std::is_same_v<V, SpriteName>;
+
+/// What a script must write into a field of type V, for the driver's error when it writes something else.
+template <class V>
+constexpr std::string_view expectedText() {
+    if constexpr (std::is_same_v<V, bool>)
+        return "true or false";
+    else if constexpr (std::is_same_v<V, int>)
+        return "a whole number within the int range";
+    else if constexpr (std::is_same_v<V, SpriteName>)
+        return "a sprite name such as panel or gear_drive";
+    else if constexpr (std::is_floating_point_v<V>)
+        return "a finite number within the field's range";
+    else
+        return "a text";
+}
 
 }  // namespace engine

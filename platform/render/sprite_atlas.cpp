@@ -11,8 +11,8 @@ constexpr const char* kCacheName = "sprites.atlas";
 }  // namespace
 
 SpriteAtlas::SpriteAtlas(const BakedCache& cache) {
-    const auto& names = atlasSpriteNames();
-    const int rows = static_cast<int>((names.size() + kColumns - 1) / kColumns);
+    const auto& sprites = atlasSprites();
+    const int rows = static_cast<int>((sprites.size() + kColumns - 1) / kColumns);
     width_ = kColumns * kCellSize;
     height_ = std::max(rows, 1) * kCellSize;
     const size_t size = static_cast<size_t>(width_ * height_ * 4);
@@ -22,23 +22,24 @@ SpriteAtlas::SpriteAtlas(const BakedCache& cache) {
     if (kept && kept->size() == size) {
         pixels_ = std::move(*kept);
     } else {
-        paint(names);
+        paint(sprites);
         cache.write(kCacheName, key, pixels_);
     }
-    for (size_t i = 0; i < names.size(); ++i) {
+    for (size_t i = 0; i < sprites.size(); ++i) {
         const int x0 = static_cast<int>(i % kColumns) * kCellSize,
                   y0 = static_cast<int>(i / kColumns) * kCellSize;
         // Half a texel in, so filtering never reaches the neighbouring cell.
-        cells_[names[i]] = {(x0 + 0.5f) / width_, (y0 + 0.5f) / height_, (x0 + kCellSize - 0.5f) / width_,
-                            (y0 + kCellSize - 0.5f) / height_};
+        cells_[static_cast<size_t>(sprites[i])] =
+            AtlasCell{(x0 + 0.5f) / width_, (y0 + 0.5f) / height_, (x0 + kCellSize - 0.5f) / width_,
+                      (y0 + kCellSize - 0.5f) / height_};
     }
 }
 
-void SpriteAtlas::paint(const std::vector<std::string_view>& names) {
+void SpriteAtlas::paint(const std::vector<engine::SpriteName>& sprites) {
     pixels_.assign(static_cast<size_t>(width_ * height_ * 4), 0);
-    for (size_t i = 0; i < names.size(); ++i) {
+    for (size_t i = 0; i < sprites.size(); ++i) {
         SpritePainter painter(kCellSize);
-        paintSprite(names[i], painter);
+        paintSprite(sprites[i], painter);
         std::vector<uint8_t> cell = painter.pixels();
         const int x0 = static_cast<int>(i % kColumns) * kCellSize,
                   y0 = static_cast<int>(i / kColumns) * kCellSize;
@@ -48,9 +49,9 @@ void SpriteAtlas::paint(const std::vector<std::string_view>& names) {
     }
 }
 
-const AtlasCell* SpriteAtlas::find(std::string_view name) const {
-    auto it = cells_.find(name);
-    return it == cells_.end() ? nullptr : &it->second;
+const AtlasCell* SpriteAtlas::find(engine::SpriteName sprite) const {
+    const auto index = static_cast<size_t>(sprite);
+    return index < cells_.size() && cells_[index] ? &*cells_[index] : nullptr;
 }
 
 }  // namespace render

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 
-#include <map>
-#include <string_view>
+#include <array>
+#include <optional>
 #include <vector>
+
+#include "platform/engine/sprites.h"
 #include "platform/render/baked_cache.h"
 
 namespace render {
@@ -21,8 +23,8 @@ public:
     static constexpr int kCellSize = 128;
 
     explicit SpriteAtlas(const BakedCache& cache = {});
-    /// The cell of a named picture, or null when the name is not an atlas picture.
-    const AtlasCell* find(std::string_view name) const;
+    /// The cell of a picture, or null when the sprite is not an atlas picture.
+    const AtlasCell* find(engine::SpriteName sprite) const;
     int width() const { return width_; }
     int height() const { return height_; }
     /// Premultiplied RGBA, top row first.
@@ -31,11 +33,11 @@ public:
     void releasePixels() { std::vector<uint8_t>().swap(pixels_); }
 
 private:
-    void paint(const std::vector<std::string_view>& names);
+    void paint(const std::vector<engine::SpriteName>& sprites);
 
     int width_ = 0, height_ = 0;
     std::vector<uint8_t> pixels_;
-    std::map<std::string_view, AtlasCell, std::less<>> cells_;
+    std::array<std::optional<AtlasCell>, engine::kSpriteNames.size()> cells_;
 };
 
 }  // namespace render

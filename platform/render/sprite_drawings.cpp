@@ -16,6 +16,7 @@ constexpr Color kBadge{0.11f, 0.16f, 0.23f, 0.9f};
 constexpr Color kGold{1.0f, 0.8f, 0.12f, 1};
 constexpr Color kDarkGold{0.55f, 0.32f, 0.02f, 1};
 constexpr Color kRed{0.85f, 0.15f, 0.12f, 1};
+constexpr Color kRunning{0.1f, 0.55f, 0.2f, 0.95f};
 
 // Control icons sit on a round badge so a white symbol reads over any scenery.
 void badge(SpritePainter& p, Color disc = kBadge) {
@@ -109,19 +110,29 @@ void paintEngineStart(SpritePainter& p) {
 }
 
 void paintEngineRunning(SpritePainter& p) {
-    badge(p, {0.1f, 0.55f, 0.2f, 0.95f});
+    badge(p, kRunning);
     white(p, power);
 }
 
-void paintSeatBelt(SpritePainter& p) {
-    badge(p);
+// A seated driver with the belt across the chest: red until it is fastened, then on green like the running
+// engine beside it.
+void seatedDriver(SpritePainter& p, Color disc, Color belt) {
+    badge(p, disc);
     white(p, [](Vec2 q) {
         float d = sdf::circle(q, {-0.02f, 0.45f}, 0.14f);
         d = sdf::unite(d, sdf::segment(q, {-0.05f, 0.18f}, {-0.08f, -0.22f}, 0.15f));
         d = sdf::unite(d, sdf::segment(q, {-0.08f, -0.22f}, {0.28f, -0.28f}, 0.1f));
         return sdf::unite(d, sdf::segment(q, {0.28f, -0.28f}, {0.3f, -0.6f}, 0.08f));
     });
-    p.fill([](Vec2 q) { return sdf::segment(q, {-0.3f, 0.25f}, {0.22f, -0.15f}, 0.06f); }, kRed);
+    p.fill([](Vec2 q) { return sdf::segment(q, {-0.3f, 0.25f}, {0.22f, -0.15f}, 0.06f); }, belt);
+}
+
+void paintSeatBelt(SpritePainter& p) {
+    seatedDriver(p, kBadge, kRed);
+}
+
+void paintSeatBeltFastened(SpritePainter& p) {
+    seatedDriver(p, kRunning, kGold);
 }
 
 void paintPause(SpritePainter& p) {
@@ -384,67 +395,67 @@ void paintPedalBrake(SpritePainter& p) {
     pedal(p, 0.3f);
 }
 
-const std::map<std::string_view, Painting>& paintings() {
-    namespace s = engine::sprites;
-    static const std::map<std::string_view, Painting> table{
-        {s::engineStart, paintEngineStart},
-        {s::engineRunning, paintEngineRunning},
-        {s::seatBelt, paintSeatBelt},
-        {s::pause, paintPause},
-        {s::settings, paintSettings},
-        {s::view, paintView},
-        {s::gearDrive, paintGearDrive},
-        {s::gearReverse, paintGearReverse},
-        {s::horn, paintHorn},
-        {s::handbrake, paintHandbrake},
-        {s::arrowLeft, paintArrowLeft},
-        {s::arrowRight, paintArrowRight},
-        {s::back, paintArrowLeft},
-        {s::home, paintHome},
-        {s::retry, paintRetry},
-        {s::next, paintNext},
-        {s::play, paintPlay},
-        {s::soundOn, paintSoundOn},
-        {s::soundOff, paintSoundOff},
-        {s::musicOn, paintMusicOn},
-        {s::musicOff, paintMusicOff},
-        {s::trophy, paintTrophy},
-        {s::info, paintInfo},
-        {s::cart, paintCart},
-        {s::garage, paintGarage},
-        {s::check, paintCheck},
-        {s::close, paintClose},
-        {s::avatar, paintAvatar},
-        {s::rate, paintRate},
-        {s::video, paintVideo},
-        {s::star, paintStar},
-        {s::starEmpty, paintStarEmpty},
-        {s::coin, paintCoin},
-        {s::lock, paintLock},
-        {s::steeringWheel, paintSteeringWheel},
-        {s::pedalAccelerator, paintPedalAccelerator},
-        {s::pedalBrake, paintPedalBrake},
+const std::map<engine::SpriteName, Painting>& paintings() {
+    static const std::map<engine::SpriteName, Painting> table{
+        {engine::SpriteName::EngineStart, paintEngineStart},
+        {engine::SpriteName::EngineRunning, paintEngineRunning},
+        {engine::SpriteName::SeatBelt, paintSeatBelt},
+        {engine::SpriteName::SeatBeltFastened, paintSeatBeltFastened},
+        {engine::SpriteName::Pause, paintPause},
+        {engine::SpriteName::Settings, paintSettings},
+        {engine::SpriteName::View, paintView},
+        {engine::SpriteName::GearDrive, paintGearDrive},
+        {engine::SpriteName::GearReverse, paintGearReverse},
+        {engine::SpriteName::Horn, paintHorn},
+        {engine::SpriteName::Handbrake, paintHandbrake},
+        {engine::SpriteName::ArrowLeft, paintArrowLeft},
+        {engine::SpriteName::ArrowRight, paintArrowRight},
+        {engine::SpriteName::Back, paintArrowLeft},
+        {engine::SpriteName::Home, paintHome},
+        {engine::SpriteName::Retry, paintRetry},
+        {engine::SpriteName::Next, paintNext},
+        {engine::SpriteName::Play, paintPlay},
+        {engine::SpriteName::SoundOn, paintSoundOn},
+        {engine::SpriteName::SoundOff, paintSoundOff},
+        {engine::SpriteName::MusicOn, paintMusicOn},
+        {engine::SpriteName::MusicOff, paintMusicOff},
+        {engine::SpriteName::Trophy, paintTrophy},
+        {engine::SpriteName::Info, paintInfo},
+        {engine::SpriteName::Cart, paintCart},
+        {engine::SpriteName::Garage, paintGarage},
+        {engine::SpriteName::Check, paintCheck},
+        {engine::SpriteName::Close, paintClose},
+        {engine::SpriteName::Avatar, paintAvatar},
+        {engine::SpriteName::Rate, paintRate},
+        {engine::SpriteName::Video, paintVideo},
+        {engine::SpriteName::Star, paintStar},
+        {engine::SpriteName::StarEmpty, paintStarEmpty},
+        {engine::SpriteName::Coin, paintCoin},
+        {engine::SpriteName::Lock, paintLock},
+        {engine::SpriteName::SteeringWheel, paintSteeringWheel},
+        {engine::SpriteName::PedalAccelerator, paintPedalAccelerator},
+        {engine::SpriteName::PedalBrake, paintPedalBrake},
     };
     return table;
 }
 
 }  // namespace
 
-const std::vector<std::string_view>& atlasSpriteNames() {
-    static const std::vector<std::string_view> names = [] {
-        std::vector<std::string_view> list;
-        for (const auto& [name, painting] : paintings()) list.push_back(name);
+const std::vector<engine::SpriteName>& atlasSprites() {
+    static const std::vector<engine::SpriteName> sprites = [] {
+        std::vector<engine::SpriteName> list;
+        for (const auto& [sprite, painting] : paintings()) list.push_back(sprite);
         return list;
     }();
-    return names;
+    return sprites;
 }
 
-bool stretchesToFit(std::string_view name) {
-    return name == engine::sprites::pedalAccelerator || name == engine::sprites::pedalBrake;
+bool stretchesToFit(engine::SpriteName sprite) {
+    return sprite == engine::SpriteName::PedalAccelerator || sprite == engine::SpriteName::PedalBrake;
 }
 
-bool paintSprite(std::string_view name, SpritePainter& painter) {
-    auto it = paintings().find(name);
+bool paintSprite(engine::SpriteName sprite, SpritePainter& painter) {
+    auto it = paintings().find(sprite);
     if (it == paintings().end()) return false;
     it->second(painter);
     return true;

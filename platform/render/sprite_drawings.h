@@ -1,20 +1,20 @@
 #pragma once
 
-#include <string_view>
 #include <vector>
 
+#include "platform/engine/sprites.h"
 #include "platform/render/sprite_painter.h"
 
 namespace render {
 
-/// Names of the pictures painted into the sprite atlas (icons and pictures; frames such as panels and
-/// buttons are drawn by the UI shader at any size instead).
-const std::vector<std::string_view>& atlasSpriteNames();
+/// The pictures painted into the sprite atlas (icons and pictures; frames such as panels and buttons are
+/// drawn by the UI shader at any size instead).
+const std::vector<engine::SpriteName>& atlasSprites();
 
 /// True for pictures that fill whatever rectangle they are given (pedals); the others keep their shape.
-bool stretchesToFit(std::string_view name);
+bool stretchesToFit(engine::SpriteName sprite);
 
-/// Paints one named picture; false when the name is not one of atlasSpriteNames().
-bool paintSprite(std::string_view name, SpritePainter& painter);
+/// Paints one picture; false when it is not one of atlasSprites().
+bool paintSprite(engine::SpriteName sprite, SpritePainter& painter);
 
 }  // namespace render

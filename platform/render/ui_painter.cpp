@@ -24,14 +24,21 @@ struct FrameLook {
     float corner;
 };
 
-FrameLook frameLook(std::string_view sprite, const Rect& rect) {
-    namespace s = engine::sprites;
+FrameLook frameLook(engine::SpriteName sprite, const Rect& rect) {
+    using engine::SpriteName;
     const float shortSide = std::min(rect.width, rect.height);
-    if (sprite.empty()) return {FrameStyle::Flat, 0};
-    if (sprite == s::button) return {FrameStyle::Button, std::min(shortSide * 0.25f, 16.0f)};
-    if (sprite == s::roundButton) return {FrameStyle::Button, shortSide / 2};
-    if (sprite == s::bar) return {FrameStyle::Bar, shortSide / 2};
-    return {FrameStyle::Panel, std::min(shortSide / 2, 16.0f)};
+    switch (sprite) {
+        case SpriteName::None:
+            return {FrameStyle::Flat, 0};
+        case SpriteName::Button:
+            return {FrameStyle::Button, std::min(shortSide * 0.25f, 16.0f)};
+        case SpriteName::RoundButton:
+            return {FrameStyle::Button, shortSide / 2};
+        case SpriteName::Bar:
+            return {FrameStyle::Bar, shortSide / 2};
+        default:
+            return {FrameStyle::Panel, std::min(shortSide / 2, 16.0f)};
+    }
 }
 
 Color shaded(Color c, float factor) {

@@ -18,7 +18,16 @@ constexpr float kMinFov = 15.0f;
 constexpr float kMaxFov = 60.0f;
 }  // namespace
 
-bool OrbitCamera::isCameramoving = false;
+namespace {
+// Whether a driving control is held, for the whole run of one engine.
+struct OrbitState : engine::System {
+    bool cameraMoving = false;
+};
+}  // namespace
+
+bool& OrbitCamera::isCameramoving(engine::Engine& engine) {
+    return engine.service<OrbitState>().cameraMoving;
+}
 
 void OrbitCamera::describe(engine::ClassBuilder<OrbitCamera>& c) {
     c.field("target", &OrbitCamera::target)
@@ -83,8 +92,9 @@ void OrbitCamera::lateUpdate() {
     if (levelLink(engine()).panelOpen()) return;
     engine::GameObject* orbited = target.get();
     if (!orbited) return;
-    if (playerSr) isCameramoving = controlHeld();
-    if (!isCameramoving) {
+    bool& moving = isCameramoving(engine());
+    if (playerSr) moving = controlHeld();
+    if (!moving) {
         readTouches();
         y = ClampAngle(y, yMinLimit, yMaxLimit);
     }

@@ -36,8 +36,8 @@ public:
     /// Yaw and pitch, degrees.
     float x = 0.0f;
     float y = 0.0f;
-    /// A driving control is held: no orbiting this frame.
-    static bool isCameramoving;
+    /// A driving control is held: no orbiting this frame (one value for the run of an engine).
+    static bool& isCameramoving(engine::Engine& engine);
     /// The orbited vehicle's driving component, and its body (kept current every frame).
     engine::Ref<VehicleController> playerSr;
     engine::Ref<engine::Rigidbody> playerRigid;

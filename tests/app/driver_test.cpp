@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "platform/engine/class_registry.h"
 #include "platform/engine/ui_builder.h"
 #include "tests/testkit/script_session.h"
@@ -26,6 +28,8 @@ public:
             .field("gauge", &Gadget::gauge)
             .field("items", &Gadget::items)
             .field("name", &Gadget::name)
+            .field("look", &Gadget::look)
+            .field("looks", &Gadget::looks)
             .staticField("total", &Gadget::total);
     }
     static inline int total = 0;
@@ -34,6 +38,8 @@ public:
     float ratio = 0.25f;
     bool ready = false;
     std::string name = "gadget";
+    engine::SpriteName look = engine::SpriteName::Bar;
+    std::array<engine::SpriteName, 2> looks{engine::SpriteName::GearDrive, engine::SpriteName::GearReverse};
     engine::Ref<engine::Text> label;
     engine::Ref<GameObject> panel;
     engine::Ref<engine::Image> gauge;
@@ -56,10 +62,11 @@ protected:
             gadget->label = engine::ui::text("Label", canvas, {}, "hello world");
             gadget->panel = engine::ui::widget("Panel", canvas, {});
             gadget->panel->setActive(false);
-            gadget->gauge = engine::ui::image("Gauge", canvas, {}, "bar", {1, 0, 0, 1});
+            gadget->gauge = engine::ui::image("Gauge", canvas, {}, engine::SpriteName::Bar, {1, 0, 0, 1});
             gadget->gauge->fillAmount = 0.5f;
             gadget->items = {gadget->panel, engine::Ref<GameObject>(&gadget->label->gameObject())};
-            engine::ui::button("BumpButton", canvas, {}, "button", "Bump", [gadget] { gadget->Bump(); });
+            engine::ui::button("BumpButton", canvas, {}, engine::SpriteName::Button, "Bump",
+                               [gadget] { gadget->Bump(); });
         });
     }
 
@@ -117,6 +124,25 @@ TEST_F(DriverTest, ScriptReadsAndChangesTheGameThroughItsCommands) {
                   "timescale 1\n");
 }
 
+TEST_F(DriverTest, SpriteFieldsReadAndWriteByTheirNames) {
+    EXPECT_EQ(run("scene 50\n"
+                  "get Gadget.look\n"
+                  "set Gadget.look round_button\n"
+                  "get Gadget.look\n"
+                  "set Gadget.look \n"
+                  "get Gadget.look\n"
+                  "get Gadget.looks\n"
+                  "get Gadget.looks[1]\n"),
+              0)
+        << err;
+    EXPECT_EQ(out,
+              "get Gadget.look bar\n"
+              "get Gadget.look round_button\n"
+              "get Gadget.look \n"
+              "get Gadget.looks gear_drive,gear_reverse\n"
+              "get Gadget.looks[1] gear_reverse\n");
+}
+
 TEST_F(DriverTest, PrefCommandsTellAWrittenZeroFromAMissingKey) {
     EXPECT_EQ(run("pref set int Zero 0\npref has Zero\npref has Missing\npref set string name Ann Lee\n"
                   "pref get string name\npref set float SoundVol 0.75\npref get float SoundVol\n"),
@@ -144,7 +170,11 @@ TEST_F(DriverTest, ABadLineStopsTheRunWithAClearMessage) {
         {"scene 50\ncall Gadget.Add\n", "Add takes an argument"},
         {"scene 50\ncall Gadget.Add many\n", "bad argument 'many'"},
         {"scene 50\nget Gadget.items[5]\n", "no element Gadget.items[5]"},
-        {"scene 50\nset Gadget.count lots\n", "bad value 'lots'"},
+        {"scene 50\nset Gadget.count lots\n", "bad value 'lots' for Gadget.count: expected a whole number"},
+        {"scene 50\nset Gadget.look roundButton\n",
+         "bad value 'roundButton' for Gadget.look: expected a sprite name"},
+        {"scene 50\nset Gadget.look Panel\n", "bad value 'Panel' for Gadget.look: expected a sprite name"},
+        {"scene 50\nset Gadget.looks panel\n", "Gadget.looks cannot be set"},
         {"pref get long Tcoins\n", "expected int, float or string"},
         {"frames -1\n", "expected a frame count of 0 or more"},
         {"key down F13\n", "unknown key 'F13'"},

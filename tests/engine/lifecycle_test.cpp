@@ -299,4 +299,27 @@ TEST(EngineCurrent, TheNewestLiveEngineStaysCurrentWhicheverGoesFirst) {
     EXPECT_FALSE(Engine::exists());
 }
 
+TEST(EngineCurrent, ObjectsMadeUnderAnOlderEnginesObjectStepWithThatEngine) {
+    calls.clear();
+    Engine older;
+    GameObject* holder = GameObject::create("holder");
+    Engine newer;
+    GameObject* child = GameObject::create("child", holder);
+    child->addComponent<Recorder>("child");
+    EXPECT_EQ(&child->engine(), &older);
+    EXPECT_EQ(&GameObject::create("loose")->engine(), &newer) << "without a parent, the newest engine";
+    newer.step(1.0f / 60.0f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"child.awake", "child.enable"}))
+        << "the newer engine steps none";
+    older.step(1.0f / 60.0f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"child.awake", "child.enable", "child.start", "child.update",
+                                               "child.late"}));
+    calls.clear();
+    holder->setActive(false);
+    child->getComponent<Recorder>()->setEnabled(false);
+    holder->setActive(true);
+    older.step(1.0f / 60.0f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"child.disable"})) << "switched off in its own engine's lists";
+}
+
 }  // namespace

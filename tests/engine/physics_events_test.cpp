@@ -88,5 +88,35 @@ TEST_F(EventsTest, ABodyThatFallsAsleepInsideATriggerStaysInside) {
     EXPECT_TRUE(bayLog->exited.empty());
 }
 
+// A body of two parts meets a trigger through each part, one contact record each: it stays inside while
+// either part is, and is reported once on the way in and once on the way out.
+TEST_F(EventsTest, ABodyOfTwoPartsIsInsideWhileEitherPartIs) {
+    GameObject* bay = trigger("Bay", {0, 0, 0}, {10, 4, 4});
+    auto* bayLog = bay->addComponent<Recorder>();
+    GameObject* bar = GameObject::create("Bar");
+    for (float x : {-2.0f, 2.0f}) {
+        GameObject* end = GameObject::create("End", bar);
+        end->transform().setLocalPosition({x, 0, 0});
+        end->addComponent<engine::BoxCollider>();
+    }
+    bar->transform().setPosition({0, 0, 0});
+    bar->addComponent<engine::Rigidbody>()->useGravity = false;
+    run(0.2f);
+    ASSERT_EQ(body(bar).parts().size(), 2u);
+    ASSERT_EQ(bayLog->entered.size(), 1u);
+
+    for (float x : {6.0f, -6.0f, 6.0f}) {  // one end out, then the other, then the first again
+        bar->transform().setPosition({x, 0, 0});
+        run(0.2f);
+    }
+    EXPECT_EQ(bayLog->entered.size(), 1u);
+    EXPECT_TRUE(bayLog->exited.empty());
+
+    bar->transform().setPosition({20, 0, 0});
+    run(0.2f);
+    EXPECT_EQ(bayLog->entered.size(), 1u);
+    EXPECT_EQ(bayLog->exited.size(), 1u);
+}
+
 }  // namespace
 }  // namespace physics_test

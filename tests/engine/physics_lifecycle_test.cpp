@@ -97,5 +97,20 @@ TEST_F(LifecycleTest, RemovingOnlyTheBodyLeavesItsCollidersStatic) {
     EXPECT_EQ(hit.rigidbody, nullptr);
 }
 
+TEST_F(LifecycleTest, ABodyMadeUnderAnOlderEnginesObjectJoinsThatEnginesWorld) {
+    ground();
+    GameObject* holder = GameObject::create("Holder");
+    const int objects = world.objectCount();
+    engine::Engine newer;
+    GameObject* crate = GameObject::create("Crate", holder);
+    crate->transform().setPosition({0, 3, 0});
+    crate->addComponent<engine::BoxCollider>()->size = {1, 1, 1};
+    crate->addComponent<engine::Rigidbody>();
+    EXPECT_EQ(world.objectCount(), objects + 1);
+    EXPECT_EQ(newer.service<engine::PhysicsWorld>().objectCount(), 0);
+    run(2.0f);
+    EXPECT_NEAR(crate->transform().position().y, 0.5f, 0.02f) << "it falls onto the older engine's ground";
+}
+
 }  // namespace
 }  // namespace physics_test

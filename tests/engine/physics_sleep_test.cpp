@@ -95,6 +95,76 @@ TEST_F(SleepTest, ASleepingBodyKeepsStillAndReportsItsTouchOnce) {
     EXPECT_EQ(log->hits.size(), 1u);
 }
 
+// A crate asleep on the ground inside a bay, with a second crate asleep on top of it: waking the pile, in
+// whatever way, leaves every touch and the bay's entries as they were, with no second report.
+struct Rouse {
+    std::string name;
+    std::function<void(engine::Rigidbody& bottom, engine::Rigidbody& top)> act;
+};
+
+class RouseTest : public PhysicsScene, public ::testing::WithParamInterface<Rouse> {};
+
+TEST_P(RouseTest, ASleepingPileWokenKeepsItsTouchesAndIsNotToldAgain) {
+    ground();
+    GameObject* bay = trigger("Bay", {0, 1, 0}, {4, 2, 4});
+    auto* bayLog = bay->addComponent<Recorder>();
+    GameObject* bottom = box("Bottom", {0, 0.5f, 0}, {1, 1, 1}, true);
+    GameObject* top = box("Top", {0, 1.5f, 0}, {1, 1, 1}, true);
+    auto* bottomLog = bottom->addComponent<Recorder>();
+    auto* topLog = top->addComponent<Recorder>();
+    run(3.0f);
+    ASSERT_TRUE(body(bottom).isSleeping() && body(top).isSleeping());
+    ASSERT_EQ(bottomLog->hits.size(), 2u);  // the ground and the top crate
+    ASSERT_EQ(topLog->hits.size(), 1u);
+    ASSERT_EQ(bayLog->entered.size(), 2u);
+
+    GetParam().act(body(bottom), body(top));
+    run(0.1f);
+    EXPECT_FALSE(body(bottom).isSleeping() && body(top).isSleeping());
+    run(3.0f);
+    EXPECT_TRUE(body(bottom).isSleeping() && body(top).isSleeping());
+    EXPECT_EQ(bottomLog->hits.size(), 2u);
+    EXPECT_EQ(topLog->hits.size(), 1u);
+    EXPECT_EQ(bottomLog->entered.size(), 1u);
+    EXPECT_EQ(topLog->entered.size(), 1u);
+    EXPECT_EQ(bayLog->entered.size(), 2u);
+    EXPECT_TRUE(bayLog->exited.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, RouseTest,
+    ::testing::Values(Rouse{"WakeUpCalled", [](engine::Rigidbody&, engine::Rigidbody& top) { top.wakeUp(); }},
+                      Rouse{"ASideForce",
+                            [](engine::Rigidbody& bottom, engine::Rigidbody&) {
+                                bottom.addForce({30, 0, 0});
+                            }},
+                      // A new mass takes the body out of Bullet's world and back, with new contact records.
+                      Rouse{"ItsMassChanged",
+                            [](engine::Rigidbody& bottom, engine::Rigidbody&) { bottom.mass = 2.0f; }},
+                      Rouse{"ItsDragChanged",
+                            [](engine::Rigidbody&, engine::Rigidbody& top) { top.drag = 0.5f; }}),
+    [](const ::testing::TestParamInfo<Rouse>& info) { return info.param.name; });
+
+// Bullet leaves a sleeping body be, but a trigger moved off it still ends the overlap, once.
+TEST_F(SleepTest, ATriggerMovedOffASleepingBodyReportsOneExit) {
+    ground();
+    GameObject* bay = trigger("Bay", {0, 1, 0}, {4, 2, 4});
+    auto* bayLog = bay->addComponent<Recorder>();
+    GameObject* crate = box("Crate", {0, 0.5f, 0}, {1, 1, 1}, true);
+    run(3.0f);
+    ASSERT_TRUE(body(crate).isSleeping());
+    ASSERT_EQ(bayLog->entered.size(), 1u);
+    bay->transform().setPosition({20, 1, 0});
+    run(0.5f);
+    EXPECT_TRUE(body(crate).isSleeping());
+    ASSERT_EQ(bayLog->exited.size(), 1u);
+    EXPECT_EQ(bayLog->exited[0], crate->getComponent<Collider>());
+    bay->transform().setPosition({0, 1, 0});
+    run(0.5f);
+    EXPECT_EQ(bayLog->entered.size(), 2u);
+    EXPECT_EQ(bayLog->exited.size(), 1u);
+}
+
 // The touches of one trigger with several bodies: ending one of them leaves the others as they were, though
 // Bullet moves the remaining pairs' records about when one goes.
 TEST_F(SleepTest, EndingOneTouchLeavesTheOthersAsTheyWere) {

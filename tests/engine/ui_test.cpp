@@ -47,9 +47,9 @@ TEST_F(UiTest, TheCanvasTakesTheScreensShapeAndEdgeWidgetsFollowIt) {
 TEST_F(UiTest, HitTestFindsTheTopmostActiveButton) {
     int clicks = 0;
     GameObject* canvas = ui::canvas("Canvas");
-    ui::button("under", canvas, {{0.5f, 0.5f}, {0, 0}, {200, 200}}, "button");
-    Button* over =
-        ui::button("over", canvas, {{0.5f, 0.5f}, {0, 0}, {50, 50}}, "button", "", [&] { ++clicks; });
+    ui::button("under", canvas, {{0.5f, 0.5f}, {0, 0}, {200, 200}}, SpriteName::Button);
+    Button* over = ui::button("over", canvas, {{0.5f, 0.5f}, {0, 0}, {50, 50}}, SpriteName::Button, "",
+                              [&] { ++clicks; });
     EXPECT_EQ(ui::hitTest({640, 360}), &over->gameObject());
     EXPECT_EQ(ui::hitTest({700, 360})->name(), "under");
     over->gameObject().setActive(false);

@@ -14,12 +14,12 @@ class ReverseGearTest : public LevelTest {
 protected:
     ReverseGearSR& button() {
         GameObject* object = GameObject::create("ReverseButton");
-        object->addComponent<engine::Image>()->sprite = "gear_drive";
+        object->addComponent<engine::Image>()->sprite = engine::SpriteName::GearDrive;
         auto* reverse = object->addComponent<ReverseGearSR>();
-        reverse->gearSP = {"gear_drive", "gear_reverse"};
+        reverse->gearSP = {engine::SpriteName::GearDrive, engine::SpriteName::GearReverse};
         return *reverse;
     }
-    const std::string& picture(ReverseGearSR& reverse) {
+    engine::SpriteName picture(ReverseGearSR& reverse) {
         return reverse.getComponent<engine::Image>()->sprite;
     }
 };
@@ -29,11 +29,11 @@ TEST_F(ReverseGearTest, TwoPressesReturnToDriveWithTheDrivePicture) {
     ReverseGearSR& reverse = button();
     reverse.showReverse();
     EXPECT_TRUE(ReverseGearSR::isReverseGear(engine));
-    EXPECT_EQ(picture(reverse), "gear_reverse");
+    EXPECT_EQ(picture(reverse), engine::SpriteName::GearReverse);
     EXPECT_TRUE(vehicle::levelLink(engine).reverseGear());
     reverse.showReverseButton();
     EXPECT_FALSE(ReverseGearSR::isReverseGear(engine));
-    EXPECT_EQ(picture(reverse), "gear_drive");
+    EXPECT_EQ(picture(reverse), engine::SpriteName::GearDrive);
 }
 
 TEST_F(ReverseGearTest, RestsWhileAPanelShowsAndEveryLevelStartsInDrive) {

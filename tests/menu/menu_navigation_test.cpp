@@ -125,6 +125,54 @@ TEST_F(NavigationTest, TheBackKeyClosesTheFirstOpenPanelInItsOrder) {
     }
 }
 
+TEST_F(NavigationTest, TheBackKeyRetracesThePagesThatLedToThePageShown) {
+    using Op = void (GameManager::*)();
+    struct Back {
+        const char* reveals;
+        const char* sound;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Op> walk;
+        std::vector<Back> backs;
+    } cases[] = {
+        {"to the free-drive page",
+         {&GameManager::HometoSelMenu, &GameManager::SeltoModelMenu},
+         {{"SelectionPage", "click"}, {"HomePage", "back"}, {"ExitPanel", ""}}},
+        {"to a level page",
+         {&GameManager::HometoSelMenu, &GameManager::SeltoLevelMenuTIME},
+         {{"SelectionPage", "back"}, {"HomePage", "back"}, {"ExitPanel", ""}}},
+        {"home and out again",
+         {&GameManager::HometoSelMenu, &GameManager::SeltoHomeMenu, &GameManager::HometoSelMenu,
+          &GameManager::SeltoLevelMenu},
+         {{"SelectionPage", "back"}, {"HomePage", "back"}, {"ExitPanel", ""}}},
+        {"from one page of the selection page to another",
+         {&GameManager::HometoSelMenu, &GameManager::SeltoModelMenu, &GameManager::ModetoSelMenu,
+          &GameManager::SeltoLevelMenu},
+         {{"SelectionPage", "back"}, {"HomePage", "back"}}},
+    };
+    const char* pages[] = {"HomePage",        "SelectionPage", "ModePage",
+                           "NormalLevelPage", "TimeLevelPage", "ExitPanel"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        openMenu();
+        prefs->setInt(keys::isads, 0);
+        for (Op op : c.walk) {
+            (menu().*op)();
+            stepFrames(1);
+        }
+        for (const Back& back : c.backs) {
+            stopSound();
+            pressBack();
+            for (const char* page : pages) {
+                EXPECT_EQ(shown(page), std::string_view(page) == back.reveals)
+                    << page << " after back to " << back.reveals;
+            }
+            EXPECT_EQ(sound(), back.sound) << back.reveals;
+        }
+    }
+}
+
 TEST_F(NavigationTest, TheBackKeyOnTheHomePageOpensTheExitPromptQuietly) {
     openMenu();
     stopSound();
@@ -244,6 +292,20 @@ TEST_F(NavigationTest, AchievementsShowForASignedInPlayerAndOtherwiseAskForASign
     click("AchievementsButton");
     EXPECT_EQ(gameServices.screensShown, 1) << "a sign-in does not open the screen";
     EXPECT_EQ(prefs->getString(keys::name), "Later");
+}
+
+// The achievements screen covers whatever was open: the back key closes it and leaves that as it was.
+TEST_F(NavigationTest, TheBackKeyClosesTheAchievementsScreenFirst) {
+    for (const char* behind : {"HomePage", "SettingsPanel", "NormalLevelPage"}) {
+        SCOPED_TRACE(behind);
+        openMenu();
+        showOnly({behind});
+        gameServices.showAchievementsUI();
+        pressBack();
+        EXPECT_FALSE(gameServices.achievementsUIShown());
+        EXPECT_TRUE(shown(behind));
+        EXPECT_FALSE(shown("ExitPanel"));
+    }
 }
 
 TEST_F(MenuTest, OverlaysThatAreNotWiredStillSoundAndAskForTheirAds) {

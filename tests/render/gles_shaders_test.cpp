@@ -40,13 +40,13 @@ TEST_F(GlesShadersTest, EveryProgramBuildsAndDrawsUnderOpenGlEs) {
     engine::build::shape("glass", nullptr, engine::Shape::Sphere, {0, 2, 0}, {1, 1, 1},
                          engine::makeMaterial("glass", {0.5f, 0.7f, 1, 0.5f}, true));
     engine::GameObject* canvas = engine::ui::canvas("Canvas");
-    engine::ui::button("Play", canvas, {{0.5f, 0.5f}, {0, 0}, {240, 80}}, engine::sprites::button, "PLAY");
+    engine::ui::button("Play", canvas, {{0.5f, 0.5f}, {0, 0}, {240, 80}}, engine::SpriteName::Button, "PLAY");
     engine::Image* timer =
-        engine::ui::image("Timer", canvas, {{0, 0}, {20, 20}, {100, 100}}, engine::sprites::coin);
+        engine::ui::image("Timer", canvas, {{0, 0}, {20, 20}, {100, 100}}, engine::SpriteName::Coin);
     timer->fillMethod = engine::FillMethod::Radial;
     timer->fillAmount = 0.6f;
     engine::Image* ring =
-        engine::ui::image("Ring", canvas, {{1, 0}, {-20, 20}, {100, 100}}, engine::sprites::bar);
+        engine::ui::image("Ring", canvas, {{1, 0}, {-20, 20}, {100, 100}}, engine::SpriteName::Bar);
     ring->fillMethod = engine::FillMethod::Radial;
     stepFrames(1);
     for (engine::Color sky : {engine::Color::hex(0x87b6e0), engine::Color::hex(0x0d1430)}) {

@@ -22,8 +22,8 @@ class PointerRouterTest : public testkit::EngineTest {
 protected:
     void SetUp() override {
         canvas = engine::ui::canvas("Canvas");
-        button = engine::ui::button("Button", canvas, {{0.5f, 0.5f}, {0, 0}, {200, 100}}, "button", "OK",
-                                    [this] { ++clicks; });
+        button = engine::ui::button("Button", canvas, {{0.5f, 0.5f}, {0, 0}, {200, 100}},
+                                    engine::SpriteName::Button, "OK", [this] { ++clicks; });
         probe = button->gameObject().addComponent<PointerProbe>();
     }
     engine::GameObject* canvas = nullptr;

@@ -39,9 +39,10 @@ protected:
         engine::build::shape("Pole", nullptr, Shape::Box, {0, 2, 0}, {0.3f, 4, 0.3f},
                              engine::makeMaterial("pole", Color::hex(0xd02020)));
         engine::GameObject* canvas = engine::ui::canvas("Canvas");
-        engine::ui::image("Panel", canvas, {{0, 1}, {20, -20}, {400, 120}}, engine::sprites::panel, kPanel);
+        engine::ui::image("Panel", canvas, {{0, 1}, {20, -20}, {400, 120}}, engine::SpriteName::Panel,
+                          kPanel);
         engine::ui::text("Distance", canvas, {{0, 1}, {40, -40}, {360, 80}}, "Distance 123 m", 40);
-        engine::ui::button("Pause", canvas, {{1, 0}, {-20, 20}, {120, 120}}, engine::sprites::pause);
+        engine::ui::button("Pause", canvas, {{1, 0}, {-20, 20}, {120, 120}}, engine::SpriteName::Pause);
         stepFrames(1);
     }
     // Where a world point lands on the picture.
@@ -125,9 +126,23 @@ TEST_F(RenderFrameTest, AShadowMovesWithItsCasterAndGoesWithIt) {
         EXPECT_TRUE(shaded(moved, after)) << "frame " << frame << " after the move";
         EXPECT_TRUE(shaded(moved, still)) << "frame " << frame << " after the move";
     }
+    // Moving on in every frame, as a driven car does: each frame's map is mended where the caster was drawn
+    // the frame before.
+    glm::ivec2 last = after;
+    for (int frame = 1; frame <= 3; ++frame) {
+        const Vec3 step(0, 0, 3.0f * static_cast<float>(frame));
+        pole->transform().setPosition(Vec3(3, 2, 0) + step);
+        const render::Picture driving = draw(5);
+        const glm::ivec2 now = shadowOf(kPoleTop + Vec3(3, 0, 0) + step);
+        EXPECT_FALSE(shaded(driving, last)) << "frame " << frame << " of driving on";
+        EXPECT_TRUE(shaded(driving, now)) << "frame " << frame << " of driving on";
+        EXPECT_TRUE(shaded(driving, still)) << "frame " << frame << " of driving on";
+        last = now;
+    }
     pole->setActive(false);
     stepFrames(1);
     render::Picture gone = draw(5);
+    EXPECT_FALSE(shaded(gone, last));
     EXPECT_FALSE(shaded(gone, after));
     EXPECT_TRUE(shaded(gone, still));
 }
@@ -200,7 +215,7 @@ TEST_F(RenderFrameTest, ANarrowerWindowGrowsTheCanvasAndKeepsWidgetsInTheirCorne
 TEST_F(RenderFrameTest, ATurnedWidgetIsDrawnTurned) {
     engine::GameObject* canvas = engine::ui::canvas("Turned", 5);
     engine::Image* bar = engine::ui::image("Bar", canvas, {{0.5f, 0.5f}, {0, 0}, {40, 300}},
-                                           engine::sprites::panel, Color{0.9f, 0.1f, 0.1f, 1});
+                                           engine::SpriteName::Panel, Color{0.9f, 0.1f, 0.1f, 1});
     auto red = [](Rgb p) { return p.r > 150 && p.g < 80; };
     for (float turn : {0.0f, 90.0f, -90.0f}) {
         bar->transform().setLocalEulerAngles({0, 0, turn});

@@ -1,37 +1,66 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <set>
+
 #include "platform/engine/sprites.h"
 #include "platform/render/sprite_atlas.h"
 #include "platform/render/sprite_drawings.h"
 
 namespace {
 
-namespace s = engine::sprites;
+using engine::SpriteName;
 
-// Frames are drawn by the UI shader at any size; every other name needs a picture in the atlas.
-const std::string_view kFrames[] = {s::panel, s::button, s::roundButton, s::bar};
-const std::string_view kPictures[] = {
-    s::engineStart, s::engineRunning, s::seatBelt,    s::pause,      s::settings,
-    s::view,        s::gearDrive,     s::gearReverse, s::horn,       s::pedalAccelerator,
-    s::pedalBrake,  s::steeringWheel, s::arrowLeft,   s::arrowRight, s::handbrake,
-    s::lock,        s::star,          s::starEmpty,   s::coin,       s::home,
-    s::retry,       s::next,          s::back,        s::play,       s::soundOn,
-    s::soundOff,    s::musicOn,       s::musicOff,    s::trophy,     s::info,
-    s::cart,        s::garage,        s::check,       s::close,      s::avatar,
-    s::rate,        s::video};
+// Frames are drawn by the UI shader at any size (no sprite draws a flat rectangle); every other sprite needs
+// a picture in the atlas.
+const SpriteName kFrames[] = {SpriteName::None, SpriteName::Panel, SpriteName::Button,
+                              SpriteName::RoundButton, SpriteName::Bar};
+
+bool isFrame(SpriteName sprite) {
+    return std::find(std::begin(kFrames), std::end(kFrames), sprite) != std::end(kFrames);
+}
 
 TEST(SpriteAtlas, HasAPictureForEveryIconAndNoneForFrames) {
     render::SpriteAtlas atlas;
-    for (std::string_view name : kPictures) EXPECT_NE(atlas.find(name), nullptr) << name;
-    for (std::string_view name : kFrames) EXPECT_EQ(atlas.find(name), nullptr) << name;
-    EXPECT_EQ(atlas.find("no such sprite"), nullptr);
+    for (const auto& [sprite, name] : engine::kSpriteNames) {
+        if (isFrame(sprite)) {
+            EXPECT_EQ(atlas.find(sprite), nullptr) << name;
+        } else {
+            EXPECT_NE(atlas.find(sprite), nullptr) << name;
+        }
+    }
+    EXPECT_EQ(atlas.find(static_cast<SpriteName>(engine::kSpriteNames.size())), nullptr) << "past the table";
+}
+
+TEST(SpriteNames, EveryNameReadsBackAsItsSpriteAndUnknownNamesAsNothing) {
+    std::set<std::string_view> seen;
+    for (const auto& [sprite, name] : engine::kSpriteNames) {
+        EXPECT_EQ(engine::nameOf(sprite), name);
+        EXPECT_EQ(engine::spriteNamed(name), sprite) << name;
+        EXPECT_TRUE(seen.insert(name).second) << "two sprites named " << name;
+    }
+    struct Case {
+        std::string_view name;
+        std::optional<SpriteName> sprite;
+    } cases[] = {
+        {"round_button", SpriteName::RoundButton},
+        {"gear_reverse", SpriteName::GearReverse},
+        {"", SpriteName::None},
+        {"Panel", std::nullopt},
+        {"panel ", std::nullopt},
+        {"no such sprite", std::nullopt},
+        {"roundButton", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(engine::spriteNamed(c.name), c.sprite) << "'" << c.name << "'";
 }
 
 TEST(SpriteAtlas, EveryPictureCoversItsMiddleAndStaysInsideItsCell) {
     const int size = render::SpriteAtlas::kCellSize;
-    for (std::string_view name : render::atlasSpriteNames()) {
+    for (SpriteName sprite : render::atlasSprites()) {
+        const std::string_view name = engine::nameOf(sprite);
         render::SpritePainter painter(size);
-        ASSERT_TRUE(render::paintSprite(name, painter));
+        ASSERT_TRUE(render::paintSprite(sprite, painter));
         std::vector<uint8_t> px = painter.pixels();
         int covered = 0;
         for (int row = 0; row < size; ++row)

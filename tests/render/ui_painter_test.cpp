@@ -30,8 +30,8 @@ std::unique_ptr<render::SpriteAtlas> UiPainterTest::atlas;
 TEST_F(UiPainterTest, PaintsOnlyWidgetsOfActiveCanvases) {
     engine::GameObject* shown = engine::ui::canvas("Shown");
     engine::GameObject* hidden = engine::ui::canvas("Hidden");
-    engine::ui::image("Panel", shown, {{0.5f, 0.5f}, {0, 0}, {300, 200}}, engine::sprites::panel);
-    engine::ui::image("Icon", hidden, {{0.5f, 0.5f}, {0, 0}, {80, 80}}, engine::sprites::pause);
+    engine::ui::image("Panel", shown, {{0.5f, 0.5f}, {0, 0}, {300, 200}}, engine::SpriteName::Panel);
+    engine::ui::image("Icon", hidden, {{0.5f, 0.5f}, {0, 0}, {80, 80}}, engine::SpriteName::Pause);
     hidden->setActive(false);
     std::vector<UiQuad> quads = paint();
     ASSERT_EQ(quads.size(), 1u);
@@ -41,8 +41,8 @@ TEST_F(UiPainterTest, PaintsOnlyWidgetsOfActiveCanvases) {
 
 TEST_F(UiPainterTest, IconsKeepTheirShapeAndPedalsStretch) {
     engine::GameObject* canvas = engine::ui::canvas("Canvas");
-    engine::ui::image("Pause", canvas, {{0, 0}, {0, 0}, {120, 60}}, engine::sprites::pause);
-    engine::ui::image("Pedal", canvas, {{1, 0}, {0, 0}, {60, 120}}, engine::sprites::pedalAccelerator);
+    engine::ui::image("Pause", canvas, {{0, 0}, {0, 0}, {120, 60}}, engine::SpriteName::Pause);
+    engine::ui::image("Pedal", canvas, {{1, 0}, {0, 0}, {60, 120}}, engine::SpriteName::PedalAccelerator);
     std::vector<UiQuad> quads = paint();
     ASSERT_EQ(quads.size(), 2u);
     EXPECT_EQ(quads[0].mode, QuadMode::Sprite);
@@ -54,8 +54,9 @@ TEST_F(UiPainterTest, IconsKeepTheirShapeAndPedalsStretch) {
 
 TEST_F(UiPainterTest, AHeldButtonLooksPressedAndAnIdleOneIsDimmed) {
     engine::GameObject* canvas = engine::ui::canvas("Canvas");
-    engine::Button* button = engine::ui::button("Go", canvas, {{0.5f, 0.5f}, {0, 0}, {200, 100}},
-                                                engine::sprites::button, "", {}, Color{0.2f, 0.8f, 0.2f, 1});
+    engine::Button* button =
+        engine::ui::button("Go", canvas, {{0.5f, 0.5f}, {0, 0}, {200, 100}}, engine::SpriteName::Button, "",
+                           {}, Color{0.2f, 0.8f, 0.2f, 1});
     const UiQuad normal = paint().at(0);
     engine::ui::pointerDown(button->gameObject());
     const UiQuad held = paint().at(0);
@@ -70,8 +71,8 @@ TEST_F(UiPainterTest, AHeldButtonLooksPressedAndAnIdleOneIsDimmed) {
 TEST_F(UiPainterTest, TweenedScaleShrinksAPanelWithItsChildren) {
     engine::GameObject* canvas = engine::ui::canvas("Canvas");
     engine::Image* panel =
-        engine::ui::image("Panel", canvas, {{0.5f, 0.5f}, {0, 0}, {400, 200}}, engine::sprites::panel);
-    engine::ui::image("Star", &panel->gameObject(), {{1, 1}, {0, 0}, {100, 100}}, engine::sprites::star);
+        engine::ui::image("Panel", canvas, {{0.5f, 0.5f}, {0, 0}, {400, 200}}, engine::SpriteName::Panel);
+    engine::ui::image("Star", &panel->gameObject(), {{1, 1}, {0, 0}, {100, 100}}, engine::SpriteName::Star);
     panel->transform().setLocalScale({0.5f, 0.5f, 1});
     std::vector<UiQuad> quads = paint();
     ASSERT_EQ(quads.size(), 2u);
@@ -86,7 +87,7 @@ TEST_F(UiPainterTest, TweenedScaleShrinksAPanelWithItsChildren) {
 TEST_F(UiPainterTest, FillAmountsAreClampedAndSliderShowsItsValue) {
     engine::GameObject* canvas = engine::ui::canvas("Canvas");
     engine::Image* bar =
-        engine::ui::image("Energy", canvas, {{0, 0}, {0, 0}, {300, 30}}, engine::sprites::bar);
+        engine::ui::image("Energy", canvas, {{0, 0}, {0, 0}, {300, 30}}, engine::SpriteName::Bar);
     bar->fillMethod = engine::FillMethod::Horizontal;
     bar->fillAmount = 1.7f;
     engine::ui::slider("Volume", canvas, {{0, 1}, {0, 0}, {400, 40}}, 0.25f);
@@ -101,7 +102,7 @@ TEST_F(UiPainterTest, ATurnedWidgetTurnsAboutItsCentre) {
     engine::GameObject* canvas = engine::ui::canvas("Canvas");
     // Anchored by its corner, like the level's steering wheel.
     engine::Image* wheel =
-        engine::ui::image("Wheel", canvas, {{0, 0}, {40, 30}, {270, 270}}, engine::sprites::steeringWheel);
+        engine::ui::image("Wheel", canvas, {{0, 0}, {40, 30}, {270, 270}}, engine::SpriteName::SteeringWheel);
     EXPECT_FLOAT_EQ(paint().at(0).rotation, 0);
     // The steering wheel turned right (clockwise on the screen) shows as a negative turn about z.
     wheel->transform().setLocalEulerAngles({0, 0, -90});

@@ -91,3 +91,28 @@ TEST(LevelDriveTest, TheDashboardShowsSpeedAndReverseDrivenByTheKeyboard) {
 }
 
 }  // namespace
+
+// The start ritual played on the keyboard: each of its buttons shows that its step is done, so a player can
+// tell a fastened belt from one still open.
+TEST(LevelDriveTest, TheStartButtonsShowTheirStepDone) {
+    struct Case {
+        const char* key;
+        const char* button;
+        engine::SpriteName before, after;
+    };
+    const Case cases[] = {
+        {"e", "EngineStartButton", engine::SpriteName::EngineStart, engine::SpriteName::EngineRunning},
+        {"b", "SeatBeltButton", engine::SpriteName::SeatBelt, engine::SpriteName::SeatBeltFastened},
+    };
+    scenetest::LevelSession s;
+    s.startLevel(1, game::NormalMode, 0, 0);
+    s.run("seconds 1\n");
+    for (const Case& c : cases) {
+        const engine::GameObject* button = s.engine().find(c.button);
+        ASSERT_NE(button, nullptr) << c.button;
+        const auto* image = button->getComponent<engine::Image>();
+        EXPECT_EQ(image->sprite, c.before) << c.button;
+        s.run(std::string("key down ") + c.key + "\nframes 2\nkey up " + c.key + "\nframes 1\n");
+        EXPECT_EQ(image->sprite, c.after) << c.button;
+    }
+}

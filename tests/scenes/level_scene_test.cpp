@@ -162,7 +162,8 @@ TEST(LevelScene, ButtonsAndKeysReachTheirOperations) {
         {"ReverseButton", "",
          [](scenetest::LevelSession& s) {
              EXPECT_TRUE(game::ReverseGearSR::isReverseGear(s.engine()));
-             EXPECT_EQ(object(s, "ReverseButton").getComponent<engine::Image>()->sprite, "gear_reverse");
+             EXPECT_EQ(object(s, "ReverseButton").getComponent<engine::Image>()->sprite,
+                       engine::SpriteName::GearReverse);
          }},
         {"ViewButton", "",
          [](scenetest::LevelSession&) {
@@ -255,7 +256,8 @@ TEST(LevelScene, TheClockAndTheCollisionLimitShowOnlyWhereALevelCountsThem) {
         int mode;
         bool shown;
         const char* stage;
-    } cases[] = {{game::NormalMode, true, "STAGE - 01"}, {game::TimeMode, true, "STAGE - 01"},
+    } cases[] = {{game::NormalMode, true, "STAGE - 01"},
+                 {game::TimeMode, true, "STAGE - 01"},
                  {game::FreeMode, false, "FREE MODE"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);

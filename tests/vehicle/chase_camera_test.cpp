@@ -203,8 +203,8 @@ TEST_P(ChaseCameraWall, IsPulledInFrontOfAWallThatWouldHideTheVehicle) {
     // Nothing but air between the camera and the point it looks at.
     engine::RaycastHit hit;
     Vec3 lookAt = carAt + Vec3(0, chase->heightOffset, 0);
-    EXPECT_FALSE(
-        engine::PhysicsWorld::current().raycast(at, lookAt - at, glm::distance(at, lookAt), hit, car.body()));
+    EXPECT_FALSE(engine.service<engine::PhysicsWorld>().raycast(at, lookAt - at, glm::distance(at, lookAt),
+                                                                hit, car.body()));
     Vec3 toCar = glm::normalize(lookAt - at);
     EXPECT_GT(glm::dot(cam->transform().forward(), toCar), 0.999f);
 }

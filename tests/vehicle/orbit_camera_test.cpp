@@ -17,7 +17,6 @@ protected:
         car = &spawn();
         GameObject* pedals = GameObject::create("Pedals");
         for (auto& button : car->controlButtons) button = pedals->addComponent<vehicle::ControlButton>();
-        vehicle::OrbitCamera::isCameramoving = false;
         GameObject* object = GameObject::create("OrbitCam");
         object->transform().setEulerAngles({20, 45, 0});
         lens = object->addComponent<engine::Camera>();
@@ -101,25 +100,25 @@ TEST_F(OrbitCameraTest, AHeldControlBlocksOrbitingUntilReleased) {
     GameObject& pedals = car->controlButtons[vehicle::kAccelerator]->gameObject();
     engine::ui::pointerDown(pedals);
     drag({5, 5});
-    EXPECT_TRUE(vehicle::OrbitCamera::isCameramoving);
+    EXPECT_TRUE(vehicle::OrbitCamera::isCameramoving(engine));
     EXPECT_NEAR(orbit->x, 45.0f, 1e-3f);
     EXPECT_NEAR(orbit->y, 20.0f, 1e-3f);
     engine::ui::pointerUp(pedals);
     drag({2, 0});
-    EXPECT_FALSE(vehicle::OrbitCamera::isCameramoving);
+    EXPECT_FALSE(vehicle::OrbitCamera::isCameramoving(engine));
     EXPECT_NEAR(orbit->x, 55.0f, 1e-3f);
 
     car->steeringWheel = GameObject::create("Wheel")->addComponent<vehicle::SteeringWheel>();
     engine::ui::pointerDown(car->steeringWheel->gameObject());
     drag({2, 0});
-    EXPECT_TRUE(vehicle::OrbitCamera::isCameramoving);
+    EXPECT_TRUE(vehicle::OrbitCamera::isCameramoving(engine));
     EXPECT_NEAR(orbit->x, 55.0f, 1e-3f);
 }
 
 TEST_F(OrbitCameraTest, AnOpenPanelFreezesTheCamera) {
     engine::ui::pointerDown(car->controlButtons[vehicle::kBrake]->gameObject());
     engine.step(1.0f / 60.0f);
-    ASSERT_TRUE(vehicle::OrbitCamera::isCameramoving);
+    ASSERT_TRUE(vehicle::OrbitCamera::isCameramoving(engine));
     level.panel = true;
     engine::ui::pointerUp(car->controlButtons[vehicle::kBrake]->gameObject());
     const Vec3 before = orbit->transform().position();
@@ -130,7 +129,7 @@ TEST_F(OrbitCameraTest, AnOpenPanelFreezesTheCamera) {
     EXPECT_EQ(orbit->transform().position(), before);
     EXPECT_NEAR(orbit->x, 45.0f, 1e-3f);
     EXPECT_EQ(lens->fieldOfView, 40.0f);
-    EXPECT_TRUE(vehicle::OrbitCamera::isCameramoving);  // keeps its last value while a panel is open
+    EXPECT_TRUE(vehicle::OrbitCamera::isCameramoving(engine));  // keeps its last value while a panel is open
 }
 
 using OrbitTargetTest = VehicleScene;
