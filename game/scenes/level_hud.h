@@ -66,6 +66,8 @@ struct FailedPanel {
     engine::Ref<engine::Button> retry, home;
     /// The rewarded offers: continue the level, skip it.
     engine::Ref<engine::Button> continueOffer, skipOffer;
+    /// Says so when an offer is pressed while no video is ready.
+    engine::Ref<engine::Text> noVideo;
 };
 
 /// Every widget of a level scene's screens.

@@ -110,7 +110,8 @@ TEST_F(LocalServicesTest, TheScreenListsEveryAchievementAndCloses) {
 // The screen is over the game: a tap beside its panel lands on its backdrop, not on what lies behind.
 TEST_F(LocalServicesTest, TheScreenTakesTheTapsAroundItAndClosesWhenAsked) {
     engine::GameObject* behind =
-        &engine::ui::button("Behind", engine::ui::canvas("Game"), {}, engine::SpriteName::Button)->gameObject();
+        &engine::ui::button("Behind", engine::ui::canvas("Game"), {}, engine::SpriteName::Button)
+             ->gameObject();
     engine::ui::stretch(behind);
     client().showAchievementsUI();
     EXPECT_TRUE(client().achievementsUIShown());
