@@ -47,6 +47,7 @@ void LevelManager::describe(engine::ClassBuilder<LevelManager>& c) {
         .field("isReadytoGo", &LevelManager::isReadytoGo)
         .field("isSeatBeltON", &LevelManager::isSeatBeltON)
         .field("SeatBeltAnim", &LevelManager::SeatBeltAnim)
+        .field("seatBeltImg", &LevelManager::seatBeltImg)
         .field("startEngineAnim", &LevelManager::startEngineAnim)
         .field("startEnBtnImg", &LevelManager::startEnBtnImg)
         .field("startEnBtnSprite", &LevelManager::startEnBtnSprite)
@@ -299,6 +300,7 @@ void LevelManager::startEngineButton() {
 
 void LevelManager::SeatBeltButton() {
     isSeatBeltON = true;
+    if (engine::Image* image = seatBeltImg.get()) image->sprite = engine::SpriteName::SeatBeltFastened;
     if (engine::TweenAnimation* anim = SeatBeltAnim.get()) {
         anim->kill();
         anim->transform().setLocalScale({1, 1, 1});
@@ -376,6 +378,8 @@ void LevelManager::ControllMenu() {
         prefs.set(keys::controll, TouchButtonControl);
     else if (scheme == TouchButtonControl)
         prefs.set(keys::controll, SteeringWheelControl);
+    // Chosen while driving, the new controls show at once; the pause panel gives them back on resume.
+    if (!isActive(pauseMenuObj)) applyControlScheme(false);
     clickSound(engine());
 }
 

@@ -60,6 +60,8 @@ public:
     bool isReadytoGo = false;
     bool isSeatBeltON = false;
     AnimRef SeatBeltAnim;
+    /// The seat-belt button's picture, which shows the belt fastened once it is.
+    engine::Ref<engine::Image> seatBeltImg;
     AnimRef startEngineAnim;
     engine::Ref<engine::Image> startEnBtnImg;
     /// The picture the engine-start button shows once the engine runs.

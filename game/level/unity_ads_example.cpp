@@ -20,7 +20,8 @@ void UnityAdsExample::describe(engine::ClassBuilder<UnityAdsExample>& c) {
         .op("FreeCashMenu", &UnityAdsExample::FreeCashMenu)
         .op("ShowRewardedAd", &UnityAdsExample::ShowRewardedAd)
         .field("buttonIndex", &UnityAdsExample::buttonIndex)
-        .field("parkDestObj", &UnityAdsExample::parkDestObj);
+        .field("parkDestObj", &UnityAdsExample::parkDestObj)
+        .field("noVideoTxt", &UnityAdsExample::noVideoTxt);
 }
 PARKING_REGISTER_CLASS(UnityAdsExample);
 
@@ -38,9 +39,19 @@ void UnityAdsExample::FreeCashMenu() {
     if (context(engine()).prefs().get(keys::NoAds) != 1) ShowRewardedAd();
 }
 
+void UnityAdsExample::update() {
+    engine::Text* notice = noVideoTxt.get();
+    if (notice && notice->gameObject().activeSelf() && engine().clock().unscaledTime >= noticeUntil_)
+        notice->gameObject().setActive(false);
+}
+
 void UnityAdsExample::ShowRewardedAd() {
-    if (!ads::unity::advertisement(engine()).isReady(kPlacement)) return;
-    startRoutine(showWhenScreenIsFree());
+    if (ads::unity::advertisement(engine()).isReady(kPlacement)) return startRoutine(showWhenScreenIsFree());
+    engine::log("No rewarded video is ready to show");
+    if (engine::Text* notice = noVideoTxt.get()) {
+        notice->gameObject().setActive(true);
+        noticeUntil_ = engine().clock().unscaledTime + kNoVideoSeconds;
+    }
 }
 
 // The offer's own interstitial may be on the screen still; the video follows once it has gone. The result
@@ -94,13 +105,11 @@ void UnityAdsExample::continueLevel() {
         progressBarImg->fillAmount = 0.34f;
         progressBarImg->color = engine::colors::green;
     }
+    // The clock stands at 0:00 when the time is up: every level continues with ten seconds more and can run
+    // out of time again.
     if (!parkDestObj) return;
-    const int timeLevel = prefs.get(keys::LevelIDTIME);
-    if (timeLevel <= 9) parkDestObj->seconds -= 5.0f;
-    if (timeLevel >= 10) {
-        parkDestObj->seconds += 10.0f;
-        parkDestObj->tcounter = 0;
-    }
+    parkDestObj->seconds += kContinueSeconds;
+    parkDestObj->tcounter = 0;
 }
 
 void UnityAdsExample::skipLevel() {

@@ -17,6 +17,8 @@ public:
     static void describe(engine::ClassBuilder<UnityAdsExample>& c);
     /// The Unity Ads placement the offers show.
     static constexpr const char* kPlacement = "rewardedVideo";
+    /// The time a continue gives a failed time-mode level.
+    static constexpr float kContinueSeconds = 10.0f;
 
     /// The offer last pressed (also stored in "btnindex").
     int buttonIndex = 0;
@@ -24,8 +26,13 @@ public:
     engine::Ref<engine::GameObject> controllObj;
     engine::Ref<engine::Image> progressBarImg;
     engine::Ref<ParkingDestination> parkDestObj;
+    /// Shown for a few seconds when an offer is pressed while no video is ready, so the press is answered.
+    engine::Ref<engine::Text> noVideoTxt;
+    /// How long that notice stays, in unscaled seconds (the result panels stop game time).
+    static constexpr float kNoVideoSeconds = 3.0f;
 
     void start() override;
+    void update() override;
     /// An offer button: the interstitial chain, then the offer is recorded.
     void buttonIndexShow(int index);
     /// The reward routine, with a video's show result: 0 failed, 1 skipped, 2 finished.
@@ -33,13 +40,14 @@ public:
     /// The cash store's free-cash request.
     void FreeCashMenu();
     /// Shows the "rewardedVideo" placement when it is ready and hands its result to the reward routine once;
-    /// nothing happens when no video is ready.
+    /// when no video is ready it logs so and shows the notice.
     void ShowRewardedAd();
 
 private:
     void continueLevel();
     void skipLevel();
     engine::Routine showWhenScreenIsFree();
+    float noticeUntil_ = 0.0f;
 };
 
 }  // namespace game

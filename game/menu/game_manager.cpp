@@ -59,6 +59,9 @@ void GameManager::update() {
 }
 
 void GameManager::answerBackKey() {
+    // The achievements screen lies over every page and overlay, so it is the one the back key closes first.
+    if (services::GameServices& client = context(engine()).services(); client.achievementsUIShown())
+        return client.closeAchievementsUI();
     using Op = void (GameManager::*)();
     // The first open panel in this order is the one the back key closes: the overlays, then the pages.
     const std::pair<const ObjectRef*, Op> overlays[] = {

@@ -104,6 +104,7 @@ void buildStartRitual(LevelHud& hud, GameObject* canvas) {
     d.engineStartAnim = attentionPulse(d.engineStart->gameObject());
     d.seatBelt =
         ui::button("SeatBeltButton", canvas, {{0, 1}, {172, -262}, {130, 130}}, SpriteName::SeatBelt);
+    d.seatBeltImage = d.seatBelt->gameObject().getComponent<engine::Image>();
     d.seatBeltAnim = attentionPulse(d.seatBelt->gameObject());
     // The hints sit beside the belt: the engine's says which comes first rather than pointing at the belt.
     d.help1 = hint("help1", canvas, "START THE ENGINE FIRST");

@@ -28,7 +28,7 @@ struct DrivingDisplay {
     engine::Ref<engine::Image> energyFill, fuelFill;
     engine::Ref<engine::Button> pause, settings, view;
     engine::Ref<engine::Button> engineStart, seatBelt;
-    engine::Ref<engine::Image> engineStartImage;
+    engine::Ref<engine::Image> engineStartImage, seatBeltImage;
     engine::Ref<engine::TweenAnimation> engineStartAnim, seatBeltAnim;
     engine::Ref<engine::GameObject> help1, help2;
 };
@@ -66,6 +66,8 @@ struct FailedPanel {
     engine::Ref<engine::Button> retry, home;
     /// The rewarded offers: continue the level, skip it.
     engine::Ref<engine::Button> continueOffer, skipOffer;
+    /// Says so when an offer is pressed while no video is ready.
+    engine::Ref<engine::Text> noVideo;
 };
 
 /// Every widget of a level scene's screens.

@@ -34,6 +34,7 @@ void wireLevelManager(const LevelScene& s) {
     m.GearTxt = h.display.gear;
     m.SpeedTxt = h.display.speed;
     m.SeatBeltAnim = h.display.seatBeltAnim;
+    m.seatBeltImg = h.display.seatBeltImage;
     m.startEngineAnim = h.display.engineStartAnim;
     m.startEnBtnImg = h.display.engineStartImage;
     m.startEnBtnSprite = engine::SpriteName::EngineRunning;

@@ -64,7 +64,8 @@ engine::Text* caption(const char* name, GameObject* box, Place place, const char
 }
 
 void buildPause(LevelHud& hud, GameObject* canvas) {
-    GameObject* box = panel("PausePanel", "PauseBox", canvas, {520, 500}, "PAUSED");
+    // Lowered a little, so that at the shortest window (720 high) it clears the clock at the top of the view.
+    GameObject* box = panel("PausePanel", "PauseBox", canvas, {520, 500}, "PAUSED", 16);
     hud.pause.root = box->parent();
     hud.pause.anim = popIn(box);
     hud.pause.resume = wideButton("ResumeButton", box, -110, "RESUME");
@@ -232,6 +233,10 @@ void buildFailed(LevelHud& hud, GameObject* canvas) {
                                           SpriteName::Button, "CONTINUE - AD", {}, kOffer);
     hud.failed.skipOffer = ui::button("SkipLevelOfferButton", box, {{0.5f, 0}, {140, 172}, {260, 60}},
                                       SpriteName::Button, "SKIP LEVEL - AD", {}, kOffer);
+    // Between the message and the offers, in the offers' colour.
+    hud.failed.noVideo = ui::text("NoVideoText", box, {{0.5f, 1}, {0, -196}, {540, 28}},
+                                  "No video right now: try again in a moment", 20, kOffer);
+    hud.failed.noVideo->gameObject().setActive(false);
 }
 
 void buildLoading(LevelHud& hud) {

@@ -23,6 +23,9 @@ void buildCashStore(GameManager& menu, GameObject* canvas) {
     ui::text("CashStoreText", store, at(0.5f, 0.62f, 0, 0, 580, 40), "Watch a video to earn $ 200 cash", 28);
     // Free cash is offer 0: the offer is recorded, then a watched video pays it.
     auto* offers = GameObject::create("RewardOffers")->addComponent<UnityAdsExample>();
+    offers->noVideoTxt = ui::text("NoVideoText", store, at(0.5f, 0.5f, 0, 0, 580, 28),
+                                  "No video right now: try again in a moment", 20, menu_ui::palette::gold);
+    offers->noVideoTxt->gameObject().setActive(false);
     auto* caller = offers->gameObject().addComponent<AdsCaller>();
     engine::Button* watch = menu_ui::action(
         "FreeCoinsButton", store, at(0.5f, 0.22f, -150, 0, 260, 90), "WATCH VIDEO",

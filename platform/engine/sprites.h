@@ -18,6 +18,7 @@ enum class SpriteName {
     EngineStart,
     EngineRunning,
     SeatBelt,
+    SeatBeltFastened,
     Pause,
     Settings,
     View,
@@ -55,7 +56,7 @@ enum class SpriteName {
 };
 
 /// Every sprite with the name scripts and data files know it by, in enum order.
-inline constexpr std::array<std::pair<SpriteName, std::string_view>, 42> kSpriteNames{{
+inline constexpr std::array<std::pair<SpriteName, std::string_view>, 43> kSpriteNames{{
     {SpriteName::None, ""},
     {SpriteName::Panel, "panel"},
     {SpriteName::Button, "button"},
@@ -64,6 +65,7 @@ inline constexpr std::array<std::pair<SpriteName, std::string_view>, 42> kSprite
     {SpriteName::EngineStart, "engine_start"},
     {SpriteName::EngineRunning, "engine_running"},
     {SpriteName::SeatBelt, "seat_belt"},
+    {SpriteName::SeatBeltFastened, "seat_belt_fastened"},
     {SpriteName::Pause, "pause"},
     {SpriteName::Settings, "settings"},
     {SpriteName::View, "view"},

@@ -116,10 +116,12 @@ void ShadowMap::bindForDrawing() const {
     glViewport(0, 0, size_, size_);
 }
 
-void ShadowMap::copyFrom(const ShadowMap& other) const {
+void ShadowMap::copyFrom(const ShadowMap& other, TexelRect area) const {
+    if (area.empty()) return;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, other.framebuffer_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
-    glBlitFramebuffer(0, 0, size_, size_, 0, 0, size_, size_, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(area.x0, area.y0, area.x1, area.y1, area.x0, area.y0, area.x1, area.y1, GL_DEPTH_BUFFER_BIT,
+                      GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

@@ -30,6 +30,12 @@ private:
     GLuint multisampleFramebuffer_ = 0, multisampleColor_ = 0, multisampleDepth_ = 0;
 };
 
+/// A rectangle of texels from (x0, y0) up to, not including, (x1, y1).
+struct TexelRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+};
+
 /// The sun's depth map, compared in hardware (linear filtering gives soft 2x2 edges for the price of one
 /// lookup).
 class ShadowMap {
@@ -44,8 +50,8 @@ public:
     void ensure(int size, bool soft);
     /// Binds the map to draw depth into, with its viewport.
     void bindForDrawing() const;
-    /// Copies another map of the same size into this one.
-    void copyFrom(const ShadowMap& other) const;
+    /// Copies a part of another map of the same size into the same place of this one.
+    void copyFrom(const ShadowMap& other, TexelRect area) const;
     /// The depth texture and its side in texels.
     GLuint texture() const { return texture_; }
     int size() const { return size_; }

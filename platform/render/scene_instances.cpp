@@ -43,21 +43,11 @@ Instance instanceOf(const engine::MeshRenderer& renderer, const glm::mat4& model
     return {model, {c.r, c.g, c.b, c.a}, {pattern, material.emissive ? 1.0f : 0.0f, material.gloss, 0}};
 }
 
-// The sphere around a unit shape under `model`.
-float boundingRadius(const glm::mat4& model) {
-    float squared = glm::dot(glm::vec3(model[0]), glm::vec3(model[0])) +
-                    glm::dot(glm::vec3(model[1]), glm::vec3(model[1])) +
-                    glm::dot(glm::vec3(model[2]), glm::vec3(model[2]));
-    return 0.5f * std::sqrt(squared);
-}
-
 // Whether a sphere overlaps the sun's orthographic box across the light (its depth is not limited: what lies
 // beyond the far end is drawn unshadowed anyway).
 bool inShadowBox(const glm::mat4& lightViewProj, glm::vec3 center, float radius) {
-    glm::vec4 at = lightViewProj * glm::vec4(center, 1.0f);
-    float reach =
-        radius * glm::length(glm::vec3(lightViewProj[0][0], lightViewProj[1][0], lightViewProj[2][0]));
-    return std::abs(at.x) < 1.0f + reach && std::abs(at.y) < 1.0f + reach;
+    const LightFootprint at = lightFootprint(lightViewProj, center, radius);
+    return std::abs(at.center.x) < 1.0f + at.radius && std::abs(at.center.y) < 1.0f + at.radius;
 }
 
 bool sameGroup(const Keyed& a, const Keyed& b) {
@@ -66,6 +56,19 @@ bool sameGroup(const Keyed& a, const Keyed& b) {
 }
 
 }  // namespace
+
+float boundingRadius(const glm::mat4& model) {
+    float squared = glm::dot(glm::vec3(model[0]), glm::vec3(model[0])) +
+                    glm::dot(glm::vec3(model[1]), glm::vec3(model[1])) +
+                    glm::dot(glm::vec3(model[2]), glm::vec3(model[2]));
+    return 0.5f * std::sqrt(squared);
+}
+
+LightFootprint lightFootprint(const glm::mat4& lightViewProj, glm::vec3 center, float radius) {
+    const glm::vec4 at = lightViewProj * glm::vec4(center, 1.0f);
+    const float across = glm::length(glm::vec3(lightViewProj[0][0], lightViewProj[1][0], lightViewProj[2][0]));
+    return {glm::vec2(at), radius * across};
+}
 
 Instance horizonGround() {
     glm::mat4 model =

@@ -60,6 +60,17 @@ struct InstanceBatch {
     std::vector<InstanceGroup> groups;
 };
 
+/// The radius of the sphere around a unit shape under `model`.
+float boundingRadius(const glm::mat4& model);
+
+/// Where a sphere falls across the sun's orthographic light: the centre and radius of its disc in the light's
+/// clip space (x and y from -1 to 1 span the shadow map).
+struct LightFootprint {
+    glm::vec2 center;
+    float radius;
+};
+LightFootprint lightFootprint(const glm::mat4& lightViewProj, glm::vec3 center, float radius);
+
 /// The ground that reaches the horizon under every scene: a wide plain green plane just below y = 0.
 Instance horizonGround();
 

@@ -1,6 +1,7 @@
 #include "platform/render/scene_light.h"
 
 #include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
 #include <vector>
 
 #include "platform/engine/game_object.h"
@@ -19,7 +20,23 @@ const Vec3 kMoonColor{0.1f, 0.12f, 0.18f};
 const Vec3 kNightSkyAmbient{0.12f, 0.14f, 0.2f};
 const Vec3 kNightGroundAmbient{0.08f, 0.08f, 0.09f};
 
+// The sun's box moves in steps of this many texels: shadow edges stand still while the camera moves, and the
+// still scenery is drawn into the map again only when the box has moved a step.
+constexpr float kShadowStepTexels = 64.0f;
+// The light looks at the focus from this far back along its direction, and sees this far.
+constexpr float kSunBack = 150.0f;
+constexpr float kSunDepth = 300.0f;
+
 }  // namespace
+
+glm::mat4 sunViewProjection(Vec3 focus, float range, int mapSize) {
+    const glm::mat4 turn = glm::lookAt(Vec3(0.0f), kSunDirection, Vec3(0, 1, 0));
+    const float step = 2.0f * range / static_cast<float>(mapSize) * kShadowStepTexels;
+    // Depth is stepped as well: a box that slid along the light would change the matrix every frame.
+    const Vec3 at = glm::round(Vec3(turn * glm::vec4(focus, 1.0f)) / step) * step;
+    const glm::mat4 lightView = glm::translate(glm::mat4(1.0f), Vec3(-at.x, -at.y, -at.z - kSunBack)) * turn;
+    return glm::ortho(-range, range, -range, range, 1.0f, kSunDepth) * lightView;
+}
 
 SceneLighting sceneLighting(engine::Color sky) {
     float luma = 0.3f * sky.r + 0.59f * sky.g + 0.11f * sky.b;

@@ -17,6 +17,16 @@ struct SceneLighting {
 };
 SceneLighting sceneLighting(engine::Color sky);
 
+/// The way the sunlight (the moonlight at night) falls: from behind and to the left of a view down +Z, so
+/// fronts are lit and shadows fall forward.
+inline const engine::Vec3 kSunDirection = glm::normalize(engine::Vec3(0.4f, -1.0f, 0.55f));
+
+/// The sun's orthographic view and projection for a shadow map `mapSize` texels square that covers `range`
+/// metres each way around `focus`. The box moves in whole steps of a few metres in the light's own frame, so
+/// its matrix stays the same to the last bit while the focus moves within a step (what the shadow cache
+/// relies on to keep its map).
+glm::mat4 sunViewProjection(engine::Vec3 focus, float range, int mapSize);
+
 /// The most point lights a frame is lit by.
 inline constexpr int kMaxLamps = 4;
 

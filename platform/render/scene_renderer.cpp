@@ -13,8 +13,6 @@ namespace {
 
 using engine::Vec3;
 
-// The sun stands behind and to the left of a view down +Z, so fronts are lit and shadows fall forward.
-const Vec3 kSunDirection = glm::normalize(Vec3(0.4f, -1.0f, 0.55f));
 // Lamps light what lies around the spot the player looks at: where the view meets the ground, or a little
 // ahead of a camera that looks up or far.
 constexpr float kLampFocusAhead = 10.0f;
@@ -27,23 +25,6 @@ Vec3 rgb(engine::Color c) {
 
 engine::Color horizonOf(engine::Color background) {
     return engine::lerp(background, engine::colors::white, 0.45f);
-}
-
-// The sun's box moves in steps of this many texels: shadow edges stand still while the camera moves, and the
-// still scenery is drawn into the map again only when the box has moved a step (a few metres).
-constexpr float kShadowStepTexels = 64.0f;
-
-// An orthographic box around the part of the world in front of the camera, moved in whole steps.
-glm::mat4 sunViewProjection(const CameraView& view, float range, int mapSize) {
-    Vec3 focus = view.position + view.forward * (range * 0.45f);
-    glm::mat4 lightView = glm::lookAt(focus - kSunDirection * 150.0f, focus, Vec3(0, 1, 0));
-    glm::mat4 projection = glm::ortho(-range, range, -range, range, 1.0f, 300.0f);
-    glm::vec4 origin = projection * lightView * glm::vec4(0, 0, 0, 1);
-    float texels = mapSize / 2.0f / kShadowStepTexels;
-    glm::vec2 shift = (glm::round(glm::vec2(origin) * texels) - glm::vec2(origin) * texels) / texels;
-    projection[3][0] += shift.x;
-    projection[3][1] += shift.y;
-    return projection * lightView;
 }
 
 Vec3 lampFocus(const CameraView& view) {
@@ -96,8 +77,8 @@ void SceneRenderer::render(const engine::Engine& engine, int width, int height,
     shadows_.ensure(quality.shadowMapSize, quality.softShadows);
     FrameLight frame{view, horizonOf(camera->background), sceneLighting(camera->background), {}};
     frame.reach.shadows = quality.shadowMapSize > 0;
-    frame.reach.lightViewProj =
-        sunViewProjection(view, quality.shadowRange, std::max(quality.shadowMapSize, 1));
+    frame.reach.lightViewProj = sunViewProjection(view.position + view.forward * (quality.shadowRange * 0.45f),
+                                                  quality.shadowRange, std::max(quality.shadowMapSize, 1));
     frame.reach.stillUpTo = shadows_.stillUpTo();
     if (quality.pointLights > 0)
         frame.reach.lamps = nearestLamps(engine, lampFocus(view), quality.pointLights, kLampReach);

@@ -1,6 +1,7 @@
 #include "platform/render/shadow_cache.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/render/baked_cache.h"
 
@@ -11,6 +12,9 @@ namespace {
 bool castsIntoMap(const InstanceGroup& group) {
     return !group.transparent && !group.flat && group.inSunBox;
 }
+
+// Texels added around a moving caster's disc for the rasteriser's rounding.
+constexpr float kFootprintMargin = 2.0f;
 
 }  // namespace
 
@@ -41,6 +45,25 @@ uint64_t ShadowCache::newestStamp(const InstanceBatch& batch) {
 bool ShadowCache::hasMoving(const InstanceBatch& batch) {
     return std::any_of(batch.groups.begin(), batch.groups.end(),
                        [](const InstanceGroup& g) { return castsIntoMap(g) && g.moving > 0; });
+}
+
+TexelRect ShadowCache::movingFootprint(const glm::mat4& lightViewProj, const InstanceBatch& batch, int size) {
+    glm::vec2 low(1.0f), high(-1.0f);
+    for (const InstanceGroup& group : batch.groups) {
+        if (!castsIntoMap(group)) continue;
+        for (int i = group.first; i < group.first + group.moving; ++i) {
+            const glm::mat4& model = batch.instances[static_cast<size_t>(i)].model;
+            const LightFootprint disc = lightFootprint(lightViewProj, glm::vec3(model[3]), boundingRadius(model));
+            low = glm::min(low, disc.center - disc.radius);
+            high = glm::max(high, disc.center + disc.radius);
+        }
+    }
+    const float side = static_cast<float>(size);
+    const auto texel = [side](float ndc, float margin) {
+        return static_cast<int>(std::clamp((ndc * 0.5f + 0.5f) * side + margin, 0.0f, side));
+    };
+    return {texel(low.x, -kFootprintMargin), texel(low.y, -kFootprintMargin),
+            texel(high.x, kFootprintMargin + 1.0f), texel(high.y, kFootprintMargin + 1.0f)};
 }
 
 }  // namespace render

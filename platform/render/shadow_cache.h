@@ -10,7 +10,8 @@ namespace render {
 
 /// The sun's shadow map kept from frame to frame. What stands still is drawn into it only when the light's
 /// box moves or the still casters in it change (one comes, goes or moves); what moves is drawn each frame
-/// over a copy of it. A caster counts as moving while its pose stamp is above `stillUpTo()`.
+/// over a copy of it, which is mended from the still map only where the moving casters were drawn the frame
+/// before. A caster counts as moving while its pose stamp is above `stillUpTo()`.
 class ShadowCache {
 public:
     /// Sizes both maps (see ShadowMap::ensure); a new size or filter draws the still casters again.
@@ -31,9 +32,11 @@ public:
             drawn_ = true;
             // Whatever has a pose now and keeps it from here on counts as still next time.
             stillUpTo_ = newestStamp(batch);
+            stale_ = {0, 0, still_.size(), still_.size()};
         }
         if (!hasMoving(batch)) return still_.texture();
-        moving_.copyFrom(still_);
+        moving_.copyFrom(still_, stale_);
+        stale_ = movingFootprint(lightViewProj, batch, moving_.size());
         drawInto(moving_, true, draw);
         return moving_.texture();
     }
@@ -48,8 +51,12 @@ private:
     static uint64_t stillSignature(const glm::mat4& lightViewProj, const InstanceBatch& batch);
     static uint64_t newestStamp(const InstanceBatch& batch);
     static bool hasMoving(const InstanceBatch& batch);
+    /// The texels of a map of `size` that the moving casters can cover.
+    static TexelRect movingFootprint(const glm::mat4& lightViewProj, const InstanceBatch& batch, int size);
 
     ShadowMap still_, moving_;
+    /// Where the moving map differs from the still one.
+    TexelRect stale_;
     uint64_t signature_ = 0;
     uint64_t stillUpTo_ = std::numeric_limits<uint64_t>::max();
     bool drawn_ = false;

@@ -16,6 +16,7 @@ constexpr Color kBadge{0.11f, 0.16f, 0.23f, 0.9f};
 constexpr Color kGold{1.0f, 0.8f, 0.12f, 1};
 constexpr Color kDarkGold{0.55f, 0.32f, 0.02f, 1};
 constexpr Color kRed{0.85f, 0.15f, 0.12f, 1};
+constexpr Color kRunning{0.1f, 0.55f, 0.2f, 0.95f};
 
 // Control icons sit on a round badge so a white symbol reads over any scenery.
 void badge(SpritePainter& p, Color disc = kBadge) {
@@ -109,19 +110,29 @@ void paintEngineStart(SpritePainter& p) {
 }
 
 void paintEngineRunning(SpritePainter& p) {
-    badge(p, {0.1f, 0.55f, 0.2f, 0.95f});
+    badge(p, kRunning);
     white(p, power);
 }
 
-void paintSeatBelt(SpritePainter& p) {
-    badge(p);
+// A seated driver with the belt across the chest: red until it is fastened, then on green like the running
+// engine beside it.
+void seatedDriver(SpritePainter& p, Color disc, Color belt) {
+    badge(p, disc);
     white(p, [](Vec2 q) {
         float d = sdf::circle(q, {-0.02f, 0.45f}, 0.14f);
         d = sdf::unite(d, sdf::segment(q, {-0.05f, 0.18f}, {-0.08f, -0.22f}, 0.15f));
         d = sdf::unite(d, sdf::segment(q, {-0.08f, -0.22f}, {0.28f, -0.28f}, 0.1f));
         return sdf::unite(d, sdf::segment(q, {0.28f, -0.28f}, {0.3f, -0.6f}, 0.08f));
     });
-    p.fill([](Vec2 q) { return sdf::segment(q, {-0.3f, 0.25f}, {0.22f, -0.15f}, 0.06f); }, kRed);
+    p.fill([](Vec2 q) { return sdf::segment(q, {-0.3f, 0.25f}, {0.22f, -0.15f}, 0.06f); }, belt);
+}
+
+void paintSeatBelt(SpritePainter& p) {
+    seatedDriver(p, kBadge, kRed);
+}
+
+void paintSeatBeltFastened(SpritePainter& p) {
+    seatedDriver(p, kRunning, kGold);
 }
 
 void paintPause(SpritePainter& p) {
@@ -389,6 +400,7 @@ const std::map<engine::SpriteName, Painting>& paintings() {
         {engine::SpriteName::EngineStart, paintEngineStart},
         {engine::SpriteName::EngineRunning, paintEngineRunning},
         {engine::SpriteName::SeatBelt, paintSeatBelt},
+        {engine::SpriteName::SeatBeltFastened, paintSeatBeltFastened},
         {engine::SpriteName::Pause, paintPause},
         {engine::SpriteName::Settings, paintSettings},
         {engine::SpriteName::View, paintView},

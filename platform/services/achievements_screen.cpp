@@ -9,14 +9,19 @@ namespace services {
 namespace {
 constexpr float kLineHeight = 44.0f;
 constexpr int kSortOrder = 100;
+// Short enough to leave the menu's top bar in sight at 16:9.
+constexpr engine::Vec2 kPanelSize{760, 580};
 }  // namespace
 
 engine::GameObject* buildAchievementsScreen(engine::Engine& engine,
                                             const std::vector<AchievementLine>& lines) {
     namespace ui = engine::ui;
     engine::GameObject* root = ui::canvas(std::string(kScreenName), kSortOrder);
-    engine::GameObject* panel = ui::widget("AchievementsPanel", root, {{0.5f, 0.5f}, {0, 0}, {760, 640}});
-    ui::image("AchievementsBackground", panel, {{0.5f, 0.5f}, {0, 0}, {760, 640}}, engine::SpriteName::Panel,
+    // The screen is over the game: what lies behind dims and takes no taps.
+    ui::stretch(&ui::image("AchievementsBackdrop", root, {}, engine::SpriteName::Panel, {0, 0, 0, 0.6f})
+                     ->gameObject());
+    engine::GameObject* panel = ui::widget("AchievementsPanel", root, {{0.5f, 0.5f}, {0, 0}, kPanelSize});
+    ui::image("AchievementsBackground", panel, {{0.5f, 0.5f}, {0, 0}, kPanelSize}, engine::SpriteName::Panel,
               engine::Color::hex(0x1d2b3a));
     ui::text("AchievementsTitle", panel, {{0.5f, 1.0f}, {0, -40}, {700, 50}}, "ACHIEVEMENTS", 36.0f);
     for (size_t i = 0; i < lines.size(); ++i) {

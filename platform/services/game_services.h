@@ -35,6 +35,10 @@ public:
     virtual void reportProgress(std::string_view id, double progress, Done done) = 0;
     /// Opens the achievements screen.
     virtual void showAchievementsUI() = 0;
+    /// True while the achievements screen shows; it is over the game, so the back key is its own.
+    virtual bool achievementsUIShown() const = 0;
+    /// Closes the achievements screen, when it shows.
+    virtual void closeAchievementsUI() = 0;
 };
 
 /// Gives the service the game's achievements (identifiers and display names, in display order).

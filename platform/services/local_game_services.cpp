@@ -70,6 +70,11 @@ void LocalGameServices::showAchievementsUI() {
     screen_ = buildAchievementsScreen(engine_, lines);
 }
 
+void LocalGameServices::closeAchievementsUI() {
+    if (engine::GameObject* screen = screen_.get()) engine_.destroy(screen);
+    screen_ = {};
+}
+
 void LocalGameServices::frameEnd(float) {
     const long frame = engine_.clock().frameCount;
     // Handlers may start new calls: run the due ones from a copy.

@@ -23,6 +23,8 @@ public:
     void authenticate(Done done) override;
     void reportProgress(std::string_view id, double progress, Done done) override;
     void showAchievementsUI() override;
+    bool achievementsUIShown() const override { return screen_.get() != nullptr; }
+    void closeAchievementsUI() override;
 
     /// A setting: while set every sign-in fails (tests and the command line use it).
     void setSignInFails(bool fails) { signInFails_ = fails; }

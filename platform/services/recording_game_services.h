@@ -19,7 +19,12 @@ public:
     std::string userName() const override { return signedIn ? name : std::string(); }
     void authenticate(Done done) override;
     void reportProgress(std::string_view id, double progress, Done done) override;
-    void showAchievementsUI() override { ++screensShown; }
+    void showAchievementsUI() override {
+        ++screensShown;
+        screenOpen = true;
+    }
+    bool achievementsUIShown() const override { return screenOpen; }
+    void closeAchievementsUI() override { screenOpen = false; }
 
     /// Identifiers reported since the last call, in order.
     std::vector<std::string> takeReportedIds();
@@ -30,6 +35,7 @@ public:
     std::string name = "Tester";
     std::vector<Report> reports;
     int screensShown = 0;
+    bool screenOpen = false;
 
 private:
     size_t taken_ = 0;

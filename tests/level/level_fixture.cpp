@@ -98,7 +98,10 @@ void LevelTest::build() {
     m->soundMenuObj = object("SoundMenu", false);
     m->pauseAnim = m->pauseMenuObj->addComponent<engine::TweenAnimation>();
     m->soundAnim = m->soundMenuObj->addComponent<engine::TweenAnimation>();
-    m->SeatBeltAnim = pulse(object("SeatBeltButton"));
+    GameObject* beltButton = object("SeatBeltButton");
+    m->SeatBeltAnim = pulse(beltButton);
+    m->seatBeltImg = beltButton->addComponent<engine::Image>();
+    m->seatBeltImg->sprite = engine::SpriteName::SeatBelt;
     GameObject* engineButton = object("EngineButton");
     m->startEngineAnim = pulse(engineButton);
     m->startEnBtnImg = engineButton->addComponent<engine::Image>();

@@ -32,11 +32,13 @@ TEST_F(LevelTest, NothingMovesUntilTheEngineIsStarted) {
     EXPECT_EQ(m.startEngineAnim->transform().localScale(), engine::Vec3(1, 1, 1));
     EXPECT_FALSE(m.help1->activeSelf());
     EXPECT_TRUE(m.help2->activeSelf()) << "early levels point at the seat belt next";
+    EXPECT_EQ(m.seatBeltImg->sprite, engine::SpriteName::SeatBelt) << "the belt is not fastened yet";
     stepSeconds(2.1f);
     EXPECT_EQ(s.goal->_text->text, "00:02");
 
     m.SeatBeltButton();
     EXPECT_TRUE(m.isSeatBeltON);
+    EXPECT_EQ(m.seatBeltImg->sprite, engine::SpriteName::SeatBeltFastened);
     EXPECT_FALSE(m.help2->activeSelf());
     EXPECT_EQ(m.SeatBeltAnim->transform().localScale(), engine::Vec3(1, 1, 1));
 }

@@ -294,6 +294,20 @@ TEST_F(NavigationTest, AchievementsShowForASignedInPlayerAndOtherwiseAskForASign
     EXPECT_EQ(prefs->getString(keys::name), "Later");
 }
 
+// The achievements screen covers whatever was open: the back key closes it and leaves that as it was.
+TEST_F(NavigationTest, TheBackKeyClosesTheAchievementsScreenFirst) {
+    for (const char* behind : {"HomePage", "SettingsPanel", "NormalLevelPage"}) {
+        SCOPED_TRACE(behind);
+        openMenu();
+        showOnly({behind});
+        gameServices.showAchievementsUI();
+        pressBack();
+        EXPECT_FALSE(gameServices.achievementsUIShown());
+        EXPECT_TRUE(shown(behind));
+        EXPECT_FALSE(shown("ExitPanel"));
+    }
+}
+
 TEST_F(MenuTest, OverlaysThatAreNotWiredStillSoundAndAskForTheirAds) {
     engine.registerScene(9, "bare menu", [this] {
         game::ensureAdObjects(engine);

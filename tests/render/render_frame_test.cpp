@@ -126,9 +126,23 @@ TEST_F(RenderFrameTest, AShadowMovesWithItsCasterAndGoesWithIt) {
         EXPECT_TRUE(shaded(moved, after)) << "frame " << frame << " after the move";
         EXPECT_TRUE(shaded(moved, still)) << "frame " << frame << " after the move";
     }
+    // Moving on in every frame, as a driven car does: each frame's map is mended where the caster was drawn
+    // the frame before.
+    glm::ivec2 last = after;
+    for (int frame = 1; frame <= 3; ++frame) {
+        const Vec3 step(0, 0, 3.0f * static_cast<float>(frame));
+        pole->transform().setPosition(Vec3(3, 2, 0) + step);
+        const render::Picture driving = draw(5);
+        const glm::ivec2 now = shadowOf(kPoleTop + Vec3(3, 0, 0) + step);
+        EXPECT_FALSE(shaded(driving, last)) << "frame " << frame << " of driving on";
+        EXPECT_TRUE(shaded(driving, now)) << "frame " << frame << " of driving on";
+        EXPECT_TRUE(shaded(driving, still)) << "frame " << frame << " of driving on";
+        last = now;
+    }
     pole->setActive(false);
     stepFrames(1);
     render::Picture gone = draw(5);
+    EXPECT_FALSE(shaded(gone, last));
     EXPECT_FALSE(shaded(gone, after));
     EXPECT_TRUE(shaded(gone, still));
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "platform/engine/point_light.h"
 #include "platform/engine/scene_builder.h"
 #include "platform/render/scene_light.h"
@@ -29,6 +31,37 @@ TEST(SceneLighting, ADarkSkyIsLitByTheMoonAndLittleAmbientLight) {
         } else {
             EXPECT_EQ(light.sunColor, day.sunColor);
         }
+    }
+}
+
+// The shadow cache keeps its map while the sun's matrix stays the same to the last bit, so a focus that drives
+// a little within a step must give the very same matrix, and one that drives a step further a new one; the
+// focus always stays near the middle of the box and of its depth.
+TEST(SunViewProjection, StaysTheSameWithinAStepAndFollowsTheFocusAcrossSteps) {
+    constexpr float kRange = 35.0f;
+    constexpr int kMapSize = 1024;
+    const float step = 2.0f * kRange / kMapSize * 64.0f;
+    const Vec3 start{12.3f, 0.4f, -40.7f};
+    const glm::mat4 first = render::sunViewProjection(start, kRange, kMapSize);
+    auto same = [&](const glm::mat4& m) { return std::memcmp(&m, &first, sizeof m) == 0; };
+    struct Case {
+        const char* move;
+        Vec3 by;
+        bool changes;
+    } cases[] = {{"still", {0, 0, 0}, false},
+                 {"a few centimetres along the road", {0.03f, 0, 0.05f}, false},
+                 {"a few centimetres up", {0, 0.04f, 0}, false},
+                 {"two steps ahead", {0, 0, 2.0f * step}, true},
+                 {"two steps to the side", {2.0f * step, 0, 0}, true},
+                 {"two steps down the light", render::kSunDirection * (2.0f * step), true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.move);
+        const glm::mat4 moved = render::sunViewProjection(start + c.by, kRange, kMapSize);
+        EXPECT_EQ(!same(moved), c.changes);
+        const glm::vec4 focus = moved * glm::vec4(start + c.by, 1.0f);
+        EXPECT_LT(std::abs(focus.x), step / kRange) << "within a step of the box's middle";
+        EXPECT_LT(std::abs(focus.y), step / kRange);
+        EXPECT_NEAR(focus.z, 0.0f, 0.1f) << "halfway down the light's depth";
     }
 }
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/engine/device.h"
 #include "platform/engine/ui.h"
@@ -42,45 +44,54 @@ TEST(HudLayout, TheControlsLeaveTheMiddleOfTheViewFreeAtEveryWindowShape) {
     }
 }
 
-// Each panel of a level, as it shows, spreads its parts over its box: no half left empty, no hole where a
-// part of another mode would be.
-TEST(HudLayout, EveryLevelPanelSpreadsItsPartsOverItsBox) {
-    const char* started = "call LevelManager.startEngineButton\ncall LevelManager.SeatBeltButton\n";
-    struct Case {
-        const char* name;
-        int mode;
-        std::string script;
-        const char* box;
-    } cases[] = {
-        {"pause", game::NormalMode, std::string(started) + "click PauseButton\n", "PauseBox"},
-        {"settings", game::NormalMode, std::string(started) + "click SettingsButton\n", "SettingsBox"},
-        {"normal complete", game::NormalMode, std::string(started) + "autopilot\n", "CompleteBox"},
-        {"time complete", game::TimeMode, std::string(started) + "autopilot\n", "CompleteBox"},
+// Each panel of a level as it shows: the script that opens it and the name of its box.
+struct PanelCase {
+    const char* name;
+    int mode;
+    std::string script;
+    const char* box;
+};
+
+std::vector<PanelCase> levelPanels() {
+    const std::string started = "call LevelManager.startEngineButton\ncall LevelManager.SeatBeltButton\n";
+    return {
+        {"normal pause", game::NormalMode, started + "click PauseButton\n", "PauseBox"},
+        {"time pause", game::TimeMode, started + "click PauseButton\n", "PauseBox"},
+        {"settings", game::NormalMode, started + "click SettingsButton\n", "SettingsBox"},
+        {"normal complete", game::NormalMode, started + "autopilot\n", "CompleteBox"},
+        {"time complete", game::TimeMode, started + "autopilot\n", "CompleteBox"},
         {"time up", game::TimeMode,
-         std::string(started) +
-             "set ParkingDestination.minutes 0\nset ParkingDestination.seconds 0.5\nseconds 1\n",
+         started + "set ParkingDestination.minutes 0\nset ParkingDestination.seconds 0.5\nseconds 1\n",
          "FailedBox"},
     };
-    for (const Case& c : cases) {
+}
+
+/// Starts the case's level, opens its panel and gives its box (null when it does not show).
+engine::GameObject* openPanel(scenetest::LevelSession& s, const PanelCase& c) {
+    s.startLevel(1, c.mode, 0, 0);
+    s.run(c.script);
+    return s.engine().find(c.box);
+}
+
+// Each panel spreads its parts over its box: no half left empty, no hole where a part of another mode would
+// be.
+TEST(HudLayout, EveryLevelPanelSpreadsItsPartsOverItsBox) {
+    for (const PanelCase& c : levelPanels()) {
         SCOPED_TRACE(c.name);
         scenetest::LevelSession s;
-        s.startLevel(1, c.mode, 0, 0);
-        s.run(c.script);
-        engine::GameObject* box = s.engine().find(c.box);
+        engine::GameObject* box = openPanel(s, c);
         ASSERT_NE(box, nullptr) << "not showing";
         EXPECT_EQ(testkit::unbalanced(*box), "");
     }
 }
 
-// The level-complete box sits clear of the stage label and the clock over the view, in the shortest window
-// the game supports and in a squarer one.
-TEST(HudLayout, TheCompleteBoxClearsTheTopOfTheView) {
-    for (int mode : {game::NormalMode, game::TimeMode}) {
-        SCOPED_TRACE(mode);
+// Each panel's box sits clear of the stage label and the clock over the view, in the shortest window the game
+// supports and in a squarer one.
+TEST(HudLayout, EveryLevelPanelsBoxClearsTheTopOfTheView) {
+    for (const PanelCase& c : levelPanels()) {
+        SCOPED_TRACE(c.name);
         scenetest::LevelSession s;
-        s.startLevel(1, mode, 0, 0);
-        s.run("call LevelManager.startEngineButton\ncall LevelManager.SeatBeltButton\nautopilot\n");
-        engine::GameObject* box = s.engine().find("CompleteBox");
+        engine::GameObject* box = openPanel(s, c);
         ASSERT_NE(box, nullptr) << "not showing";
         for (auto [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
             s.engine().device().setScreenSize(width, height);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/engine/ui.h"
+#include "platform/engine/ui_builder.h"
 #include "platform/services/achievements_screen.h"
 #include "platform/services/local_game_services.h"
 #include "platform/store/preference_store.h"
@@ -104,6 +105,26 @@ TEST_F(LocalServicesTest, TheScreenListsEveryAchievementAndCloses) {
     stepFrames(1);
     EXPECT_EQ(engine.find(services::kScreenName), nullptr);
     EXPECT_EQ(client().screen(), nullptr);
+}
+
+// The screen is over the game: a tap beside its panel lands on its backdrop, not on what lies behind.
+TEST_F(LocalServicesTest, TheScreenTakesTheTapsAroundItAndClosesWhenAsked) {
+    engine::GameObject* behind =
+        &engine::ui::button("Behind", engine::ui::canvas("Game"), {}, engine::SpriteName::Button)
+             ->gameObject();
+    engine::ui::stretch(behind);
+    client().showAchievementsUI();
+    EXPECT_TRUE(client().achievementsUIShown());
+    for (engine::Vec2 corner : {engine::Vec2{5, 5}, engine::Vec2{1275, 715}}) {
+        engine::GameObject* hit = engine::ui::hitTest(corner);
+        ASSERT_NE(hit, nullptr);
+        EXPECT_EQ(hit->name(), "AchievementsBackdrop");
+    }
+    client().closeAchievementsUI();
+    EXPECT_FALSE(client().achievementsUIShown());
+    stepFrames(1);
+    EXPECT_EQ(engine.find(services::kScreenName), nullptr);
+    EXPECT_EQ(engine::ui::hitTest({5, 5}), behind);
 }
 
 }  // namespace
