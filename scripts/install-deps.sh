@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-mixer-dev libgl-dev libbullet-dev nlohmann-json3-dev libcurl4-openssl-dev
-  libsqlite3-dev libstb-dev libcpp-httplib-dev libglm-dev
+  libsqlite3-dev libstb-dev libcpp-httplib-dev libglm-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth mesa-utils libgl1-mesa-dri fonts-dejavu-core imagemagick
   dpkg-dev file desktop-file-utils systemd

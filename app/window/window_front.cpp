@@ -36,8 +36,7 @@ bool WindowFront::readInput() {
 
 bool WindowFront::screenshot(const std::string& path) {
     draw();
-    return render::writePng(render::readFramebuffer(window_.framebufferWidth(), window_.framebufferHeight()),
-                            path);
+    return render::writeFramebufferPng(window_.framebufferWidth(), window_.framebufferHeight(), path);
 }
 
 }  // namespace app

@@ -378,6 +378,8 @@ void LevelManager::ControllMenu() {
         prefs.set(keys::controll, TouchButtonControl);
     else if (scheme == TouchButtonControl)
         prefs.set(keys::controll, SteeringWheelControl);
+    // Chosen while driving, the new controls show at once; the pause panel gives them back on resume.
+    if (!isActive(pauseMenuObj)) applyControlScheme(false);
     clickSound(engine());
 }
 

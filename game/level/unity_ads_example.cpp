@@ -105,13 +105,11 @@ void UnityAdsExample::continueLevel() {
         progressBarImg->fillAmount = 0.34f;
         progressBarImg->color = engine::colors::green;
     }
+    // The clock stands at 0:00 when the time is up: every level continues with ten seconds more and can run
+    // out of time again.
     if (!parkDestObj) return;
-    const int timeLevel = prefs.get(keys::LevelIDTIME);
-    if (timeLevel <= 9) parkDestObj->seconds -= 5.0f;
-    if (timeLevel >= 10) {
-        parkDestObj->seconds += 10.0f;
-        parkDestObj->tcounter = 0;
-    }
+    parkDestObj->seconds += kContinueSeconds;
+    parkDestObj->tcounter = 0;
 }
 
 void UnityAdsExample::skipLevel() {

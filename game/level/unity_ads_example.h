@@ -17,6 +17,8 @@ public:
     static void describe(engine::ClassBuilder<UnityAdsExample>& c);
     /// The Unity Ads placement the offers show.
     static constexpr const char* kPlacement = "rewardedVideo";
+    /// The time a continue gives a failed time-mode level.
+    static constexpr float kContinueSeconds = 10.0f;
 
     /// The offer last pressed (also stored in "btnindex").
     int buttonIndex = 0;

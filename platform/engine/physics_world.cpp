@@ -15,6 +15,16 @@ namespace engine {
 namespace {
 // Static colliders checked for a move or a resize per step.
 constexpr size_t kStaticChecksPerStep = 25;
+// Bullet's pools of contact manifolds and collision algorithms are made whole at the start (4,096 of each,
+// about 4 MB, by default); a level touches a few dozen at a time, and past the pool Bullet allocates more.
+constexpr int kContactPoolSize = 256;
+
+btDefaultCollisionConstructionInfo poolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = kContactPoolSize;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = kContactPoolSize;
+    return info;
+}
 
 void join(std::vector<Collider*>& list, Collider& collider, size_t& slot) {
     slot = list.size();
@@ -23,7 +33,7 @@ void join(std::vector<Collider*>& list, Collider& collider, size_t& slot) {
 }  // namespace
 
 struct PhysicsWorld::Bullet {
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{poolSizes()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

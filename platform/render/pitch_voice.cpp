@@ -15,7 +15,7 @@ void PitchVoice::start(FrameView clip, bool loop) {
 void PitchVoice::render(float* out, int frames, int channels) {
     const float pitch = std::max(pitch_.load(std::memory_order_relaxed), 0.01f);
     const size_t count = clip_.frames;
-    auto at = [this](size_t frame) { return clip_.data[frame * static_cast<size_t>(clip_.stride)]; };
+    auto at = [this](size_t frame) { return clip_.data[frame]; };
     for (int f = 0; f < frames; ++f) {
         float value = 0.0f;
         if (!finished_ && loop_ && position_ >= count)

@@ -9,11 +9,10 @@ namespace render {
 /// A clip's samples at the output rate, one value per frame (the clips are mono).
 using OutputSamples = std::vector<float>;
 
-/// A mono clip laid out in the output's frames: `frames` frames of `stride` floats, the clip's sample first.
+/// A mono clip at the output rate: `frames` samples, one a frame.
 struct FrameView {
     const float* data = nullptr;
     size_t frames = 0;
-    int stride = 1;
 };
 
 /// Resamples one playing clip to any pitch as the mixer asks for sound. The mixer's thread calls render();

@@ -45,16 +45,14 @@ bool isSoftwareRasterizer(std::string_view rendererName) {
 
 SceneRenderer::SceneRenderer(GlslDialect dialect)
     : dialect_(dialect),
-      shadow_(dialect, "shadow", shaders::kShadowVertex, shaders::kShadowFragment),
       sky_(dialect, "sky", shaders::kSkyVertex, shaders::kSkyFragment),
+      shadow_(dialect, "shadow", shaders::kShadowVertex, shaders::kShadowFragment),
       copy_(dialect, "copy", shaders::kFullScreenVertex, shaders::kCopyFragment) {
     glGenVertexArrays(1, &emptyVao_);
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
     software_ = isSoftwareRasterizer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     if (software_)
         engine::log("Software rasteriser: quality levels draw without multisampling or resolution scaling");
-    copy_.use();
-    copy_.set("uImage", 0);
 }
 
 SceneRenderer::~SceneRenderer() {
@@ -120,8 +118,9 @@ void SceneRenderer::drawShadows(const glm::mat4& lightViewProj, bool moving) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
-    shadow_.use();
-    shadow_.set("uLightViewProj", lightViewProj);
+    ShaderProgram& shadow = shadow_.get();
+    shadow.use();
+    shadow.set("uLightViewProj", lightViewProj);
     // What lies outside the sun's box across the light casts no shadow into it either.
     for (const InstanceGroup& group : batch_.groups) {
         if (group.transparent || group.flat || !group.inSunBox) continue;
@@ -163,17 +162,16 @@ void SceneRenderer::setLamps(ShaderProgram& program, const LampSet& lamps, uint8
     program.set("uLampColors", chosen.colors.data(), kMaxLamps);
 }
 
-int SceneRenderer::lampMode(const FrameLight& frame, const InstanceGroup& group) {
-    if (group.lampPools != 0) return 2;
-    return frame.reach.lamps.inScene ? 1 : 0;
+bool SceneRenderer::lampLit(const FrameLight& frame, const InstanceGroup& group) {
+    return group.lampPools != 0 || frame.reach.lamps.inScene;
 }
 
-ShaderProgram& SceneRenderer::sceneProgram(engine::Pattern pattern, bool shadows, int lamps) {
+ShaderProgram& SceneRenderer::sceneProgram(engine::Pattern pattern, bool shadows, bool lamps) {
     auto& slot = scenePrograms_[{pattern, shadows, lamps}];
     if (!slot) {
         std::string defines = "#define PATTERN " + std::to_string(static_cast<int>(pattern)) +
                               "\n#define SHADOWS " + std::string(shadows ? "1" : "0") + "\n#define LAMPS " +
-                              std::to_string(lamps) + "\n" + shaders::kLampLight;
+                              std::string(lamps ? "1" : "0") + "\n" + shaders::kLampLight;
         slot = std::make_unique<ShaderProgram>(dialect_, "scene", shaders::kSceneVertex,
                                                shaders::kSceneFragment, defines);
         slot->use();
@@ -195,7 +193,7 @@ void SceneRenderer::drawGroups(const FrameLight& frame, bool transparent) {
     glDepthMask(transparent ? GL_FALSE : GL_TRUE);
     for (const InstanceGroup& group : batch_.groups) {
         if (group.transparent != transparent) continue;
-        const int lamps = lampMode(frame, group);
+        const bool lamps = lampLit(frame, group);
         // One shadowed program for all, near or far: a program of its own for what lies outside the sun's
         // box would cost more memory (a software rasteriser's programs are large) than it saves time.
         ShaderProgram& program = sceneProgram(group.pattern, frame.reach.shadows, lamps);
@@ -206,7 +204,11 @@ void SceneRenderer::drawGroups(const FrameLight& frame, bool transparent) {
         program.set("uSunColor", frame.lighting.sunColor);
         program.set("uSkyAmbient", frame.lighting.skyAmbient);
         program.set("uGroundAmbient", frame.lighting.groundAmbient);
-        if (lamps > 0) setLamps(program, frame.reach.lamps, lamps == 2 ? group.lampPools : 0xF);
+        if (lamps) {
+            // A large object gets just the lamps that reach it, and their pools on its faces that look up.
+            setLamps(program, frame.reach.lamps, group.lampPools != 0 ? group.lampPools : 0xF);
+            program.set("uLampPools", group.lampPools != 0 ? 1.0f : 0.0f);
+        }
         program.set("uCameraPos", frame.view.position);
         program.set("uCameraForward", frame.view.forward);
         program.set("uFogColor", rgb(frame.horizon));
@@ -228,7 +230,9 @@ void SceneRenderer::copyToWindow(int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
-    copy_.use();
+    ShaderProgram& copy = copy_.get();
+    copy.use();
+    copy.set("uImage", 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, target_.texture());
     glBindVertexArray(emptyVao_);

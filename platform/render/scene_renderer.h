@@ -26,7 +26,9 @@ bool isSoftwareRasterizer(std::string_view rendererName);
 /// rest of the frame, and the pass that scales the view up costs more than the pixels it saves.
 class SceneRenderer {
 public:
-    /// Builds the fixed programs and buffers; scene programs are built as their patterns first show.
+    /// Builds the sky's program and the buffers; the other programs are built when first drawn with (scene
+    /// programs as their patterns first show, the shadow program with the first shadows, the copy to the
+    /// window with the first offscreen frame).
     explicit SceneRenderer(GlslDialect dialect);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
@@ -37,7 +39,9 @@ public:
     /// Objects drawn in the last frame, the horizon ground included.
     int drawnObjects() const { return static_cast<int>(batch_.instances.size()); }
     /// Shader programs built so far (they are built when a pattern or shadow quality is first drawn).
-    size_t programCount() const { return scenePrograms_.size(); }
+    size_t programCount() const {
+        return 1 + scenePrograms_.size() + (shadow_.built() ? 1 : 0) + (copy_.built() ? 1 : 0);
+    }
 
 private:
     /// Draws the moving shadow casters in the sun's box, or the still ones, into the bound shadow map.
@@ -50,17 +54,18 @@ private:
         SceneLighting lighting;
         LightReach reach;
     };
-    /// How a group is lamp-lit: 0 not at all, 1 per corner, 2 per pixel (the LAMPS of the scene shader).
-    static int lampMode(const FrameLight& frame, const InstanceGroup& group);
+    /// Whether a group is lamp-lit (the LAMPS of the scene shader); per pixel where it has lamp pools.
+    static bool lampLit(const FrameLight& frame, const InstanceGroup& group);
     /// Hands a program the lamps of the set in the given slots (bits), packed from the first.
     static void setLamps(ShaderProgram& program, const LampSet& lamps, uint8_t slots);
-    ShaderProgram& sceneProgram(engine::Pattern pattern, bool shadows, int lamps);
+    ShaderProgram& sceneProgram(engine::Pattern pattern, bool shadows, bool lamps);
     void drawGroups(const FrameLight& frame, bool transparent);
     void copyToWindow(int width, int height);
 
     GlslDialect dialect_;
-    std::map<std::tuple<engine::Pattern, bool, int>, std::unique_ptr<ShaderProgram>> scenePrograms_;
-    ShaderProgram shadow_, sky_, copy_;
+    std::map<std::tuple<engine::Pattern, bool, bool>, std::unique_ptr<ShaderProgram>> scenePrograms_;
+    ShaderProgram sky_;
+    LazyProgram shadow_, copy_;
     ShapeBuffers shapes_;
     OffscreenTarget target_;
     ShadowCache shadows_;

@@ -22,6 +22,11 @@ uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 uniform vec3 uCameraPos;
 uniform vec3 uCameraForward;
+#if LAMPS
+// 1 when this draw's faces that look up take the pools of its lamps per pixel (large objects), 0 when all
+// its faces are lamp-lit per corner.
+uniform float uLampPools;
+#endif
 out float vDepth;
 out vec3 vLight;
 out float vShine;
@@ -35,7 +40,7 @@ out vec3 vSurface;
 out vec3 vLocalNormal;
 flat out vec3 vScale;
 #endif
-#if LAMPS == 2
+#if LAMPS
 out vec3 vWorld;
 flat out float vPool;
 #endif
@@ -59,12 +64,11 @@ void main() {
     bool emissive = aParams.y > 0.5;
     vec3 ambient = emissive ? vec3(1.0) : mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) * aOcclusion;
     vec3 sun = emissive ? vec3(0.0) : uSunColor * (max(dot(n, toSun), 0.0) * mix(1.0, aOcclusion, 0.3));
-#if LAMPS == 1
-    if (!emissive) ambient += lampLight(world.xyz, n);
-#elif LAMPS == 2
-    // Pools per pixel on the faces that look up (roads, lots, the tops of blocks); walls per corner.
-    vPool = n.y > 0.5 ? 1.0 : 0.0;
-    if (vPool < 0.5) ambient += lampLight(world.xyz, n);
+#if LAMPS
+    // Pools per pixel on the faces of large objects that look up (roads, lots, the tops of blocks); walls
+    // and small objects per corner. One program serves both, so a night scene builds half the programs.
+    vPool = uLampPools > 0.5 && n.y > 0.5 ? 1.0 : 0.0;
+    if (!emissive && vPool < 0.5) ambient += lampLight(world.xyz, n);
 #endif
     vShine = emissive ? 0.0 : shine * shine * (0.06 + 0.9 * gloss) + gloss * grazing * grazing * grazing * 0.45;
     vDepth = dot(world.xyz - uCameraPos, uCameraForward);
@@ -81,7 +85,7 @@ void main() {
     vLocalNormal = aNormal;
     vScale = scale;
 #endif
-#if LAMPS == 2
+#if LAMPS
     vWorld = world.xyz;
 #endif
     gl_Position = uViewProj * world;
@@ -102,7 +106,7 @@ in vec3 vSurface;
 in vec3 vLocalNormal;
 flat in vec3 vScale;
 #endif
-#if LAMPS == 2
+#if LAMPS
 in vec3 vWorld;
 flat in float vPool;
 #endif
@@ -264,7 +268,7 @@ void main() {
 #else
     vec3 base = vColor.rgb;
 #endif
-#if LAMPS == 2
+#if LAMPS
     vec3 light = vLight + vPool * lampPools(vWorld);
 #else
     vec3 light = vLight;

@@ -6,8 +6,9 @@ namespace render::shaders {
 // GLSL ES 3.00.
 
 /// Lit, patterned, instanced shapes. The fragment shader is built once per pattern, shadow quality and
-/// lamp lighting: PATTERN (a Pattern value), SHADOWS (0 or 1) and LAMPS (0 none, 1 per corner, 2 per pixel
-/// for large faces) must be defined, and kLampLight put in front of both stages.
+/// lamp lighting: PATTERN (a Pattern value), SHADOWS (0 or 1) and LAMPS (0 none, 1 lamp-lit: per corner, and
+/// per pixel on the faces that look up where uLampPools is 1) must be defined, and kLampLight put in front
+/// of both stages.
 extern const char* const kSceneVertex;
 extern const char* const kSceneFragment;
 /// `lampLight(point, normal)`, the light of the lamps a draw is given (uLampPositions, uLampColors), and

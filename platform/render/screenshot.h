@@ -19,4 +19,8 @@ Picture readFramebuffer(int width, int height);
 /// Writes a picture as PNG; false (with a log line) when the file cannot be written.
 bool writePng(const Picture& picture, const std::string& path);
 
+/// Writes the window's framebuffer as PNG a few rows at a time, never holding the whole picture; false
+/// (with a log line) when the file cannot be written.
+bool writeFramebufferPng(int width, int height, const std::string& path);
+
 }  // namespace render

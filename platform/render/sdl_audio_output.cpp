@@ -64,6 +64,15 @@ void SdlAudioOutput::open() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
+    silentFrames_.assign(static_cast<size_t>(kBufferFrames * channels_), 0.0f);
+    silence_ = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(silentFrames_.data()),
+                                 static_cast<Uint32>(silentFrames_.size() * sizeof(float)));
+    if (!silence_) {
+        engine::log(std::string("Sound is off: the mixer took no chunk (") + Mix_GetError() + ")");
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
     Mix_AllocateChannels(kChannels);
     // The mixer marks a paused channel with the tick count, so a pause in SDL's first millisecond would not
     // hold.
@@ -74,7 +83,7 @@ void SdlAudioOutput::open() {
 SdlAudioOutput::~SdlAudioOutput() {
     if (!open_) return;
     Mix_HaltChannel(-1);
-    for (auto& [key, cached] : clips_) Mix_FreeChunk(cached.chunk);
+    Mix_FreeChunk(silence_);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -122,15 +131,11 @@ SdlAudioOutput::CachedClip* SdlAudioOutput::cache(const engine::ClipRef& clip) {
     // The cache keeps the clip alive, so its address cannot be reused by another clip.
     auto [it, added] = clips_.try_emplace(clip.get());
     CachedClip& cached = it->second;
-    if (!added) return cached.chunk ? &cached : nullptr;
-    cached.clip = clip;
-    OutputSamples mono = resampleClip(clip->samples, clip->sampleRate, frequency_);
-    if (mono.empty()) return nullptr;
-    cached.frames.resize(mono.size() * static_cast<size_t>(channels_));
-    for (size_t i = 0; i < cached.frames.size(); ++i) cached.frames[i] = mono[i / channels_];
-    cached.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(cached.frames.data()),
-                                     static_cast<Uint32>(cached.frames.size() * sizeof(float)));
-    return cached.chunk ? &cached : nullptr;
+    if (added) {
+        cached.clip = clip;
+        cached.samples = resampleClip(clip->samples, clip->sampleRate, frequency_);
+    }
+    return cached.samples.empty() ? nullptr : &cached;
 }
 
 void SdlAudioOutput::start(Track& track, const engine::AudioSource& source) {
@@ -140,12 +145,11 @@ void SdlAudioOutput::start(Track& track, const engine::AudioSource& source) {
     if (!cached || channel < 0) return;
     PitchVoice& voice = *voices_[static_cast<size_t>(channel)];
     // The channel is idle, so the mixer's thread is not reading the voice while it is set up.
-    voice.start({cached->frames.data(), cached->frames.size() / static_cast<size_t>(channels_), channels_},
-                source.loop);
+    voice.start({cached->samples.data(), cached->samples.size()}, source.loop);
     voice.setPitch(source.pitch);
     Mix_RegisterEffect(channel, pitchEffect, pitchEffectDone, new EffectContext{&voice, channels_});
-    // The chunk loops for as long as the voice sounds; the engine says when a clip that does not loop ends.
-    if (Mix_PlayChannel(channel, cached->chunk, -1) < 0) {
+    // The silence loops for as long as the voice sounds; the engine says when a clip that does not loop ends.
+    if (Mix_PlayChannel(channel, silence_, -1) < 0) {
         Mix_UnregisterAllEffects(channel);
         return;
     }

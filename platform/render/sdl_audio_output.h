@@ -14,9 +14,10 @@ struct Mix_Chunk;
 namespace render {
 
 /// Plays the engine's audio sources through SDL_mixer. Every frame it follows each source: a new play
-/// starts its clip (made into a Mix_Chunk once per clip), a stop halts it; volume is listener × source
-/// (0 when muted); the listener's pause pauses every channel. Pitch (the engine hum follows the revs) is a
-/// mixer effect that resamples the clip on the fly. With no sound device it falls back to SDL's dummy driver.
+/// starts its clip (resampled to the output rate once per clip), a stop halts it; volume is listener ×
+/// source (0 when muted); the listener's pause pauses every channel. The sound itself is a mixer effect, a
+/// voice that resamples the clip to its pitch (the engine hum follows the revs) on the fly, over a silent
+/// chunk that every channel loops. With no sound device it falls back to SDL's dummy driver.
 class SdlAudioOutput : public engine::AudioOutput {
 public:
     static constexpr int kChannels = 32;
@@ -45,11 +46,10 @@ public:
     ChannelState channelState(int channel) const;
 
 private:
-    /// A clip in the mixer's format, which the voices also read from.
+    /// A clip at the output rate, mono, as the voices read it.
     struct CachedClip {
         engine::ClipRef clip;
-        std::vector<float> frames;
-        Mix_Chunk* chunk = nullptr;
+        OutputSamples samples;
     };
     struct Track {
         unsigned playCount = 0;
@@ -67,6 +67,9 @@ private:
     bool paused_ = false;
     int frequency_ = 44100;
     int channels_ = 1;
+    /// What every playing channel loops; the voice's effect writes the sound over it.
+    std::vector<float> silentFrames_;
+    Mix_Chunk* silence_ = nullptr;
     std::unordered_map<const engine::AudioClip*, CachedClip> clips_;
     std::unordered_map<const engine::AudioSource*, Track> tracks_;
     std::array<bool, kChannels> busy_{};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -47,6 +48,27 @@ public:
 private:
     GLuint program_ = 0;
     std::unordered_map<std::string, GLint> uniforms_;
+};
+
+/// A program built the first time it is asked for. A software rasteriser keeps a program's machine code
+/// for as long as the program lives (over a megabyte each), so one that a quality level never draws with
+/// should not be built at all.
+class LazyProgram {
+public:
+    /// Keeps the sources (string literals, which outlive the program) for the first `get`.
+    LazyProgram(GlslDialect dialect, std::string_view name, std::string_view vertex, std::string_view fragment)
+        : dialect_(dialect), name_(name), vertex_(vertex), fragment_(fragment) {}
+    /// The program, compiled and linked on the first call.
+    ShaderProgram& get() {
+        if (!program_) program_ = std::make_unique<ShaderProgram>(dialect_, name_, vertex_, fragment_);
+        return *program_;
+    }
+    bool built() const { return program_ != nullptr; }
+
+private:
+    GlslDialect dialect_;
+    std::string_view name_, vertex_, fragment_;
+    std::unique_ptr<ShaderProgram> program_;
 };
 
 }  // namespace render

@@ -45,13 +45,13 @@ DriverInput readDriverInput(const DriverControls& c) {
     DriverInput in = readKeyboard(c);
     auto button = [&](ControlButtonIndex i) { return c.buttons[i] ? c.buttons[i]->input : 0.0f; };
 
-    const float accelerator = button(kAccelerator);
+    // The up key is the accelerator too: with the reverse flag set it backs the vehicle like the pedal.
+    const float accelerator = std::max(in.throttle, button(kAccelerator));
+    in.throttle = 0.0f;
     if (c.reverseGear)
         in.brake = std::max(in.brake, accelerator);
-    else if (c.gearChanging)
-        in.throttle = 0.0f;
-    else
-        in.throttle = std::max(in.throttle, accelerator);
+    else if (!c.gearChanging)
+        in.throttle = accelerator;
     if (button(kBrake) > kBrakePedalThreshold) in.handbrake = 1.0f;
     in.handbrake = std::max(in.handbrake, button(kHandbrake));
 

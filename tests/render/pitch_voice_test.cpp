@@ -22,7 +22,7 @@ TEST(PitchVoice, PitchSetsHowFastTheClipIsRead) {
     };
     for (const Case& c : cases) {
         render::PitchVoice voice;
-        voice.start({ramp.data(), ramp.size(), 1}, false);
+        voice.start({ramp.data(), ramp.size()}, false);
         voice.setPitch(c.pitch);
         EXPECT_EQ(play(voice, 4), c.heard) << "pitch " << c.pitch;
     }
@@ -31,20 +31,20 @@ TEST(PitchVoice, PitchSetsHowFastTheClipIsRead) {
 TEST(PitchVoice, ALoopWrapsAndAOneShotFallsSilent) {
     const render::OutputSamples clip{1, 2, 3};
     render::PitchVoice looping;
-    looping.start({clip.data(), clip.size(), 1}, true);
+    looping.start({clip.data(), clip.size()}, true);
     EXPECT_EQ(play(looping, 7), (std::vector<float>{1, 2, 3, 1, 2, 3, 1}));
     EXPECT_FALSE(looping.finished());
     render::PitchVoice once;
-    once.start({clip.data(), clip.size(), 1}, false);
+    once.start({clip.data(), clip.size()}, false);
     EXPECT_EQ(play(once, 5), (std::vector<float>{1, 2, 3, 0, 0}));
     EXPECT_TRUE(once.finished());
 }
 
-TEST(PitchVoice, ReadsInterleavedFramesAndWritesTheSampleToEveryChannel) {
-    const std::vector<float> stereo{0.5f, 0.5f, -0.5f, -0.5f};
+TEST(PitchVoice, WritesTheMonoSampleToEveryChannel) {
+    const render::OutputSamples mono{0.5f, -0.5f};
     render::PitchVoice voice;
-    voice.start({stereo.data(), 2, 2}, false);
-    EXPECT_EQ(play(voice, 2, 2), (std::vector<float>{0.5f, 0.5f, -0.5f, -0.5f}));
+    voice.start({mono.data(), mono.size()}, false);
+    EXPECT_EQ(play(voice, 3, 2), (std::vector<float>{0.5f, 0.5f, -0.5f, -0.5f, 0.0f, 0.0f}));
 }
 
 TEST(ResampleClip, KeepsTheClipsLengthInSeconds) {

@@ -190,7 +190,16 @@ TEST_F(RenderFrameTest, ScreenshotsAreWrittenAsPng) {
     const size_t at = (200 * static_cast<size_t>(w) + 640) * 3;
     EXPECT_EQ(loaded[at], picture.rgb[at]) << "the top row comes first";
     stbi_image_free(loaded);
+    // The window's own screenshots go from the framebuffer to the file a band of rows at a time.
+    std::string streamed = (dir / "streamed.png").string();
+    ASSERT_TRUE(render::writeFramebufferPng(rendertest::kWidth, rendertest::kHeight, streamed));
+    loaded = stbi_load(streamed.c_str(), &w, &h, &channels, 3);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(std::vector<uint8_t>(loaded, loaded + picture.rgb.size()), picture.rgb);
+    stbi_image_free(loaded);
     EXPECT_FALSE(render::writePng(picture, (dir / "missing" / "shot.png").string()));
+    EXPECT_FALSE(render::writeFramebufferPng(rendertest::kWidth, rendertest::kHeight,
+                                             (dir / "missing" / "streamed.png").string()));
     EXPECT_TRUE(log.contains("Screenshot could not be written"));
 }
 

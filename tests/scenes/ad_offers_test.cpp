@@ -76,25 +76,29 @@ TEST_F(AdOffersTest, FreeCashPaysTwoHundredOnceForAWatchedVideoAndNothingForASki
     EXPECT_TRUE(game.log().contains("The ad was skipped before reaching the end."));
 }
 
+// An early level as well as a later one: the clock stood at 0:00, so each continues with time to drive.
 TEST_F(AdOffersTest, ContinueOnAFailedTimeLevelAddsTenSecondsAndTheClockCanFailItAgain) {
-    game.startLevel(3, 2, 12, 0);
-    game.run("frames 2\n");
-    goal().minutes = 0;
-    goal().seconds = 0;
-    game.run("frames 2\n");
-    ASSERT_TRUE(game.manager().levFailedObj->activeSelf());
-    EXPECT_EQ(goal().tcounter, 1);
-    waitForVideo();
-    game.run("click ContinueOfferButton\n");
-    watchTheVideo();
-    EXPECT_EQ(pref("btnindex"), 1);
-    EXPECT_FALSE(game.manager().levFailedObj->activeSelf());
-    EXPECT_EQ(goal().tcounter, 0);
-    EXPECT_GT(goal().seconds, 9.0f);
-    EXPECT_EQ(engine().clock().timeScale, 1.0f);
-    goal().seconds = 0;
-    game.run("frames 2\n");
-    EXPECT_TRUE(game.manager().levFailedObj->activeSelf()) << "the time can run out again";
+    for (int level : {3, 12}) {
+        SCOPED_TRACE(level);
+        game.startLevel(3, 2, level, 0);
+        game.run("frames 2\n");
+        goal().minutes = 0;
+        goal().seconds = 0;
+        game.run("frames 2\n");
+        ASSERT_TRUE(game.manager().levFailedObj->activeSelf());
+        EXPECT_EQ(goal().tcounter, 1);
+        waitForVideo();
+        game.run("click ContinueOfferButton\n");
+        watchTheVideo();
+        EXPECT_EQ(pref("btnindex"), 1);
+        EXPECT_FALSE(game.manager().levFailedObj->activeSelf());
+        EXPECT_EQ(goal().tcounter, 0);
+        EXPECT_GT(goal().seconds, 9.0f);
+        EXPECT_EQ(engine().clock().timeScale, 1.0f);
+        goal().seconds = 0;
+        game.run("frames 2\n");
+        EXPECT_TRUE(game.manager().levFailedObj->activeSelf()) << "the time can run out again";
+    }
 }
 
 TEST_F(AdOffersTest, SkipRaisesTheUnlockCounterOnlyForTheNewestLevelAndMovesOn) {
@@ -221,9 +225,11 @@ TEST(AdOffersOfflineTest, AnOfferPressedWithoutAVideoSaysSoForAWhile) {
         const std::string said = game.run(std::string("click ") + c.button + "\nframes 1\nlog\n");
         EXPECT_NE(said.find("No rewarded video is ready to show"), std::string::npos) << said;
         EXPECT_EQ(game.run("active NoVideoText\n"), "active NoVideoText yes\n");
-        EXPECT_EQ(game.run("text NoVideoText\n"), "text NoVideoText No video right now: try again in a moment\n");
+        EXPECT_EQ(game.run("text NoVideoText\n"),
+                  "text NoVideoText No video right now: try again in a moment\n");
         game.run("seconds 3.1\n");
         EXPECT_EQ(game.run("active NoVideoText\n"), "active NoVideoText no\n");
-        EXPECT_EQ(game.run(std::string("active ") + c.stays + "\n"), std::string("active ") + c.stays + " yes\n");
+        EXPECT_EQ(game.run(std::string("active ") + c.stays + "\n"),
+                  std::string("active ") + c.stays + " yes\n");
     }
 }

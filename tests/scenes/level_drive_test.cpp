@@ -116,3 +116,47 @@ TEST(LevelDriveTest, TheStartButtonsShowTheirStepDone) {
         EXPECT_EQ(image->sprite, c.after) << c.button;
     }
 }
+
+// The controls chosen in the level's settings are the ones on the screen once the settings close, whether
+// they were opened while driving or from the pause panel.
+TEST(LevelDriveTest, TheControlsChosenInTheLevelShowWhenItsSettingsClose) {
+    struct Case {
+        const char* open;
+        const char* close;
+    };
+    const Case cases[] = {
+        {"click SettingsButton\n", "click SettingsCloseButton\n"},
+        {"click PauseButton\nclick PauseSettingsButton\n", "click SettingsCloseButton\nclick ResumeButton\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.open);
+        scenetest::LevelSession s;
+        s.startLevel(1, game::NormalMode, 0, 0);
+        s.run("call LevelManager.startEngineButton\nframes 2\n");
+        const std::string shown = "active SteeringWheel\nactive SteerArrows\ntext ControlsButton/Text\n";
+        EXPECT_EQ(s.run(shown),
+                  "active SteeringWheel yes\nactive SteerArrows no\ntext ControlsButton/Text WHEEL\n");
+        s.run(std::string(c.open) + "frames 1\nclick ControlsButton\nframes 1\n" + c.close + "frames 2\n");
+        EXPECT_EQ(s.run(shown),
+                  "active SteeringWheel no\nactive SteerArrows yes\ntext ControlsButton/Text BUTTONS\n");
+        EXPECT_EQ(s.run("get VehicleController.steeringWheelInput\n"),
+                  "get VehicleController.steeringWheelInput false\n");
+        s.run(std::string(c.open) + "frames 1\nclick ControlsButton\nframes 1\n" + c.close + "frames 2\n");
+        EXPECT_EQ(s.run(shown),
+                  "active SteeringWheel yes\nactive SteerArrows no\ntext ControlsButton/Text WHEEL\n");
+    }
+}
+
+// With R chosen on its button (the r key), the up key backs the vehicle as the accelerator pedal does.
+TEST(LevelDriveTest, TheUpKeyBacksTheVehicleWithReverseChosen) {
+    scenetest::LevelSession s;
+    s.startLevel(1, game::NormalMode, 0, 0);
+    s.run(
+        "call LevelManager.startEngineButton\nframes 2\nkey down r\nframes 2\nkey up r\nkey down up\nseconds "
+        "3\n");
+    auto* car = s.engine().findObjectOfType<vehicle::VehicleController>();
+    ASSERT_NE(car, nullptr);
+    EXPECT_TRUE(car->reversing());
+    EXPECT_GT(car->speed, 3.0f);
+    EXPECT_EQ(s.run("text GearText\n"), "text GearText R\n");
+}

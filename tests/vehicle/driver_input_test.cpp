@@ -38,7 +38,8 @@ struct Routing {
 
 class AcceleratorRouting : public DriverInputTest, public ::testing::WithParamInterface<Routing> {};
 
-// The accelerator pedal at 0.8 by reverse flag and gearbox, with the keyboard's throttle held underneath.
+// The accelerator pedal at 0.8 by reverse flag and gearbox, with the keyboard's up key held as well: the key
+// is an accelerator too, so the reverse flag backs with it.
 TEST_P(AcceleratorRouting, FollowsTheReverseFlagAndTheGearbox) {
     const Routing& row = GetParam();
     keys.pressKey(engine::Key::W);
@@ -54,8 +55,8 @@ TEST_P(AcceleratorRouting, FollowsTheReverseFlagAndTheGearbox) {
 INSTANTIATE_TEST_SUITE_P(Table, AcceleratorRouting,
                          ::testing::Values(Routing{false, false, 1.0f,
                                                    0.0f},  // keyboard's full throttle wins
-                                           Routing{false, true, 0.0f, 0.0f}, Routing{true, false, 1.0f, 0.8f},
-                                           Routing{true, true, 1.0f, 0.8f}));
+                                           Routing{false, true, 0.0f, 0.0f}, Routing{true, false, 0.0f, 1.0f},
+                                           Routing{true, true, 0.0f, 1.0f}));
 
 TEST_F(DriverInputTest, AcceleratorAloneFeedsThrottleOrBrake) {
     buttons[vehicle::kAccelerator]->input = 0.6f;
