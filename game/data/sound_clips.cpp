@@ -43,4 +43,10 @@ engine::ClipRef horn() {
     return clip;
 }
 
+engine::ClipRef knock() {
+    static const engine::ClipRef clip = engine::synth::chord(
+        "knock", {{Wave::Sine, 140, 55, 0.25f, 0.6f, 14}, {Wave::Noise, 900, 900, 0.12f, 0.25f, 30}});
+    return clip;
+}
+
 }  // namespace game::clips

@@ -10,5 +10,7 @@ engine::ClipRef back();
 engine::ClipRef engineStart();
 engine::ClipRef levelComplete();
 engine::ClipRef horn();
+/// A bump that counts against the vehicle: a dull thud under a short rattle.
+engine::ClipRef knock();
 
 }  // namespace game::clips

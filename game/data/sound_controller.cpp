@@ -11,6 +11,7 @@ void SoundController::describe(engine::ClassBuilder<SoundController>& c) {
         .op("PlayStartEngineSound", &SoundController::PlayStartEngineSound)
         .op("PlayLevlComptSound", &SoundController::PlayLevlComptSound)
         .op("PlayHornSound", &SoundController::PlayHornSound)
+        .op("PlayKnockSound", &SoundController::PlayKnockSound)
         .op("PlayStarsSound", &SoundController::PlayStarsSound)
         .computed("isPlaying", [](SoundController& s) { return s.isPlaying(); })
         .computed("clip", [](SoundController& s) {
@@ -61,6 +62,10 @@ void SoundController::PlayLevlComptSound() {
 
 void SoundController::PlayHornSound() {
     swithAudioSources(HornSound);
+}
+
+void SoundController::PlayKnockSound() {
+    swithAudioSources(KnockSound);
 }
 
 void SoundController::PlayStarsSound() {

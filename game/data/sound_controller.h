@@ -20,6 +20,8 @@ public:
     engine::ClipRef EngineSound;
     engine::ClipRef LevComptSound;
     engine::ClipRef HornSound;
+    /// Heard when a knock counts against the vehicle (energy or the collision limit).
+    engine::ClipRef KnockSound;
     /// The instance of the current scene.
     static engine::Ref<SoundController>& Static(engine::Engine& engine) {
         return context(engine).instance<SoundController>();
@@ -32,6 +34,7 @@ public:
     void PlayStartEngineSound();
     void PlayLevlComptSound();
     void PlayHornSound();
+    void PlayKnockSound();
     void PlayStarsSound();
     void swithAudioSources(const engine::ClipRef& clip);
 

@@ -14,6 +14,7 @@ SoundController* createSoundController(engine::GameObject* parent) {
     controller->EngineSound = clips::engineStart();
     controller->LevComptSound = clips::levelComplete();
     controller->HornSound = clips::horn();
+    controller->KnockSound = clips::knock();
     controller->audioSources = {source};
     return controller;
 }

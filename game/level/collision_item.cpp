@@ -1,5 +1,6 @@
 #include "game/level/collision_item.h"
 
+#include "game/data/sound_controller.h"
 #include "game/level/failure_reason.h"
 #include "game/level/parking_destination.h"
 #include "platform/engine/rigidbody.h"
@@ -34,6 +35,7 @@ void CollisionItem::onCollisionEnter(const engine::Collision& collision) {
     if (!collision.gameObject || !collision.gameObject->compareTag("Player") || CanCollid) return;
     ParkingDestination* goal = triggerManager.get();
     if (goal) goal->CollisionCount -= 1;
+    callInstance(engine(), &SoundController::PlayKnockSound);
     CanCollid = true;
     CanCollids();
     if (!goal) return;

@@ -1,6 +1,7 @@
 #include "game/level/energy_bar_sr.h"
 
 #include "game/data/preference_keys.h"
+#include "game/data/sound_controller.h"
 #include "game/level/failure_reason.h"
 #include "game/level/level_context.h"
 #include "game/level/level_manager.h"
@@ -38,6 +39,7 @@ void EnergyBarSR::onCollisionEnter(const engine::Collision& collision) {
             engine::log("name::" + (collision.gameObject ? collision.gameObject->name() : std::string()));
             const float loss = rules::energyLoss(prefs().get(keys::CarID));
             bar->fillAmount = engine::clamp01(bar->fillAmount - loss);
+            callInstance(engine(), &SoundController::PlayKnockSound);
             CanCollid = true;
             if (bar->fillAmount > 0.25f && bar->fillAmount <= 0.5f)
                 bar->color = level::kBarYellow;

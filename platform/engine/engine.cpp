@@ -45,6 +45,16 @@ bool Engine::exists() {
     return !g_live.empty();
 }
 
+Engine::Using::Using(Engine& engine) : engine_(engine) {
+    g_live.push_back(&engine);
+}
+
+Engine::Using::~Using() {
+    // Its own entry is the last one of this engine; engines made meanwhile keep their places.
+    auto last = std::find(g_live.rbegin(), g_live.rend(), &engine_);
+    if (last != g_live.rend()) g_live.erase(std::next(last).base());
+}
+
 float Engine::fixedAlpha() const {
     return std::clamp(static_cast<float>(fixedAccumulator_ / clock_.fixedDeltaTime), 0.0f, 1.0f);
 }
@@ -72,6 +82,7 @@ void Engine::release() {
 
 // One frame, top to bottom. Every step of the frame is listed here and nowhere else.
 void Engine::step(float unscaledDt) {
+    Using running(*this);
     applyPendingLoad();
 
     clock_.frameCount += 1;
@@ -204,6 +215,7 @@ void Engine::switchScene(int buildIndex) {
 
     activeScene_ = buildIndex;
     const uint64_t firstNew = created_;
+    Using building(*this);
     ++building_;
     scenes_.at(buildIndex).builder();
     --building_;

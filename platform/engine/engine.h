@@ -38,9 +38,21 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    /// The engine the running code belongs to.
+    /// The engine the running code belongs to: the one stepping a frame, building a scene or named by a
+    /// `Using`, else the newest live one.
     static Engine& current();
     static bool exists();
+    /// While it lives, `current()` is the given engine, so what is made without a parent goes to it.
+    class Using {
+    public:
+        explicit Using(Engine& engine);
+        ~Using();
+        Using(const Using&) = delete;
+        Using& operator=(const Using&) = delete;
+
+    private:
+        Engine& engine_;
+    };
 
     // Frame loop
     /// Runs one frame of `unscaledDt` seconds, in the order documented in docs/architecture.md.

@@ -33,10 +33,6 @@ void Transform::setRotation(Quat world) {
     touch();
 }
 
-Vec3 Transform::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
-}
-
 void Transform::lookAt(Vec3 worldTarget, Vec3 up) {
     setRotation(lookRotation(worldTarget - position(), up));
 }

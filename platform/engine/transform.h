@@ -50,7 +50,7 @@ public:
     void setRotation(Quat world);
     Vec3 eulerAngles() const { return quatToEuler(rotation()); }
     void setEulerAngles(Vec3 degrees) { setRotation(eulerToQuat(degrees)); }
-    Vec3 lossyScale() const;
+    Vec3 lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
 
     Vec3 forward() const { return rotation() * kForward; }
     Vec3 right() const { return rotation() * kRight; }

@@ -22,10 +22,12 @@ struct Keyed {
     Instance instance;
 };
 
-// Opaque shapes in the order of their values, then planes, the horizon and everything see-through.
+// Opaque shapes in the order of their values, then planes, the horizon, everything see-through and last the
+// casters only the shadow map shows.
 constexpr int kPlaneOrder = 100;
 constexpr int kHorizonOrder = 101;
 constexpr int kTransparentOrder = 200;
+constexpr int kShadowOnlyOrder = 300;
 // Below this radius an object's corners are close enough together to carry its lamp light.
 constexpr float kLampPoolRadius = 2.5f;
 
@@ -86,18 +88,27 @@ void collectInstances(const engine::Engine& engine, const CameraView& view, floa
         glm::mat4 model = renderer->transform().localToWorld();
         glm::vec3 center(model[3]);
         float radius = boundingRadius(model);
+        if (radius <= 0.0f) continue;
         float distance = glm::distance(center, view.position) - radius;
-        if (radius <= 0.0f || distance > drawDistance || !frustum.intersectsSphere(center, radius)) continue;
+        const bool inView = distance <= drawDistance && frustum.intersectsSphere(center, radius);
+        const bool inSunBox = reach.shadows && inShadowBox(reach.lightViewProj, center, radius);
+        if (!inView && !(inSunBox && renderer->castShadows && renderer->shape != engine::Shape::Plane)) continue;
         Instance instance = instanceOf(*renderer, model);
         bool transparent = instance.color.a < 0.999f;
         const bool emissive = instance.params.y > 0.5f;
         const bool caster = renderer->castShadows && !transparent;
         const uint64_t stamp = renderer->transform().poseStamp();
+        if (!inView) {
+            if (caster)
+                keyed.push_back({kShadowOnlyOrder + static_cast<int>(renderer->shape), renderer->shape,
+                                 engine::Pattern::Plain, true, 0, true, stamp > reach.stillUpTo, distance, stamp,
+                                 instance});
+            continue;
+        }
         keyed.push_back(
             {drawOrder(transparent, renderer->shape), renderer->shape,
              static_cast<engine::Pattern>(static_cast<int>(instance.params.x)),
-             reach.shadows && inShadowBox(reach.lightViewProj, center, radius),
-             !emissive && radius >= kLampPoolRadius ? reach.lamps.reachOf(center, radius) : uint8_t(0),
+             inSunBox, !emissive && radius >= kLampPoolRadius ? reach.lamps.reachOf(center, radius) : uint8_t(0),
              caster, caster && stamp > reach.stillUpTo, distance, stamp, instance});
     }
     std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
@@ -110,10 +121,16 @@ void collectInstances(const engine::Engine& engine, const CameraView& view, floa
     for (size_t i = 0; i < keyed.size(); ++i) {
         const Keyed& entry = keyed[i];
         if (i == 0 || !sameGroup(entry, keyed[i - 1])) {
-            out.groups.push_back({entry.shape, entry.pattern, entry.order >= kTransparentOrder,
-                                  entry.shape == engine::Shape::Plane || entry.order == kHorizonOrder,
-                                  entry.inSunBox, entry.lampPools, static_cast<int>(out.instances.size()), 0,
-                                  0});
+            InstanceGroup group;
+            group.shape = entry.shape;
+            group.pattern = entry.pattern;
+            group.transparent = entry.order >= kTransparentOrder && entry.order < kShadowOnlyOrder;
+            group.flat = entry.shape == engine::Shape::Plane || entry.order == kHorizonOrder;
+            group.inSunBox = entry.inSunBox;
+            group.lampPools = entry.lampPools;
+            group.shadowOnly = entry.order >= kShadowOnlyOrder;
+            group.first = static_cast<int>(out.instances.size());
+            out.groups.push_back(group);
         }
         out.groups.back().count += 1;
         if (entry.caster) out.groups.back().casters += 1;
@@ -121,6 +138,13 @@ void collectInstances(const engine::Engine& engine, const CameraView& view, floa
         out.instances.push_back(entry.instance);
         out.stamps.push_back(entry.stamp);
     }
+}
+
+int InstanceBatch::drawnCount() const {
+    int count = 0;
+    for (const InstanceGroup& group : groups)
+        if (!group.shadowOnly) count += group.count;
+    return count;
 }
 
 }  // namespace render

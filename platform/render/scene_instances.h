@@ -30,11 +30,17 @@ struct InstanceGroup {
     /// Large objects are lit by the lamps that reach them (bits of the LampSet's slots), per pixel on their
     /// faces that look up; the rest, and objects no lamp reaches (0), are lit per corner.
     uint8_t lampPools = 0;
+    /// Out of view but in the sun's box: drawn only into the shadow map, so that what stands beside or behind
+    /// the camera still casts its shadow into the view.
+    bool shadowOnly = false;
     int first = 0;
     int count = 0;
     int casters = 0;
     /// Of the casters, those that moved since the shadow map was drawn; they come first.
     int moving = 0;
+
+    /// Whether the group's casters are drawn into the shadow map: opaque, standing up and in the sun's box.
+    bool castsIntoMap() const { return !transparent && !flat && inSunBox; }
 };
 
 /// What decides how each object is lit: the frame's lamps and the sun's shadowed box.
@@ -49,7 +55,8 @@ struct LightReach {
 
 /// Every visible object of a frame, grouped for instanced drawing. Opaque groups come first, planes after
 /// the other shapes and the horizon ground last of them (what lies on the ground hides it, so a software
-/// rasteriser skips those pixels); then see-through groups (colour alpha below 1). Within a group shadow
+/// rasteriser skips those pixels); then see-through groups (colour alpha below 1); then the shadow casters in
+/// the sun's box that the view leaves out (`shadowOnly`). Within a group shadow
 /// casters come first, the moving ones first of them, each part ordered near to far. Groups are split further
 /// by whether they lie in the sun's box and by the lamps that light their large faces, so each draws with
 /// only the program and the lamps it needs.
@@ -58,6 +65,9 @@ struct InstanceBatch {
     /// The pose stamp of each instance's transform (engine::Transform::poseStamp).
     std::vector<uint64_t> stamps;
     std::vector<InstanceGroup> groups;
+
+    /// Instances drawn into the view (the shadow-only ones left out).
+    int drawnCount() const;
 };
 
 /// The radius of the sphere around a unit shape under `model`.
@@ -75,7 +85,8 @@ LightFootprint lightFootprint(const glm::mat4& lightViewProj, glm::vec3 center, 
 Instance horizonGround();
 
 /// Gathers the active, enabled mesh renderers that the view can see within `drawDistance`, reading each
-/// material as it is now (components recolour them at run time). A renderer without a material draws grey.
+/// material as it is now (components recolour them at run time), and the shadow casters out of view that
+/// the sun's box holds. A renderer without a material draws grey.
 void collectInstances(const engine::Engine& engine, const CameraView& view, float drawDistance,
                       const LightReach& reach, InstanceBatch& out);
 

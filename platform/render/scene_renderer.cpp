@@ -128,7 +128,7 @@ void SceneRenderer::drawShadows(const glm::mat4& lightViewProj, bool moving) {
     shadow.set("uLightViewProj", lightViewProj);
     // What lies outside the sun's box across the light casts no shadow into it either.
     for (const InstanceGroup& group : batch_.groups) {
-        if (group.transparent || group.flat || !group.inSunBox) continue;
+        if (!group.castsIntoMap()) continue;
         if (moving)
             shapes_.draw(group.shape, group.first, group.moving);
         else
@@ -200,7 +200,7 @@ void SceneRenderer::drawGroups(const FrameLight& frame, bool transparent) {
     }
     glDepthMask(transparent ? GL_FALSE : GL_TRUE);
     for (const InstanceGroup& group : batch_.groups) {
-        if (group.transparent != transparent) continue;
+        if (group.shadowOnly || group.transparent != transparent) continue;
         const bool lamps = lampLit(frame, group);
         // One shadowed program for all, near or far: a program of its own for what lies outside the sun's
         // box would cost more memory (a software rasteriser's programs are large) than it saves time.

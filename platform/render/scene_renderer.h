@@ -37,7 +37,7 @@ public:
     /// Renders into the window's framebuffer (bound as 0) of the given size; with no camera it is cleared.
     void render(const engine::Engine& engine, int width, int height, const QualitySettings& quality);
     /// Objects drawn in the last frame, the horizon ground included.
-    int drawnObjects() const { return static_cast<int>(batch_.instances.size()); }
+    int drawnObjects() const { return batch_.drawnCount(); }
     /// Shader programs built so far (they are built when a pattern or shadow quality is first drawn).
     size_t programCount() const {
         return 1 + scenePrograms_.size() + (sunSky_.built() ? 1 : 0) + (shadow_.built() ? 1 : 0) +

@@ -32,7 +32,7 @@ out vec3 vLight;
 out float vShine;
 flat out vec4 vColor;
 #if SHADOWS
-out vec3 vSun;
+out float vSun;
 out vec3 vShadow;
 #endif
 #if PATTERN != 0
@@ -63,7 +63,8 @@ void main() {
     float grazing = 1.0 - max(dot(n, toEye), 0.0);
     bool emissive = aParams.y > 0.5;
     vec3 ambient = emissive ? vec3(1.0) : mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) * aOcclusion;
-    vec3 sun = emissive ? vec3(0.0) : uSunColor * (max(dot(n, toSun), 0.0) * mix(1.0, aOcclusion, 0.3));
+    // How much of the sun's colour falls on the corner.
+    float sun = emissive ? 0.0 : max(dot(n, toSun), 0.0) * mix(1.0, aOcclusion, 0.3);
 #if LAMPS
     // Pools per pixel on the faces of large objects that look up (roads, lots, the tops of blocks); walls
     // and small objects per corner. One program serves both, so a night scene builds half the programs.
@@ -78,7 +79,7 @@ void main() {
     vSun = sun;
     vShadow = (uLightViewProj * vec4(world.xyz + n * 0.04, 1.0)).xyz * 0.5 + 0.5;
 #else
-    vLight = ambient + sun;
+    vLight = ambient + uSunColor * sun;
 #endif
 #if PATTERN != 0
     vSurface = aPosition * scale;
@@ -98,7 +99,7 @@ in vec3 vLight;
 in float vShine;
 flat in vec4 vColor;
 #if SHADOWS
-in vec3 vSun;
+in float vSun;
 in vec3 vShadow;
 #endif
 #if PATTERN != 0
@@ -259,12 +260,12 @@ vec3 paint(vec3 base, inout float glow) {
 // One lookup: the map's own filtering (linear for soft shadows, nearest for hard ones) does the rest.
 float sunLight() {
     vec3 p = vShadow;
-    float edge = max(abs(p.x - 0.5), abs(p.y - 0.5));
-    if (edge >= 0.5 || p.z >= 1.0) return 1.0;
     float lit = texture(uShadowMap, vec3(p.xy, p.z - 0.0015));
-    // Shadows fade out toward the rim of the shadowed area instead of ending at a line.
-    lit = mix(lit, 1.0, smoothstep(0.4, 0.5, edge));
-    return mix(1.0, lit, uShadowStrength);
+    // Shadows fade out toward the rim of the shadowed area instead of ending at a line, and nothing beyond the
+    // box's far end is shadowed. Without branches: a software rasteriser would work out both sides anyway.
+    float edge = max(abs(p.x - 0.5), abs(p.y - 0.5));
+    float outside = max(smoothstep(0.4, 0.5, edge), step(1.0, p.z));
+    return 1.0 - uShadowStrength * (1.0 - lit) * (1.0 - outside);
 }
 #endif
 
@@ -283,7 +284,7 @@ void main() {
 #endif
 #if SHADOWS
     float sunLit = sunLight();
-    vec3 color = base * (light + vSun * sunLit) + uSunColor * (vShine * sunLit);
+    vec3 color = base * light + uSunColor * (sunLit * (base * vSun + vShine));
 #else
     vec3 color = base * light + uSunColor * vShine;
 #endif

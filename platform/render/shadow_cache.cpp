@@ -8,11 +8,6 @@
 namespace render {
 namespace {
 
-// The casters a shadow map holds: opaque, standing up and in the sun's box.
-bool castsIntoMap(const InstanceGroup& group) {
-    return !group.transparent && !group.flat && group.inSunBox;
-}
-
 // Texels added around a moving caster's disc for the rasteriser's rounding.
 constexpr float kFootprintMargin = 2.0f;
 
@@ -28,7 +23,7 @@ void ShadowCache::ensure(int size, bool soft) {
 uint64_t ShadowCache::stillSignature(const glm::mat4& lightViewProj, const InstanceBatch& batch) {
     uint64_t hash = hashBytes(&lightViewProj, sizeof lightViewProj, 1469598103934665603ull);
     for (const InstanceGroup& group : batch.groups) {
-        if (!castsIntoMap(group)) continue;
+        if (!group.castsIntoMap()) continue;
         for (int i = group.first + group.moving; i < group.first + group.casters; ++i) {
             const auto at = static_cast<size_t>(i);
             hash = hashBytes(&batch.stamps[at], sizeof(uint64_t), hash);
@@ -44,13 +39,13 @@ uint64_t ShadowCache::newestStamp(const InstanceBatch& batch) {
 
 bool ShadowCache::hasMoving(const InstanceBatch& batch) {
     return std::any_of(batch.groups.begin(), batch.groups.end(),
-                       [](const InstanceGroup& g) { return castsIntoMap(g) && g.moving > 0; });
+                       [](const InstanceGroup& g) { return g.castsIntoMap() && g.moving > 0; });
 }
 
 TexelRect ShadowCache::movingFootprint(const glm::mat4& lightViewProj, const InstanceBatch& batch, int size) {
     glm::vec2 low(1.0f), high(-1.0f);
     for (const InstanceGroup& group : batch.groups) {
-        if (!castsIntoMap(group)) continue;
+        if (!group.castsIntoMap()) continue;
         for (int i = group.first; i < group.first + group.moving; ++i) {
             const glm::mat4& model = batch.instances[static_cast<size_t>(i)].model;
             const LightFootprint disc = lightFootprint(lightViewProj, glm::vec3(model[3]), boundingRadius(model));

@@ -279,6 +279,9 @@ TEST_F(AdClientTest, AdsLoadThroughTheEngineTheyWereMadeInWhileANewerOneRuns) {
     ASSERT_TRUE(waitFor([&] { return ad->isLoaded() && client.isReady("video"); }));
     EXPECT_EQ(newer.findService<AdService>(), nullptr);
     EXPECT_EQ(server.counts()["requests"], 2);
+    ad->show();
+    EXPECT_NE(engine.find(AdOverlay::kCreative), nullptr) << "and shows in it";
+    EXPECT_EQ(newer.find(AdOverlay::kRoot), nullptr);
 }
 
 TEST_F(AdClientTest, TestDevicesMustHaveTheNetworksShape) {

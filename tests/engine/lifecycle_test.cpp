@@ -322,4 +322,38 @@ TEST(EngineCurrent, ObjectsMadeUnderAnOlderEnginesObjectStepWithThatEngine) {
     EXPECT_EQ(calls, (std::vector<std::string>{"child.disable"})) << "switched off in its own engine's lists";
 }
 
+/// Makes an object without a parent in its first update.
+class Maker : public Component {
+public:
+    GameObject* made = nullptr;
+    void update() override {
+        if (!made) made = GameObject::create("made");
+    }
+};
+
+TEST(EngineCurrent, AnEngineSteppingOrBuildingASceneIsTheCurrentOneMeanwhile) {
+    Engine older;
+    GameObject* builtRoot = nullptr;
+    Maker* maker = nullptr;
+    older.registerScene(3, "three", [&builtRoot, &maker] {
+        builtRoot = GameObject::create("built");
+        maker = builtRoot->addComponent<Maker>();
+    });
+    Engine newer;
+    older.loadSceneNow(3);
+    ASSERT_NE(builtRoot, nullptr);
+    EXPECT_EQ(&builtRoot->engine(), &older) << "a scene's builder makes its objects in its engine";
+    older.step(1.0f / 60.0f);
+    ASSERT_NE(maker->made, nullptr);
+    EXPECT_EQ(&maker->made->engine(), &older) << "what a step makes belongs to the stepping engine";
+    EXPECT_EQ(&Engine::current(), &newer) << "after the step, the newest one again";
+    {
+        Engine::Using madeIn(older);
+        EXPECT_EQ(&GameObject::create("named")->engine(), &older);
+        Engine newest;
+        EXPECT_EQ(&Engine::current(), &newest) << "an engine made meanwhile is the newest";
+    }
+    EXPECT_EQ(&Engine::current(), &newer);
+}
+
 }  // namespace

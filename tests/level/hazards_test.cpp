@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "game/data/sound_controller.h"
 #include "game/level/collision_item.h"
 #include "game/level/failure_reason.h"
 #include "game/level/level_crashed.h"
@@ -120,6 +123,36 @@ TEST_F(HazardTest, TouchingTheGroundOrAKerbIsNoKnockButAnythingElseIs) {
     scene().energyBar->onCollisionEnter(hitBy(GameObject::create("Building")));
     EXPECT_EQ(bar().fillAmount, 0.75f);
     EXPECT_TRUE(log.contains("name::Building"));
+}
+
+// A knock that counts is heard, whether it drains the energy or the collision limit; driving over a kerb is
+// not, nor a touch inside a knock's cool-down.
+TEST_F(HazardTest, AKnockThatCountsIsHeard) {
+    startLevel(NormalMode, 0, 0);
+    GameObject* kerb = GameObject::create("Kerb");
+    kerb->setTag(game::level::kGroundTag);
+    GameObject* building = GameObject::create("Building");
+    auto* cone = GameObject::create("Cone")->addComponent<CollisionItem>();
+    stepSeconds(2.1f);
+    engine::AudioSource& source = *SoundController::Static(engine)->audioSources.front();
+    struct Case {
+        const char* touch;
+        std::function<void()> hit;
+        std::string heard;
+    };
+    const Case cases[] = {
+        {"kerb", [&] { scene().energyBar->onCollisionEnter(hitBy(kerb)); }, ""},
+        {"building", [&] { scene().energyBar->onCollisionEnter(hitBy(building)); }, "knock"},
+        {"building again", [&] { scene().energyBar->onCollisionEnter(hitBy(building)); }, ""},
+        {"counted cone", [&] { cone->onCollisionEnter(hitBy(scene().car(0))); }, "knock"},
+        {"cone again", [&] { cone->onCollisionEnter(hitBy(scene().car(0))); }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.touch);
+        source.stop();
+        c.hit();
+        EXPECT_EQ(source.isPlaying() ? source.currentClip()->name : "", c.heard);
+    }
 }
 
 TEST_F(HazardTest, HitsBeforeTheEngineStartOrOutsideNormalModeAreNotCounted) {

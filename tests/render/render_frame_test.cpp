@@ -163,6 +163,19 @@ TEST_F(RenderFrameTest, AShadowMovesWithItsCasterAndGoesWithIt) {
     EXPECT_TRUE(shaded(gone, still));
 }
 
+TEST_F(RenderFrameTest, ACasterBehindTheCameraStillCastsItsShadowIntoTheView) {
+    // A sign high above and behind the camera, out of the view; the sun throws its shadow onto the grass ahead.
+    const Vec3 sign{-14, 30, -16};
+    engine::build::shape("Sign", nullptr, Shape::Box, sign, {2, 0.3f, 2},
+                         engine::makeMaterial("sign", Color::hex(0x2020d0)));
+    stepFrames(1);
+    const Vec3 sun = glm::normalize(Vec3(0.4f, -1.0f, 0.55f));
+    const glm::ivec2 spot = onScreen(sign + sun * (sign.y / -sun.y));
+    ASSERT_TRUE(spot.x > 0 && spot.x < rendertest::kWidth && spot.y > 0 && spot.y < rendertest::kHeight);
+    const int flat = pixel(draw(2), spot.x, spot.y).luma();
+    EXPECT_LT(pixel(draw(5), spot.x, spot.y).luma(), flat * 0.85) << "at " << spot.x << "," << spot.y;
+}
+
 TEST_F(RenderFrameTest, AtNightStreetLampsLightTheRoadFromTheMiddleQualityAndWindowsGlow) {
     camera->getComponent<engine::Camera>()->background = Color::hex(0x0d1430);
     auto facade = engine::makeMaterial("facade", Color::hex(0x34495e));

@@ -138,4 +138,28 @@ TEST_F(SceneInstancesTest, MarksWhatTheSunsBoxHoldsAndTheLampsThatReachLargeFace
     for (const auto& group : unlit.groups) EXPECT_FALSE(group.inSunBox || group.lampPools);
 }
 
+TEST_F(SceneInstancesTest, CastersOutOfViewInTheSunsBoxAreKeptForTheShadowMapOnly) {
+    add("in view", Shape::Box, {0, 0, 0}, 0.1f);
+    add("behind the camera", Shape::Box, {0, 1, -14}, 0.2f);
+    add("behind without a shadow", Shape::Box, {1, 1, -14}, 0.3f)->castShadows = false;
+    add("see-through behind", Shape::Box, {2, 1, -14}, 0.4f, 0.5f);
+    add("behind, flat", Shape::Plane, {3, 0, -14}, 0.5f);
+    add("behind, out of the box", Shape::Box, {0, 1, -60}, 0.6f);
+    stepFrames(1);
+    render::LightReach reach;
+    reach.shadows = true;
+    // The sun straight above, its box 40 m across around the origin.
+    reach.lightViewProj = glm::ortho(-20.0f, 20.0f, -20.0f, 20.0f, 1.0f, 100.0f) *
+                          glm::lookAt(Vec3(0, 50, 0), Vec3(0), Vec3(0, 0, 1));
+    const render::InstanceBatch batch = collect(150.0f, reach);
+    EXPECT_EQ(reds(batch), (std::vector<float>{0.1f, 0.2f}));
+    EXPECT_FALSE(groupOf(batch, 0.1f).shadowOnly);
+    const render::InstanceGroup& behind = groupOf(batch, 0.2f);
+    EXPECT_TRUE(behind.shadowOnly);
+    EXPECT_TRUE(behind.castsIntoMap());
+    EXPECT_EQ(behind.casters, 1);
+    EXPECT_EQ(batch.drawnCount(), 2) << "the box in view and the horizon ground";
+    EXPECT_EQ(reds(collect(150.0f)), std::vector<float>{0.1f}) << "without shadows only what the view holds";
+}
+
 }  // namespace

@@ -209,26 +209,29 @@ TEST(AdOffersOfflineTest, AnOfferPressedWithoutAVideoSaysSoForAWhile) {
         std::string setup;
         const char* button;
         const char* stays;
+        std::string notice = "NoVideoText";
     };
     const Case cases[] = {
         {"scene 0\nframes 5\nclick ConsentNoButton\nclick SplashNoButton\nclick CashStoreButton\n",
          "FreeCoinsButton", "CashStorePanel"},
         {failedTimeLevel, "ContinueOfferButton", "LevelFailedPanel"},
         {failedTimeLevel, "SkipLevelOfferButton", "LevelFailedPanel"},
+        {"scene 0\nframes 5\nclick ConsentNoButton\n", "SplashYesButton", "HomePage", "SplashNoVideoText"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         scenetest::LevelSession game;
         game.run(c.setup);
-        EXPECT_EQ(game.run("active NoVideoText\n"), "active NoVideoText no\n");
+        const std::string active = "active " + c.notice;
+        EXPECT_EQ(game.run(active + "\n"), active + " no\n");
         game.run("log\n");
         const std::string said = game.run(std::string("click ") + c.button + "\nframes 1\nlog\n");
         EXPECT_NE(said.find("No rewarded video is ready to show"), std::string::npos) << said;
-        EXPECT_EQ(game.run("active NoVideoText\n"), "active NoVideoText yes\n");
-        EXPECT_EQ(game.run("text NoVideoText\n"),
-                  "text NoVideoText No video right now: try again in a moment\n");
+        EXPECT_EQ(game.run(active + "\n"), active + " yes\n");
+        EXPECT_EQ(game.run("text " + c.notice + "\n"),
+                  "text " + c.notice + " No video right now: try again in a moment\n");
         game.run("seconds 3.1\n");
-        EXPECT_EQ(game.run("active NoVideoText\n"), "active NoVideoText no\n");
+        EXPECT_EQ(game.run(active + "\n"), active + " no\n");
         EXPECT_EQ(game.run(std::string("active ") + c.stays + "\n"),
                   std::string("active ") + c.stays + " yes\n");
     }

@@ -107,6 +107,15 @@ TEST_F(LocalServicesTest, TheScreenListsEveryAchievementAndCloses) {
     EXPECT_EQ(client().screen(), nullptr);
 }
 
+TEST_F(LocalServicesTest, TheScreenShowsInTheClientsEngineWhileANewerOneLives) {
+    engine::Engine newer;
+    client().showAchievementsUI();
+    ASSERT_NE(client().screen(), nullptr);
+    EXPECT_EQ(&client().screen()->engine(), &engine);
+    EXPECT_NE(engine.find(services::kScreenName), nullptr);
+    EXPECT_EQ(newer.find(services::kScreenName), nullptr);
+}
+
 // The screen is over the game: a tap beside its panel lands on its backdrop, not on what lies behind.
 TEST_F(LocalServicesTest, TheScreenTakesTheTapsAroundItAndClosesWhenAsked) {
     engine::GameObject* behind =
