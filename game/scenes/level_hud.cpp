@@ -78,7 +78,9 @@ void buildHealthBar(LevelHud& hud, GameObject* canvas, int mode) {
     DrivingDisplay& d = hud.display;
     GameObject* bar = ui::widget("EnergyBar", canvas, {{1, 1}, {-24, -24}, {360, 64}});
     d.health = bar;
-    d.energyCaption = readout("EnergyText", bar, {{0, 0.5f}, {0, 0}, {120, 40}}, "ENERGY", 26);
+    // Against the bar, so that the shorter FUEL of time mode labels it as closely as ENERGY does.
+    d.energyCaption = readout("EnergyText", bar, {{0, 0.5f}, {0, 0}, {120, 40}}, "ENERGY", 26,
+                              engine::TextAlign::Right);
     GameObject* frame =
         &ui::image("EnergyFrame", bar, {{1, 0.5f}, {0, 0}, {230, 32}}, SpriteName::Bar, kBarFrame)
              ->gameObject();

@@ -50,7 +50,8 @@ LevelSelect* levelPage(std::string prefix, std::string heading, GameObject* canv
     pageObject = menu_ui::page(prefix + "LevelPage", canvas, false);
     menu_ui::title(prefix + "LevelTitle", pageObject, at(0.5f, 1, 0, -24, 600, 56), std::move(heading));
     const float gridWidth = kColumns * kButtonWidth + (kColumns - 1) * kGap;
-    GameObject* grid = ui::widget(prefix + "Levels", pageObject, at(0.5f, 1, 0, -100, gridWidth, 540));
+    // Centred a little below the middle: under the title at 16:9, and in the middle of a taller window.
+    GameObject* grid = ui::widget(prefix + "Levels", pageObject, at(0.5f, 0.5f, 0, -10, gridWidth, 540));
     auto* select = grid->addComponent<LevelSelect>();
     select->unSeleImg = SpriteName::Button;
     select->SelLevImg = SpriteName::Panel;
