@@ -58,7 +58,9 @@ ShapeMesh pineCrown() {
         profile.push_back({t.radius * 0.12f, t.top, slant(1, 0.55f), 1.0f});
     }
     profile.push_back({0.0f, 0.5f, {0, 1}, 1.0f});
-    ShapeMesh mesh = lathe(profile, 12);
+    // Eight sides read as round from the road, and a forest of crowns is drawn (into the shadow map too)
+    // at a third fewer triangles than twelve.
+    ShapeMesh mesh = lathe(profile, 8);
     fitToUnitBox(mesh);
     return mesh;
 }

@@ -11,6 +11,10 @@
 namespace render {
 namespace {
 
+// How far (in halves of the screen) beyond the view's edges the sun may stand and still be drawn: its disc
+// and glow reach a little way past its middle.
+constexpr float kSunDiscMargin = 0.1f;
+
 using engine::Vec3;
 
 // Lamps light what lies around the spot the player looks at: where the view meets the ground, or a little
@@ -45,7 +49,8 @@ bool isSoftwareRasterizer(std::string_view rendererName) {
 
 SceneRenderer::SceneRenderer(GlslDialect dialect)
     : dialect_(dialect),
-      sky_(dialect, "sky", shaders::kSkyVertex, shaders::kSkyFragment),
+      sky_(dialect, "sky", shaders::kSkyVertex, shaders::kSkyFragment, "#define SUN_DISC 0\n"),
+      sunSky_(dialect, "sky", shaders::kSkyVertex, shaders::kSkyFragment, "#define SUN_DISC 1\n"),
       shadow_(dialect, "shadow", shaders::kShadowVertex, shaders::kShadowFragment),
       copy_(dialect, "copy", shaders::kFullScreenVertex, shaders::kCopyFragment) {
     glGenVertexArrays(1, &emptyVao_);
@@ -137,13 +142,16 @@ void SceneRenderer::drawSky(const CameraView& view, engine::Color background, fl
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    sky_.use();
+    // The sun's disc costs every sky pixel a little; it is drawn only by day and while the sun is in view.
+    const bool disc = daylight > 0.0f && directionInView(view, -kSunDirection, kSunDiscMargin);
+    ShaderProgram& sky = disc ? sunSky_.get() : sky_;
+    sky.use();
     glm::mat4 rotationOnly = glm::mat4(glm::mat3(view.view));
-    sky_.set("uInverseViewProj", glm::inverse(view.projection * rotationOnly));
-    sky_.set("uZenith", rgb(background) * 0.85f);
-    sky_.set("uHorizon", rgb(horizonOf(background)));
-    sky_.set("uSunDir", kSunDirection);
-    sky_.set("uSunColor", Vec3(1.0f, 0.95f, 0.8f) * daylight);
+    sky.set("uInverseViewProj", glm::inverse(view.projection * rotationOnly));
+    sky.set("uZenith", rgb(background) * 0.85f);
+    sky.set("uHorizon", rgb(horizonOf(background)));
+    sky.set("uSunDir", kSunDirection);
+    sky.set("uSunColor", Vec3(1.0f, 0.95f, 0.8f) * daylight);
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, shaders::kSkyQuads * 6);
     glBindVertexArray(0);

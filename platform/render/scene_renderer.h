@@ -40,7 +40,8 @@ public:
     int drawnObjects() const { return batch_.drawnCount(); }
     /// Shader programs built so far (they are built when a pattern or shadow quality is first drawn).
     size_t programCount() const {
-        return 1 + scenePrograms_.size() + (shadow_.built() ? 1 : 0) + (copy_.built() ? 1 : 0);
+        return 1 + scenePrograms_.size() + (sunSky_.built() ? 1 : 0) + (shadow_.built() ? 1 : 0) +
+               (copy_.built() ? 1 : 0);
     }
 
 private:
@@ -64,7 +65,9 @@ private:
 
     GlslDialect dialect_;
     std::map<std::tuple<engine::Pattern, bool, bool>, std::unique_ptr<ShaderProgram>> scenePrograms_;
+    /// The sky without the sun's disc, and with it (built once the sun first shows).
     ShaderProgram sky_;
+    LazyProgram sunSky_;
     LazyProgram shadow_, copy_;
     ShapeBuffers shapes_;
     OffscreenTarget target_;

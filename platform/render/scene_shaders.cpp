@@ -135,12 +135,20 @@ float hash(vec2 p) {
     p3 += dot(p3, p3.yzx + 33.33);
     return fract((p3.x + p3.y) * p3.z);
 }
+// Smooth value noise with one lattice point per unit. The four corners' values come from one integer hash
+// worked on all of them at once: half the work of hashing each corner apart, on every pixel of the ground.
 float noise(vec2 p) {
     vec2 i = floor(p);
-    vec2 f = fract(p);
+    vec2 f = p - i;
     f = f * f * (3.0 - 2.0 * f);
-    return mix(mix(hash(i), hash(i + vec2(1.0, 0.0)), f.x), mix(hash(i + vec2(0.0, 1.0)), hash(i + vec2(1.0)), f.x),
-               f.y);
+    uvec2 c = uvec2(ivec2(i)) * uvec2(0x9E3779B1u, 0x85EBCA77u);
+    uvec2 n = c + uvec2(0x9E3779B1u, 0x85EBCA77u);
+    uvec4 h = uvec4(c.x, n.x, c.x, n.x) ^ uvec4(c.y, c.y, n.y, n.y);
+    h ^= h >> 15u;
+    h *= 0x2C1B3C6Du;
+    h ^= h >> 12u;
+    vec4 v = vec4(h >> 8u) * (1.0 / 16777216.0);
+    return mix(mix(v.x, v.y, f.x), mix(v.z, v.w, f.x), f.y);
 }
 
 // Patterns are laid out in metres on the face: the top face uses x/z, the sides the two axes they span;
@@ -353,7 +361,9 @@ uniform vec3 uHorizon;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
 out vec3 vColor;
+#if SUN_DISC
 out vec3 vDirection;
+#endif
 void main() {
     int quad = gl_VertexID / 6;
     vec2 cell = vec2(float(quad - (quad / kColumns) * kColumns), float(quad / kColumns));
@@ -365,7 +375,9 @@ void main() {
     float glow = sun * sun;
     glow *= glow;
     vColor = mix(uHorizon, uZenith, sqrt(max(dir.y, 0.0))) + uSunColor * (glow * glow * glow * 0.15);
+#if SUN_DISC
     vDirection = dir;
+#endif
     // On the far plane, so the sky drawn after the scene only fills what the scene left empty.
     gl_Position = vec4(ndc, 1.0, 1.0);
 }
@@ -373,16 +385,20 @@ void main() {
 
 const char* const kSkyFragment = R"(
 in vec3 vColor;
+out vec4 fragColor;
+#if SUN_DISC
 in vec3 vDirection;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
-out vec4 fragColor;
 void main() {
     // The sun's disc, about two degrees across.
     float toSun = dot(normalize(vDirection), -uSunDir);
     float disc = smoothstep(0.99975, 0.99985, toSun);
     fragColor = vec4(vColor + uSunColor * disc, 1.0);
 }
+#else
+void main() { fragColor = vec4(vColor, 1.0); }
+#endif
 )";
 
 const char* const kCopyFragment = R"(

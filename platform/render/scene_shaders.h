@@ -19,9 +19,8 @@ extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;
 /// A triangle that covers the screen, with 0..1 coordinates in vUv.
 extern const char* const kFullScreenVertex;
-/// The sky: a screen-filling grid on the far plane coloured per corner (gradient and sun glow) with the
-/// sun's disc on it; draw
-/// kSkyQuads * 6 vertices.
+/// The sky: a screen-filling grid on the far plane coloured per corner (gradient and sun glow); with SUN_DISC
+/// 1 the sun's disc is drawn on it per pixel (SUN_DISC must be defined, 0 or 1). Draw kSkyQuads * 6 vertices.
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 inline constexpr int kSkyQuads = 8 * 24;

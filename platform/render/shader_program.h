@@ -55,19 +55,21 @@ private:
 /// should not be built at all.
 class LazyProgram {
 public:
-    /// Keeps the sources (string literals, which outlive the program) for the first `get`.
-    LazyProgram(GlslDialect dialect, std::string_view name, std::string_view vertex, std::string_view fragment)
-        : dialect_(dialect), name_(name), vertex_(vertex), fragment_(fragment) {}
+    /// Keeps the sources and defines (string literals, which outlive the program) for the first `get`.
+    LazyProgram(GlslDialect dialect, std::string_view name, std::string_view vertex, std::string_view fragment,
+                std::string_view defines = {})
+        : dialect_(dialect), name_(name), vertex_(vertex), fragment_(fragment), defines_(defines) {}
     /// The program, compiled and linked on the first call.
     ShaderProgram& get() {
-        if (!program_) program_ = std::make_unique<ShaderProgram>(dialect_, name_, vertex_, fragment_);
+        if (!program_)
+            program_ = std::make_unique<ShaderProgram>(dialect_, name_, vertex_, fragment_, defines_);
         return *program_;
     }
     bool built() const { return program_ != nullptr; }
 
 private:
     GlslDialect dialect_;
-    std::string_view name_, vertex_, fragment_;
+    std::string_view name_, vertex_, fragment_, defines_;
     std::unique_ptr<ShaderProgram> program_;
 };
 

@@ -36,6 +36,13 @@ bool Frustum::intersectsSphere(engine::Vec3 center, float radius) const {
     return true;
 }
 
+bool directionInView(const CameraView& view, engine::Vec3 direction, float margin) {
+    const glm::vec4 clip = view.projection * glm::mat4(glm::mat3(view.view)) * glm::vec4(direction, 0.0f);
+    if (clip.w <= 0.0f) return false;
+    const float limit = (1.0f + margin) * clip.w;
+    return std::abs(clip.x) <= limit && std::abs(clip.y) <= limit;
+}
+
 CanvasViewport canvasViewport(int framebufferWidth, int framebufferHeight) {
     CanvasViewport viewport;
     viewport.width = std::max(1, framebufferWidth);

@@ -34,6 +34,10 @@ private:
     std::array<engine::Vec4, 6> planes_;
 };
 
+/// Whether a direction from the eye (a point infinitely far away, as the sun) shows in the view, or within
+/// `margin` (in halves of the screen) of its edges.
+bool directionInView(const CameraView& view, engine::Vec3 direction, float margin);
+
 /// How the canvas covers a framebuffer: the whole of it, the reference canvas grown to its shape
 /// (engine::canvasSizeFor), so the UI reaches every edge of the window at every shape.
 struct CanvasViewport {

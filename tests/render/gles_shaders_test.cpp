@@ -3,6 +3,7 @@
 #include "platform/engine/scene_builder.h"
 #include "platform/engine/sprites.h"
 #include "platform/engine/ui_builder.h"
+#include "platform/render/scene_light.h"
 #include "platform/render/shape_mesh.h"
 #include "tests/render/gl_fixture.h"
 
@@ -56,6 +57,10 @@ TEST_F(GlesShadersTest, EveryProgramBuildsAndDrawsUnderOpenGlEs) {
             EXPECT_GT(rendertest::distinctColours(picture), 500u) << "quality " << quality;
         }
     }
+    // The sky with the sun's disc, which is drawn only while the sun is in view.
+    camera->getComponent<engine::Camera>()->background = engine::Color::hex(0x87b6e0);
+    camera->transform().lookAt(camera->transform().position() - render::kSunDirection * 100.0f);
+    EXPECT_GT(rendertest::distinctColours(draw(2)), 20u);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/engine/scene_builder.h"
 #include "platform/engine/sprites.h"
 #include "platform/engine/ui_builder.h"
+#include "platform/render/scene_light.h"
 #include "platform/render/view_math.h"
 #include "tests/render/gl_fixture.h"
 #include "tests/testkit/temp_dir.h"
@@ -83,6 +84,21 @@ TEST_F(RenderFrameTest, SkyGroundSceneAndUiAllDrawAtEveryQuality) {
         EXPECT_GT(icon, 300) << "the pause bars";
         EXPECT_GT(rendertest::distinctColours(picture), 1000u);
     }
+}
+
+// The sun's disc shows where the sun stands by day, and not at night, at every quality level.
+TEST_F(RenderFrameTest, TheSunsDiscShowsByDayWhereTheViewTurnsToIt) {
+    if (IsSkipped()) return;
+    camera->transform().lookAt(camera->transform().position() - render::kSunDirection * 100.0f);
+    const int middleX = rendertest::kWidth / 2, middleY = rendertest::kHeight / 2;
+    for (int quality : {2, 3, 5})
+        for (Color background : {Color::hex(0x87b6e0), Color::hex(0x101a30)}) {
+            camera->getComponent<engine::Camera>()->background = background;
+            render::Picture picture = draw(quality);
+            Rgb sun = pixel(picture, middleX, middleY), beside = pixel(picture, middleX + 120, middleY);
+            const bool day = background.b > 0.5f;
+            EXPECT_EQ(sun.r > beside.r + 40, day) << "quality " << quality << (day ? " by day" : " at night");
+        }
 }
 
 TEST_F(RenderFrameTest, ShadowsComeWithTheHigherQualityWithoutARestart) {

@@ -41,6 +41,26 @@ TEST_F(ViewMathTest, FrustumKeepsWhatIsAheadAndDropsWhatIsBehindOrBeyondTheFarPl
     EXPECT_TRUE(frustum.intersectsSphere({0, 0, -30}, 25)) << "a big object reaching into view";
 }
 
+TEST_F(ViewMathTest, ADirectionIsInViewOnlyWhereItMeetsTheScreenOrItsMargin) {
+    render::CameraView view = viewFrom({5, 2, -10}, {5, 2, 0});
+    struct Case {
+        Vec3 direction;
+        float margin;
+        bool inView;
+    } cases[] = {
+        {{0, 0, 1}, 0.0f, true},        {{0, 0, -1}, 0.5f, false},     {{1, 0, 0}, 0.5f, false},
+        {{0, 0.1f, 1}, 0.0f, true},     {{0, 1, 0.2f}, 0.0f, false},   {{0, 1, 0.2f}, 10.0f, true},
+        {{0, -0.1f, 1}, 0.0f, true},    {{0, 1, -1}, 100.0f, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(render::directionInView(view, glm::normalize(c.direction), c.margin), c.inView)
+            << c.direction.x << " " << c.direction.y << " " << c.direction.z << " margin " << c.margin;
+    }
+    // Where the eye stands does not matter for a direction.
+    render::CameraView moved = viewFrom({500, 80, 300}, {500, 80, 310});
+    EXPECT_TRUE(render::directionInView(moved, {0, 0, 1}, 0.0f));
+}
+
 TEST(CanvasViewport, GrowsTheReferenceCanvasToTheWindowAndMapsPointsBack) {
     struct Case {
         int width, height;
