@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/game_object.h"
@@ -26,8 +27,20 @@ constexpr float kShadowStepTexels = 64.0f;
 // The light looks at the focus from this far back along its direction, and sees this far.
 constexpr float kSunBack = 150.0f;
 constexpr float kSunDepth = 300.0f;
+// The sun's box lies at least this share of its range ahead along the view, at most this many times the
+// camera's height and never farther than this (metres).
+constexpr float kSunFocusNearest = 0.45f;
+constexpr float kSunFocusHeights = 2.0f;
+constexpr float kSunFocusFarthest = 120.0f;
 
 }  // namespace
+
+Vec3 sunFocus(const CameraView& view, float range) {
+    const float nearest = range * kSunFocusNearest;
+    const float farthest = std::max(nearest, std::min(kSunFocusFarthest, kSunFocusHeights * view.position.y));
+    const std::optional<float> ground = groundDistance(view);
+    return view.position + view.forward * (ground ? std::clamp(*ground, nearest, farthest) : nearest);
+}
 
 glm::mat4 sunViewProjection(Vec3 focus, float range, int mapSize) {
     const glm::mat4 turn = glm::lookAt(Vec3(0.0f), kSunDirection, Vec3(0, 1, 0));

@@ -5,6 +5,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/math.h"
+#include "platform/render/view_math.h"
 
 namespace render {
 
@@ -20,6 +21,13 @@ SceneLighting sceneLighting(engine::Color sky);
 /// The way the sunlight (the moonlight at night) falls: from behind and to the left of a view down +Z, so
 /// fronts are lit and shadows fall forward.
 inline const engine::Vec3 kSunDirection = glm::normalize(engine::Vec3(0.4f, -1.0f, 0.55f));
+
+/// Where the sun's box for a view is centred, the box covering `range` metres each way: where the view meets
+/// the ground, so a high camera looking down has shadows around what it looks at. Never nearer along the view
+/// than a little under half the range (a chase camera's box stays where it always was, around the car), nor
+/// farther than twice the camera's height (a low camera looking along the ground keeps the box about itself)
+/// or the farthest a box is sent; a view that does not meet the ground has it at the near spot.
+engine::Vec3 sunFocus(const CameraView& view, float range);
 
 /// The sun's orthographic view and projection for a shadow map `mapSize` texels square that covers `range`
 /// metres each way around `focus`. The box moves in whole steps of a few metres in the light's own frame, so

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <optional>
 
 #include "platform/engine/log.h"
 #include "platform/render/scene_light.h"
@@ -32,11 +33,9 @@ engine::Color horizonOf(engine::Color background) {
 }
 
 Vec3 lampFocus(const CameraView& view) {
-    if (view.forward.y < -0.01f) {
-        float along = -view.position.y / view.forward.y;
-        if (along > 0.0f && along < kLampFocusFarthest) return view.position + view.forward * along;
-    }
-    return view.position + view.forward * kLampFocusAhead;
+    const std::optional<float> ground = groundDistance(view);
+    return view.position +
+           view.forward * (ground && *ground < kLampFocusFarthest ? *ground : kLampFocusAhead);
 }
 
 }  // namespace
@@ -80,8 +79,8 @@ void SceneRenderer::render(const engine::Engine& engine, int width, int height,
     shadows_.ensure(quality.shadowMapSize, quality.softShadows);
     FrameLight frame{view, horizonOf(camera->background), sceneLighting(camera->background), {}};
     frame.reach.shadows = quality.shadowMapSize > 0;
-    frame.reach.lightViewProj = sunViewProjection(view.position + view.forward * (quality.shadowRange * 0.45f),
-                                                  quality.shadowRange, std::max(quality.shadowMapSize, 1));
+    frame.reach.lightViewProj = sunViewProjection(sunFocus(view, quality.shadowRange), quality.shadowRange,
+                                                  std::max(quality.shadowMapSize, 1));
     frame.reach.stillUpTo = shadows_.stillUpTo();
     if (quality.pointLights > 0)
         frame.reach.lamps = nearestLamps(engine, lampFocus(view), quality.pointLights, kLampReach);

@@ -36,6 +36,13 @@ bool Frustum::intersectsSphere(engine::Vec3 center, float radius) const {
     return true;
 }
 
+std::optional<float> groundDistance(const CameraView& view) {
+    if (view.forward.y >= -0.01f) return std::nullopt;
+    const float along = -view.position.y / view.forward.y;
+    if (along <= 0.0f) return std::nullopt;
+    return along;
+}
+
 bool directionInView(const CameraView& view, engine::Vec3 direction, float margin) {
     const glm::vec4 clip = view.projection * glm::mat4(glm::mat3(view.view)) * glm::vec4(direction, 0.0f);
     if (clip.w <= 0.0f) return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "platform/engine/camera.h"
 #include "platform/engine/math.h"
@@ -22,6 +23,10 @@ struct CameraView {
 
 /// The view of a camera on a target of the given aspect; the far plane is cut to `maxDistance`.
 CameraView cameraView(const engine::Camera& camera, float aspect, float maxDistance);
+
+/// How far along its direction the view meets the ground plane (y = 0); none when it looks level, up or
+/// from below the ground.
+std::optional<float> groundDistance(const CameraView& view);
 
 /// Six planes (inward normals) of a view volume.
 class Frustum {

@@ -164,7 +164,8 @@ TEST_F(RenderFrameTest, AShadowMovesWithItsCasterAndGoesWithIt) {
 }
 
 TEST_F(RenderFrameTest, ACasterBehindTheCameraStillCastsItsShadowIntoTheView) {
-    // A sign high above and behind the camera, out of the view; the sun throws its shadow onto the grass ahead.
+    // A sign high above and behind the camera, out of the view; the sun throws its shadow onto the grass
+    // ahead.
     const Vec3 sign{-14, 30, -16};
     engine::build::shape("Sign", nullptr, Shape::Box, sign, {2, 0.3f, 2},
                          engine::makeMaterial("sign", Color::hex(0x2020d0)));
@@ -174,6 +175,36 @@ TEST_F(RenderFrameTest, ACasterBehindTheCameraStillCastsItsShadowIntoTheView) {
     ASSERT_TRUE(spot.x > 0 && spot.x < rendertest::kWidth && spot.y > 0 && spot.y < rendertest::kHeight);
     const int flat = pixel(draw(2), spot.x, spot.y).luma();
     EXPECT_LT(pixel(draw(5), spot.x, spot.y).luma(), flat * 0.85) << "at " << spot.x << "," << spot.y;
+}
+
+TEST_F(RenderFrameTest, AHighCameraLookingDownSeesShadowsOnTheGroundItLooksAt) {
+    // A roof on a stand: from high above, at an overview's or a fly-over's height and from several sides, its
+    // shadow lies on the grass the camera looks at, far from the view's first few metres.
+    const Vec3 roof{6, 5, 10};
+    engine::GameObject* caster = engine::build::shape("Roof", nullptr, Shape::Box, roof, {4, 0.3f, 4},
+                                                      engine::makeMaterial("roof", Color::hex(0x2020d0)));
+    const Vec3 sun = glm::normalize(Vec3(0.4f, -1.0f, 0.55f));
+    const Vec3 shadow = roof + sun * (roof.y / -sun.y);
+    struct Case {
+        const char* view;
+        Vec3 from;
+    } cases[] = {{"facing the sun", {45, 60, 45}},
+                 {"ahead at a fly-over's pitch", {0, 60, 50}},
+                 {"from the side", {64, 60, 0}}};
+    for (const Case& c : cases)
+        for (int quality : {3, 5}) {
+            SCOPED_TRACE(std::string(c.view) + " at quality " + std::to_string(quality));
+            camera->transform().setPosition(shadow + c.from);
+            camera->transform().lookAt(shadow);
+            caster->setActive(true);
+            stepFrames(1);
+            const glm::ivec2 spot = onScreen(shadow);
+            const int shaded = pixel(draw(quality), spot.x, spot.y).luma();
+            caster->setActive(false);
+            stepFrames(1);
+            const int flat = pixel(draw(quality), spot.x, spot.y).luma();
+            EXPECT_LT(shaded, flat * 0.85) << "at " << spot.x << "," << spot.y;
+        }
 }
 
 TEST_F(RenderFrameTest, AtNightStreetLampsLightTheRoadFromTheMiddleQualityAndWindowsGlow) {

@@ -34,9 +34,9 @@ TEST(SceneLighting, ADarkSkyIsLitByTheMoonAndLittleAmbientLight) {
     }
 }
 
-// The shadow cache keeps its map while the sun's matrix stays the same to the last bit, so a focus that drives
-// a little within a step must give the very same matrix, and one that drives a step further a new one; the
-// focus always stays near the middle of the box and of its depth.
+// The shadow cache keeps its map while the sun's matrix stays the same to the last bit, so a focus that
+// drives a little within a step must give the very same matrix, and one that drives a step further a new one;
+// the focus always stays near the middle of the box and of its depth.
 TEST(SunViewProjection, StaysTheSameWithinAStepAndFollowsTheFocusAcrossSteps) {
     constexpr float kRange = 35.0f;
     constexpr int kMapSize = 1024;
@@ -62,6 +62,38 @@ TEST(SunViewProjection, StaysTheSameWithinAStepAndFollowsTheFocusAcrossSteps) {
         EXPECT_LT(std::abs(focus.x), step / kRange) << "within a step of the box's middle";
         EXPECT_LT(std::abs(focus.y), step / kRange);
         EXPECT_NEAR(focus.z, 0.0f, 0.1f) << "halfway down the light's depth";
+    }
+}
+
+// The sun's box is centred where the view meets the ground, within a range of distances along the view; a
+// view that does not meet the ground keeps the box a little under half its range ahead.
+TEST(SunFocus, IsWhereTheViewMeetsTheGroundWithinItsRange) {
+    constexpr float kRange = 35.0f;
+    const float ahead = kRange * 0.45f;
+    struct Case {
+        const char* view;
+        Vec3 position, lookAt;
+        float along;
+    } cases[] = {
+        {"high and looking down at a car", {45, 60, 45}, {0, 0, 0}, glm::length(Vec3(45, 60, 45))},
+        {"high and looking down the other way", {-30, 50, 20}, {10, 0, -5}, glm::length(Vec3(40, 50, 25))},
+        {"a chase camera behind a car", {0, 2.5f, -6}, {0, 1.25f, 0}, ahead},
+        {"low and looking along the ground", {0, 2, 0}, {0, 0, 200}, ahead},
+        {"looking up", {0, 3, 0}, {0, 20, 30}, ahead},
+        {"looking level", {0, 30, 0}, {0, 30, 30}, ahead},
+        {"below the ground", {0, -5, 0}, {0, -20, 10}, ahead},
+        {"a rooftop, the ground far ahead", {0, 20, 0}, {0, 0, 200}, 40.0f},
+        {"very high, the ground very far", {0, 300, 0}, {0, 0, 300}, 120.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.view);
+        render::CameraView view;
+        view.position = c.position;
+        view.forward = glm::normalize(c.lookAt - c.position);
+        const Vec3 focus = render::sunFocus(view, kRange);
+        EXPECT_NEAR(glm::distance(focus, c.position), c.along, 0.01f);
+        EXPECT_NEAR(glm::dot(glm::normalize(focus - c.position), view.forward), 1.0f, 1e-4f)
+            << "along the view";
     }
 }
 
