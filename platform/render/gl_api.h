@@ -48,6 +48,7 @@ namespace render {
     X(PFNGLDELETESHADERPROC, glDeleteShader)                                     \
     X(PFNGLCREATEPROGRAMPROC, glCreateProgram)                                   \
     X(PFNGLATTACHSHADERPROC, glAttachShader)                                     \
+    X(PFNGLDETACHSHADERPROC, glDetachShader)                                     \
     X(PFNGLLINKPROGRAMPROC, glLinkProgram)                                       \
     X(PFNGLGETPROGRAMIVPROC, glGetProgramiv)                                     \
     X(PFNGLGETPROGRAMINFOLOGPROC, glGetProgramInfoLog)                           \

@@ -54,6 +54,10 @@ ShaderProgram::ShaderProgram(GlslDialect dialect, std::string_view name, std::st
     glAttachShader(program_, vs);
     glAttachShader(program_, fs);
     glLinkProgram(program_);
+    // Detached, the shader objects go at once: left attached they would live (with the compiler's whole
+    // tree of each stage) for as long as the program.
+    glDetachShader(program_, vs);
+    glDetachShader(program_, fs);
     glDeleteShader(vs);
     glDeleteShader(fs);
     GLint ok = GL_FALSE;

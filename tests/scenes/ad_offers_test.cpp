@@ -101,6 +101,15 @@ TEST_F(AdOffersTest, ContinueOnAFailedTimeLevelAddsTenSecondsAndTheClockCanFailI
     }
 }
 
+// Online with every network filling, the special offer's interstitial shows and no notice is needed.
+TEST_F(AdOffersTest, TheSpecialOfferShowsItsInterstitial) {
+    game.run("requests\nclick CashStoreButton\nframes 1\n");
+    if (overlay().showing()) overlay().close();  // the store's own interstitial
+    game.run("seconds 1\nrequests\nclick OfferAdButton\nframes 1\n");
+    EXPECT_TRUE(overlay().showing());
+    EXPECT_EQ(game.run("active NoVideoText\n"), "active NoVideoText no\n");
+}
+
 TEST_F(AdOffersTest, SkipRaisesTheUnlockCounterOnlyForTheNewestLevelAndMovesOn) {
     for (int unlocked : {5, 9}) {
         SCOPED_TRACE(unlocked);
@@ -210,6 +219,8 @@ TEST(AdOffersOfflineTest, AnOfferPressedWithoutAVideoSaysSoForAWhile) {
         const char* button;
         const char* stays;
         std::string notice = "NoVideoText";
+        std::string says = UnityAdsExample::kNoVideo;
+        const char* logged = "No rewarded video is ready to show";
     };
     const Case cases[] = {
         {"scene 0\nframes 5\nclick ConsentNoButton\nclick SplashNoButton\nclick CashStoreButton\n",
@@ -217,6 +228,8 @@ TEST(AdOffersOfflineTest, AnOfferPressedWithoutAVideoSaysSoForAWhile) {
         {failedTimeLevel, "ContinueOfferButton", "LevelFailedPanel"},
         {failedTimeLevel, "SkipLevelOfferButton", "LevelFailedPanel"},
         {"scene 0\nframes 5\nclick ConsentNoButton\n", "SplashYesButton", "HomePage", "SplashNoVideoText"},
+        {"scene 0\nframes 5\nclick ConsentNoButton\nclick SplashNoButton\nclick CashStoreButton\n",
+         "OfferAdButton", "CashStorePanel", "NoVideoText", "No offer right now: try again in a moment", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
@@ -226,10 +239,9 @@ TEST(AdOffersOfflineTest, AnOfferPressedWithoutAVideoSaysSoForAWhile) {
         EXPECT_EQ(game.run(active + "\n"), active + " no\n");
         game.run("log\n");
         const std::string said = game.run(std::string("click ") + c.button + "\nframes 1\nlog\n");
-        EXPECT_NE(said.find("No rewarded video is ready to show"), std::string::npos) << said;
+        EXPECT_NE(said.find(c.logged), std::string::npos) << said;
         EXPECT_EQ(game.run(active + "\n"), active + " yes\n");
-        EXPECT_EQ(game.run("text " + c.notice + "\n"),
-                  "text " + c.notice + " No video right now: try again in a moment\n");
+        EXPECT_EQ(game.run("text " + c.notice + "\n"), "text " + c.notice + " " + c.says + "\n");
         game.run("seconds 3.1\n");
         EXPECT_EQ(game.run(active + "\n"), active + " no\n");
         EXPECT_EQ(game.run(std::string("active ") + c.stays + "\n"),

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "game/data/preference_keys.h"
 #include "game/level/energy_bar_sr.h"
@@ -22,6 +24,14 @@ struct KerbRun {
     float kmh;
 };
 
+// Sets the vehicle on the road two metres short of the block's kerb at `x`, heading north at `kmh`.
+void aimAtTheKerb(vehicle::VehicleController& car, float x, float kmh) {
+    const float ground = car.transform().position().y;
+    car.transform().setPosition({x, ground, kKerbZ - 2.0f - car.tuning.bodySize.z / 2});
+    car.transform().setEulerAngles({0, 0, 0});
+    car.body()->setVelocity({0, 0, kmh / 3.6f});
+}
+
 class KerbTest : public ::testing::TestWithParam<KerbRun> {};
 
 // Driven at the kerb square on, the vehicle rides up it onto the block with a bump, and neither that nor
@@ -38,10 +48,7 @@ TEST_P(KerbTest, RidingUpAKerbCostsNoEnergy) {
             box->gameObject().setActive(false);
     vehicle::VehicleController& car = *s.manager().PlayerSrObj;
     const float ground = car.transform().position().y;
-    const float start = kKerbZ - 2.0f - car.tuning.bodySize.z / 2;
-    car.transform().setPosition({-55, ground, start});
-    car.transform().setEulerAngles({0, 0, 0});
-    car.body()->setVelocity({0, 0, run.kmh / 3.6f});
+    aimAtTheKerb(car, -55, run.kmh);
     float highest = ground, slowest = run.kmh;
     for (int frame = 0; frame < 90; ++frame) {
         s.run("key down up\nframes 1\n");
@@ -65,5 +72,63 @@ TEST_P(KerbTest, RidingUpAKerbCostsNoEnergy) {
 INSTANTIATE_TEST_SUITE_P(Vehicles, KerbTest,
                          ::testing::Values(KerbRun{0, 20.0f}, KerbRun{0, 33.0f}, KerbRun{1, 20.0f},
                                            KerbRun{2, 25.0f}));
+
+// How far a corner may press into a face: the physics' contact margin, not a body sunk into a wall.
+constexpr float kContactSlack = 0.15f;
+
+// The solid building on the block whose south face is nearest to the spot north of the road at x = -55.
+engine::BoxCollider* buildingAhead(engine::Engine& engine) {
+    engine::BoxCollider* nearest = nullptr;
+    float best = std::numeric_limits<float>::max();
+    for (auto* box : engine.findObjectsOfType<engine::BoxCollider>()) {
+        if (box->gameObject().name() != "Building") continue;
+        const Vec3 at = box->transform().position();
+        const float south = at.z - box->transform().lossyScale().z * box->size.z / 2;
+        if (south < kKerbZ) continue;
+        const float away = glm::distance(Vec3(at.x, 0, south), Vec3(-55, 0, kKerbZ));
+        if (away < best) best = away, nearest = box;
+    }
+    return nearest;
+}
+
+// How deep the deepest corner of the vehicle's footprint lies inside the box, metres (0 when all are outside).
+float deepestCorner(const vehicle::VehicleController& car, const engine::BoxCollider& box) {
+    const engine::Transform& t = box.transform();
+    const Vec3 half = t.lossyScale() * box.size * 0.5f;
+    float deepest = 0.0f;
+    for (Vec3 corner : car.footprint()) {
+        const Vec3 local = (t.inverseTransformPoint(corner) - box.center) * t.lossyScale();
+        const float depth = std::min(half.x - std::abs(local.x), half.z - std::abs(local.z));
+        deepest = std::max(deepest, depth);
+    }
+    return deepest;
+}
+
+class BuildingFaceTest : public ::testing::TestWithParam<KerbRun> {};
+
+// Driven up the kerb and on into a building with the accelerator held, a vehicle stops at its face.
+TEST_P(BuildingFaceTest, AVehicleStopsAtTheFaceInsteadOfSinkingIn) {
+    const KerbRun run = GetParam();
+    scenetest::LevelSession s(0.02f);
+    s.startLevel(1, game::NormalMode, 0, run.vehicle);
+    s.run("call LevelManager.startEngineButton\ncall LevelManager.SeatBeltButton\nframes 2\n");
+    engine::BoxCollider* building = buildingAhead(s.engine());
+    ASSERT_NE(building, nullptr) << "the block north of the road has a solid building";
+    vehicle::VehicleController& car = *s.manager().PlayerSrObj;
+    aimAtTheKerb(car, building->transform().position().x, run.kmh);
+    float deepest = 0.0f;
+    for (int frame = 0; frame < 200; ++frame) {
+        s.run("key down up\nframes 1\n");
+        deepest = std::max(deepest, deepestCorner(car, *building));
+    }
+    EXPECT_LE(deepest, kContactSlack) << "a corner sank into the face of the building at "
+                                      << building->transform().position().x << ", "
+                                      << building->transform().position().z;
+    EXPECT_LT(std::abs(car.speed), 1.0f) << "pressed against the face, the vehicle stands";
+}
+
+INSTANTIATE_TEST_SUITE_P(Vehicles, BuildingFaceTest,
+                         ::testing::Values(KerbRun{0, 30.0f}, KerbRun{1, 20.0f}, KerbRun{2, 25.0f},
+                                           KerbRun{3, 33.0f}));
 
 }  // namespace
