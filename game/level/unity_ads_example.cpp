@@ -110,9 +110,15 @@ void UnityAdsExample::continueLevel() {
         progressBarImg->fillAmount = 0.34f;
         progressBarImg->color = engine::colors::green;
     }
-    // The clock stands at 0:00 when the time is up: every level continues with ten seconds more and can run
-    // out of time again.
     if (!parkDestObj) return;
+    // An early level pays five seconds of the time it has left. When its time is up, taking them from 0:00
+    // would stop the clock for good, so it continues as a later level does: ten seconds more, and the time
+    // can run out again.
+    const bool timeIsUp = parkDestObj->tcounter != 0;
+    if (prefs.get(keys::LevelIDTIME) <= 9 && !timeIsUp) {
+        parkDestObj->seconds -= kEarlyLevelContinueCost;
+        return;
+    }
     parkDestObj->seconds += kContinueSeconds;
     parkDestObj->tcounter = 0;
 }

@@ -18,8 +18,10 @@ public:
     static void describe(engine::ClassBuilder<UnityAdsExample>& c);
     /// The Unity Ads placement the offers show.
     static constexpr const char* kPlacement = "rewardedVideo";
-    /// The time a continue gives a failed time-mode level.
+    /// The time a continue gives a later time-mode level, or any whose time ran out.
     static constexpr float kContinueSeconds = 10.0f;
+    /// The time a continue takes from an early time-mode level that failed with time left.
+    static constexpr float kEarlyLevelContinueCost = 5.0f;
 
     /// The offer last pressed (also stored in "btnindex").
     int buttonIndex = 0;

@@ -76,24 +76,35 @@ TEST_F(AdOffersTest, FreeCashPaysTwoHundredOnceForAWatchedVideoAndNothingForASki
     EXPECT_TRUE(game.log().contains("The ad was skipped before reaching the end."));
 }
 
-// An early level as well as a later one: the clock stood at 0:00, so each continues with time to drive.
-TEST_F(AdOffersTest, ContinueOnAFailedTimeLevelAddsTenSecondsAndTheClockCanFailItAgain) {
-    for (int level : {3, 12}) {
-        SCOPED_TRACE(level);
-        game.startLevel(3, 2, level, 0);
+// A failed time-mode level continues: with its time up, any level gets ten seconds more and can run out of
+// time again; an early level that failed with time left pays five seconds of it.
+TEST_F(AdOffersTest, ContinueOnAFailedTimeLevelSetsTheClockByLevelAndWhetherTheTimeWasUp) {
+    struct Case {
+        int level;
+        bool timeUp;
+        float secondsAfter;
+    };
+    for (const Case& c : {Case{3, true, 10.0f}, Case{12, true, 10.0f}, Case{3, false, 25.0f},
+                          Case{12, false, 40.0f}}) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << (c.timeUp ? ", time up" : ", time left"));
+        game.startLevel(3, 2, c.level, 0);
         game.run("frames 2\n");
         goal().minutes = 0;
-        goal().seconds = 0;
+        goal().seconds = c.timeUp ? 0.0f : 30.0f;
+        if (!c.timeUp) {
+            game.manager().levFailedObj->setActive(true);
+            engine().clock().timeScale = 0.0f;
+        }
         game.run("frames 2\n");
         ASSERT_TRUE(game.manager().levFailedObj->activeSelf());
-        EXPECT_EQ(goal().tcounter, 1);
+        EXPECT_EQ(goal().tcounter, c.timeUp ? 1 : 0);
         waitForVideo();
         game.run("click ContinueOfferButton\n");
         watchTheVideo();
         EXPECT_EQ(pref("btnindex"), 1);
         EXPECT_FALSE(game.manager().levFailedObj->activeSelf());
         EXPECT_EQ(goal().tcounter, 0);
-        EXPECT_GT(goal().seconds, 9.0f);
+        EXPECT_NEAR(goal().seconds, c.secondsAfter, 1.0f);
         EXPECT_EQ(engine().clock().timeScale, 1.0f);
         goal().seconds = 0;
         game.run("frames 2\n");
