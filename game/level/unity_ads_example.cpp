@@ -21,7 +21,7 @@ void UnityAdsExample::describe(engine::ClassBuilder<UnityAdsExample>& c) {
         .op("ShowRewardedAd", &UnityAdsExample::ShowRewardedAd)
         .field("buttonIndex", &UnityAdsExample::buttonIndex)
         .field("parkDestObj", &UnityAdsExample::parkDestObj)
-        .field("noVideoTxt", &UnityAdsExample::noVideoTxt);
+        .field("noticeTxt", &UnityAdsExample::noticeTxt);
 }
 PARKING_REGISTER_CLASS(UnityAdsExample);
 
@@ -40,7 +40,7 @@ void UnityAdsExample::FreeCashMenu() {
 }
 
 void UnityAdsExample::update() {
-    engine::Text* notice = noVideoTxt.get();
+    engine::Text* notice = noticeTxt.get();
     if (notice && notice->gameObject().activeSelf() && engine().clock().unscaledTime >= noticeUntil_)
         notice->gameObject().setActive(false);
 }
@@ -48,10 +48,15 @@ void UnityAdsExample::update() {
 void UnityAdsExample::ShowRewardedAd() {
     if (ads::unity::advertisement(engine()).isReady(kPlacement)) return startRoutine(showWhenScreenIsFree());
     engine::log("No rewarded video is ready to show");
-    if (engine::Text* notice = noVideoTxt.get()) {
-        notice->gameObject().setActive(true);
-        noticeUntil_ = engine().clock().unscaledTime + kNoVideoSeconds;
-    }
+    showNotice(kNoVideo);
+}
+
+void UnityAdsExample::showNotice(const std::string& text) {
+    engine::Text* notice = noticeTxt.get();
+    if (!notice) return;
+    notice->text = text;
+    notice->gameObject().setActive(true);
+    noticeUntil_ = engine().clock().unscaledTime + kNoticeSeconds;
 }
 
 // The offer's own interstitial may be on the screen still; the video follows once it has gone. The result
@@ -105,9 +110,15 @@ void UnityAdsExample::continueLevel() {
         progressBarImg->fillAmount = 0.34f;
         progressBarImg->color = engine::colors::green;
     }
-    // The clock stands at 0:00 when the time is up: every level continues with ten seconds more and can run
-    // out of time again.
     if (!parkDestObj) return;
+    // An early level pays five seconds of the time it has left. When its time is up, taking them from 0:00
+    // would stop the clock for good, so it continues as a later level does: ten seconds more, and the time
+    // can run out again.
+    const bool timeIsUp = parkDestObj->tcounter != 0;
+    if (prefs.get(keys::LevelIDTIME) <= 9 && !timeIsUp) {
+        parkDestObj->seconds -= kEarlyLevelContinueCost;
+        return;
+    }
     parkDestObj->seconds += kContinueSeconds;
     parkDestObj->tcounter = 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "game/level/parking_destination.h"
@@ -17,8 +18,10 @@ public:
     static void describe(engine::ClassBuilder<UnityAdsExample>& c);
     /// The Unity Ads placement the offers show.
     static constexpr const char* kPlacement = "rewardedVideo";
-    /// The time a continue gives a failed time-mode level.
+    /// The time a continue gives a later time-mode level, or any whose time ran out.
     static constexpr float kContinueSeconds = 10.0f;
+    /// The time a continue takes from an early time-mode level that failed with time left.
+    static constexpr float kEarlyLevelContinueCost = 5.0f;
 
     /// The offer last pressed (also stored in "btnindex").
     int buttonIndex = 0;
@@ -26,10 +29,13 @@ public:
     engine::Ref<engine::GameObject> controllObj;
     engine::Ref<engine::Image> progressBarImg;
     engine::Ref<ParkingDestination> parkDestObj;
-    /// Shown for a few seconds when an offer is pressed while no video is ready, so the press is answered.
-    engine::Ref<engine::Text> noVideoTxt;
+    /// Shown for a few seconds when an offer is pressed while it has nothing to show, so the press is
+    /// answered.
+    engine::Ref<engine::Text> noticeTxt;
     /// How long that notice stays, in unscaled seconds (the result panels stop game time).
-    static constexpr float kNoVideoSeconds = 3.0f;
+    static constexpr float kNoticeSeconds = 3.0f;
+    /// What the notice says when no video is ready.
+    static constexpr const char* kNoVideo = "No video right now: try again in a moment";
 
     void start() override;
     void update() override;
@@ -42,6 +48,8 @@ public:
     /// Shows the "rewardedVideo" placement when it is ready and hands its result to the reward routine once;
     /// when no video is ready it logs so and shows the notice.
     void ShowRewardedAd();
+    /// Shows `text` on the notice for `kNoticeSeconds`.
+    void showNotice(const std::string& text);
 
 private:
     void continueLevel();

@@ -92,7 +92,7 @@ void wireOffers(const LevelScene& scene) {
     offers->levelFailedObj = h.failed.root;
     offers->controllObj = h.controls.root;
     offers->progressBarImg = h.display.energyFill ? h.display.energyFill : h.display.fuelFill;
-    offers->noVideoTxt = h.failed.noVideo;
+    offers->noticeTxt = h.failed.noVideo;
     Ref<UnityAdsExample> ref = offers;
     auto offer = [ref](int index) {
         return [ref, index] {

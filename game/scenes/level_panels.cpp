@@ -1,6 +1,7 @@
 #include "game/data/preference_keys.h"
 #include "game/data/run_context.h"
 #include "game/level/failure_reason.h"
+#include "game/level/unity_ads_example.h"
 #include "game/scenes/level_hud.h"
 #include "platform/engine/sprites.h"
 #include "platform/engine/ui_builder.h"
@@ -235,7 +236,7 @@ void buildFailed(LevelHud& hud, GameObject* canvas) {
                                       SpriteName::Button, "SKIP LEVEL - AD", {}, kOffer);
     // Between the message and the offers, in the offers' colour.
     hud.failed.noVideo = ui::text("NoVideoText", box, {{0.5f, 1}, {0, -196}, {540, 28}},
-                                  "No video right now: try again in a moment", 20, kOffer);
+                                  UnityAdsExample::kNoVideo, 20, kOffer);
     hud.failed.noVideo->gameObject().setActive(false);
 }
 

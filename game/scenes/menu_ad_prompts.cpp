@@ -23,9 +23,9 @@ void buildSplash(GameObject* canvas) {
     // Not on the splash, which its own button hides: the offer's video and notice come after it has gone.
     auto* offers = GameObject::create("SplashOffers")->addComponent<UnityAdsExample>();
     // Over the home page where its notices show, as the splash has gone by the time it is needed.
-    offers->noVideoTxt = ui::text("SplashNoVideoText", canvas, at(0.5f, 0, 0, 160, 900, 36),
-                                  "No video right now: try again in a moment", 24, menu_ui::palette::gold);
-    offers->noVideoTxt->gameObject().setActive(false);
+    offers->noticeTxt = ui::text("SplashNoVideoText", canvas, at(0.5f, 0, 0, 160, 900, 36),
+                                 UnityAdsExample::kNoVideo, 24, menu_ui::palette::gold);
+    offers->noticeTxt->gameObject().setActive(false);
     menu_ui::title("SplashTitle", splash, at(0.5f, 0.72f, 0, 0, 900, 70), "FREE CASH TO START");
     ui::text("SplashText", splash, at(0.5f, 0.58f, 0, 0, 900, 44), "Watch a short video and get $ 200 cash",
              30);

@@ -4,6 +4,7 @@
 #include "game/menu/sound_manager.h"
 #include "game/scenes/menu_scene_parts.h"
 #include "game/scenes/menu_widgets.h"
+#include "platform/ads/ad_service.h"
 #include "platform/engine/sprites.h"
 
 namespace game::menu_scene {
@@ -23,9 +24,9 @@ void buildCashStore(GameManager& menu, GameObject* canvas) {
     ui::text("CashStoreText", store, at(0.5f, 0.62f, 0, 0, 580, 40), "Watch a video to earn $ 200 cash", 28);
     // Free cash is offer 0: the offer is recorded, then a watched video pays it.
     auto* offers = GameObject::create("RewardOffers")->addComponent<UnityAdsExample>();
-    offers->noVideoTxt = ui::text("NoVideoText", store, at(0.5f, 0.5f, 0, 0, 580, 28),
-                                  "No video right now: try again in a moment", 20, menu_ui::palette::gold);
-    offers->noVideoTxt->gameObject().setActive(false);
+    offers->noticeTxt = ui::text("NoVideoText", store, at(0.5f, 0.5f, 0, 0, 580, 28),
+                                 UnityAdsExample::kNoVideo, 20, menu_ui::palette::gold);
+    offers->noticeTxt->gameObject().setActive(false);
     auto* caller = offers->gameObject().addComponent<AdsCaller>();
     engine::Button* watch = menu_ui::action(
         "FreeCoinsButton", store, at(0.5f, 0.22f, -150, 0, 260, 90), "WATCH VIDEO",
@@ -34,8 +35,13 @@ void buildCashStore(GameManager& menu, GameObject* canvas) {
             offers->FreeCashMenu();
         },
         menu_ui::palette::gold);
-    engine::Button* special = menu_ui::action("OfferAdButton", store, at(0.5f, 0.22f, 150, 0, 260, 90),
-                                              "SPECIAL OFFER", [caller] { caller->IntAdsShow(); });
+    engine::Button* special = menu_ui::action(
+        "OfferAdButton", store, at(0.5f, 0.22f, 150, 0, 260, 90), "SPECIAL OFFER", [caller, offers] {
+            caller->IntAdsShow();
+            // Offline, without a fill or within the frequency cap nothing shows: the press is still answered.
+            if (!ads::adService(caller->engine()).overlay().showing())
+                offers->showNotice("No offer right now: try again in a moment");
+        });
     // Both captions on one line with room about them, the longer one setting the size.
     for (engine::Button* offer : {watch, special}) menu_ui::captionOf(*offer)->fontSize = 28;
     menu_ui::icon("CashStoreCloseButton", store, at(1, 1, -12, -12, 60, 60), SpriteName::Close,

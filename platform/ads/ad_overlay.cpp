@@ -28,7 +28,7 @@ std::string AdOverlay::countdownText(float secondsLeft) {
 }
 
 AdOverlay& AdOverlay::create(engine::Engine& engine) {
-    engine::Engine::Using madeIn(engine);
+    engine::UsingEngine madeIn(engine);
     engine::GameObject* root = ui::canvas(std::string(kRoot), kSortOrder);
     engine.dontDestroyOnLoad(root);
     auto* overlay = root->addComponent<AdOverlay>();

@@ -45,11 +45,11 @@ bool Engine::exists() {
     return !g_live.empty();
 }
 
-Engine::Using::Using(Engine& engine) : engine_(engine) {
+UsingEngine::UsingEngine(Engine& engine) : engine_(engine) {
     g_live.push_back(&engine);
 }
 
-Engine::Using::~Using() {
+UsingEngine::~UsingEngine() {
     // Its own entry is the last one of this engine; engines made meanwhile keep their places.
     auto last = std::find(g_live.rbegin(), g_live.rend(), &engine_);
     if (last != g_live.rend()) g_live.erase(std::next(last).base());
@@ -82,7 +82,7 @@ void Engine::release() {
 
 // One frame, top to bottom. Every step of the frame is listed here and nowhere else.
 void Engine::step(float unscaledDt) {
-    Using running(*this);
+    UsingEngine running(*this);
     applyPendingLoad();
 
     clock_.frameCount += 1;
@@ -215,7 +215,7 @@ void Engine::switchScene(int buildIndex) {
 
     activeScene_ = buildIndex;
     const uint64_t firstNew = created_;
-    Using building(*this);
+    UsingEngine building(*this);
     ++building_;
     scenes_.at(buildIndex).builder();
     --building_;

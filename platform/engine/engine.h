@@ -13,6 +13,7 @@
 #include "platform/engine/clock.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/system.h"
+#include "platform/engine/using_engine.h"
 
 namespace engine {
 
@@ -39,20 +40,9 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     /// The engine the running code belongs to: the one stepping a frame, building a scene or named by a
-    /// `Using`, else the newest live one.
+    /// `UsingEngine`, else the newest live one.
     static Engine& current();
     static bool exists();
-    /// While it lives, `current()` is the given engine, so what is made without a parent goes to it.
-    class Using {
-    public:
-        explicit Using(Engine& engine);
-        ~Using();
-        Using(const Using&) = delete;
-        Using& operator=(const Using&) = delete;
-
-    private:
-        Engine& engine_;
-    };
 
     // Frame loop
     /// Runs one frame of `unscaledDt` seconds, in the order documented in docs/architecture.md.

@@ -8,6 +8,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/transform.h"
+#include "platform/engine/using_engine.h"
 
 namespace engine {
 
@@ -37,8 +38,10 @@ public:
     void setActive(bool active);
 
     /// Adds a component; outside a scene build its creation step runs at once when the object is active.
+    /// The component is made while the object's engine is the current one.
     template <class T, class... Args>
     T* addComponent(Args&&... args) {
+        UsingEngine madeIn(engine());
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         component->steps_ = perFrameStepsOf<T>();
         T* raw = component.get();

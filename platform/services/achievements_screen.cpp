@@ -16,7 +16,7 @@ constexpr engine::Vec2 kPanelSize{760, 580};
 engine::GameObject* buildAchievementsScreen(engine::Engine& engine,
                                             const std::vector<AchievementLine>& lines) {
     namespace ui = engine::ui;
-    engine::Engine::Using madeIn(engine);
+    engine::UsingEngine madeIn(engine);
     engine::GameObject* root = ui::canvas(std::string(kScreenName), kSortOrder);
     // The screen is over the game: what lies behind dims and takes no taps.
     ui::stretch(&ui::image("AchievementsBackdrop", root, {}, engine::SpriteName::Panel, {0, 0, 0, 0.6f})

@@ -348,11 +348,26 @@ TEST(EngineCurrent, AnEngineSteppingOrBuildingASceneIsTheCurrentOneMeanwhile) {
     EXPECT_EQ(&maker->made->engine(), &older) << "what a step makes belongs to the stepping engine";
     EXPECT_EQ(&Engine::current(), &newer) << "after the step, the newest one again";
     {
-        Engine::Using madeIn(older);
+        engine::UsingEngine madeIn(older);
         EXPECT_EQ(&GameObject::create("named")->engine(), &older);
         Engine newest;
         EXPECT_EQ(&Engine::current(), &newest) << "an engine made meanwhile is the newest";
     }
+    EXPECT_EQ(&Engine::current(), &newer);
+}
+
+/// Notes the current engine when it is made (an audio source joins that engine's sound).
+class SeesItsEngine : public Component {
+public:
+    Engine* seen = &Engine::current();
+};
+
+TEST(EngineCurrent, AComponentIsMadeWhileItsObjectsEngineIsCurrent) {
+    Engine older;
+    GameObject* object = GameObject::create("object");
+    Engine newer;
+    EXPECT_EQ(object->addComponent<SeesItsEngine>()->seen, &older);
+    EXPECT_EQ(GameObject::create("other")->addComponent<SeesItsEngine>()->seen, &newer);
     EXPECT_EQ(&Engine::current(), &newer);
 }
 

@@ -76,29 +76,49 @@ TEST_F(AdOffersTest, FreeCashPaysTwoHundredOnceForAWatchedVideoAndNothingForASki
     EXPECT_TRUE(game.log().contains("The ad was skipped before reaching the end."));
 }
 
-// An early level as well as a later one: the clock stood at 0:00, so each continues with time to drive.
-TEST_F(AdOffersTest, ContinueOnAFailedTimeLevelAddsTenSecondsAndTheClockCanFailItAgain) {
-    for (int level : {3, 12}) {
-        SCOPED_TRACE(level);
-        game.startLevel(3, 2, level, 0);
+// A failed time-mode level continues: with its time up, any level gets ten seconds more and can run out of
+// time again; an early level that failed with time left pays five seconds of it.
+TEST_F(AdOffersTest, ContinueOnAFailedTimeLevelSetsTheClockByLevelAndWhetherTheTimeWasUp) {
+    struct Case {
+        int level;
+        bool timeUp;
+        float secondsAfter;
+    };
+    for (const Case& c : {Case{3, true, 10.0f}, Case{12, true, 10.0f}, Case{3, false, 25.0f},
+                          Case{12, false, 40.0f}}) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << (c.timeUp ? ", time up" : ", time left"));
+        game.startLevel(3, 2, c.level, 0);
         game.run("frames 2\n");
         goal().minutes = 0;
-        goal().seconds = 0;
+        goal().seconds = c.timeUp ? 0.0f : 30.0f;
+        if (!c.timeUp) {
+            game.manager().levFailedObj->setActive(true);
+            engine().clock().timeScale = 0.0f;
+        }
         game.run("frames 2\n");
         ASSERT_TRUE(game.manager().levFailedObj->activeSelf());
-        EXPECT_EQ(goal().tcounter, 1);
+        EXPECT_EQ(goal().tcounter, c.timeUp ? 1 : 0);
         waitForVideo();
         game.run("click ContinueOfferButton\n");
         watchTheVideo();
         EXPECT_EQ(pref("btnindex"), 1);
         EXPECT_FALSE(game.manager().levFailedObj->activeSelf());
         EXPECT_EQ(goal().tcounter, 0);
-        EXPECT_GT(goal().seconds, 9.0f);
+        EXPECT_NEAR(goal().seconds, c.secondsAfter, 1.0f);
         EXPECT_EQ(engine().clock().timeScale, 1.0f);
         goal().seconds = 0;
         game.run("frames 2\n");
         EXPECT_TRUE(game.manager().levFailedObj->activeSelf()) << "the time can run out again";
     }
+}
+
+// Online with every network filling, the special offer's interstitial shows and no notice is needed.
+TEST_F(AdOffersTest, TheSpecialOfferShowsItsInterstitial) {
+    game.run("requests\nclick CashStoreButton\nframes 1\n");
+    if (overlay().showing()) overlay().close();  // the store's own interstitial
+    game.run("seconds 1\nrequests\nclick OfferAdButton\nframes 1\n");
+    EXPECT_TRUE(overlay().showing());
+    EXPECT_EQ(game.run("active NoVideoText\n"), "active NoVideoText no\n");
 }
 
 TEST_F(AdOffersTest, SkipRaisesTheUnlockCounterOnlyForTheNewestLevelAndMovesOn) {
@@ -210,6 +230,8 @@ TEST(AdOffersOfflineTest, AnOfferPressedWithoutAVideoSaysSoForAWhile) {
         const char* button;
         const char* stays;
         std::string notice = "NoVideoText";
+        std::string says = UnityAdsExample::kNoVideo;
+        const char* logged = "No rewarded video is ready to show";
     };
     const Case cases[] = {
         {"scene 0\nframes 5\nclick ConsentNoButton\nclick SplashNoButton\nclick CashStoreButton\n",
@@ -217,6 +239,8 @@ TEST(AdOffersOfflineTest, AnOfferPressedWithoutAVideoSaysSoForAWhile) {
         {failedTimeLevel, "ContinueOfferButton", "LevelFailedPanel"},
         {failedTimeLevel, "SkipLevelOfferButton", "LevelFailedPanel"},
         {"scene 0\nframes 5\nclick ConsentNoButton\n", "SplashYesButton", "HomePage", "SplashNoVideoText"},
+        {"scene 0\nframes 5\nclick ConsentNoButton\nclick SplashNoButton\nclick CashStoreButton\n",
+         "OfferAdButton", "CashStorePanel", "NoVideoText", "No offer right now: try again in a moment", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
@@ -226,10 +250,9 @@ TEST(AdOffersOfflineTest, AnOfferPressedWithoutAVideoSaysSoForAWhile) {
         EXPECT_EQ(game.run(active + "\n"), active + " no\n");
         game.run("log\n");
         const std::string said = game.run(std::string("click ") + c.button + "\nframes 1\nlog\n");
-        EXPECT_NE(said.find("No rewarded video is ready to show"), std::string::npos) << said;
+        EXPECT_NE(said.find(c.logged), std::string::npos) << said;
         EXPECT_EQ(game.run(active + "\n"), active + " yes\n");
-        EXPECT_EQ(game.run("text " + c.notice + "\n"),
-                  "text " + c.notice + " No video right now: try again in a moment\n");
+        EXPECT_EQ(game.run("text " + c.notice + "\n"), "text " + c.notice + " " + c.says + "\n");
         game.run("seconds 3.1\n");
         EXPECT_EQ(game.run(active + "\n"), active + " no\n");
         EXPECT_EQ(game.run(std::string("active ") + c.stays + "\n"),
