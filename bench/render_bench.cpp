@@ -187,6 +187,11 @@ int main(int argc, char** argv) {
     for (int i = 0; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--empty-window") return showEmptyWindow();
+        // Names the level the benchmarks would measure, and measures nothing.
+        if (arg == "--busiest-level") {
+            busiestLevel();
+            return 0;
+        }
         if (arg == "--pictures" && i + 1 < argc)
             takePictures(argv[++i]);
         else

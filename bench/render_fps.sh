@@ -7,6 +7,7 @@
 # the first drawn menu frame, with the atlases baked and with them read from the cache.
 # PARKING_BENCH_LEVEL="SCENE LEVEL" measures that level instead of the busiest one.
 # PARKING_BENCH_CORES="2,3" pins it to other cores than 0 and 1 (two benchmarks side by side).
+# PARKING_BENCH_MEMORY_ONLY=1 prints only the memory figures (the table and the start are left out).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -18,10 +19,26 @@ on_two_cores() { taskset -c "${PARKING_BENCH_CORES:-0,1}" xvfb-run -a -s "-scree
 
 pictures=()
 if [ -n "${2:-}" ]; then mkdir -p "$2" && pictures=(--pictures "$2"); fi
-on_two_cores "$build/bench/render_bench" "${pictures[@]}" 2> >(tee "$work/bench.err" >&2)
+measured=()
+if [ -n "${PARKING_BENCH_MEMORY_ONLY:-}" ]; then measured=(--busiest-level); fi
+on_two_cores "$build/bench/render_bench" "${pictures[@]}" "${measured[@]}" 2> >(tee "$work/bench.err" >&2)
 
-empty=$(on_two_cores /usr/bin/time -v "$build/bench/render_bench" --empty-window 2>&1 >/dev/null |
-    sed -n 's/.*Maximum resident set size (kbytes): //p')
+# Peak resident memory of a command in kB, taken on its third run: the first ones bake the atlases and fill
+# the driver's shader cache (both kept under XDG_CACHE_HOME, here a folder of the measurement's own), as a
+# player's first starts do, so the figure is that of every later start whatever ran on the machine before.
+# One run is not enough: the driver still writes to its cache as the program ends, and some of it is lost.
+peak_of() {
+    local peak=0
+    mkdir -p "$work/memory-cache"
+    for run in 1 2 3; do
+        rm -rf "$work/data"
+        peak=$(XDG_CACHE_HOME="$work/memory-cache" on_two_cores /usr/bin/time -v "$@" 2>&1 >/dev/null |
+            sed -n 's/.*Maximum resident set size (kbytes): //p')
+    done
+    echo "$peak"
+}
+
+empty=$(peak_of "$build/bench/render_bench" --empty-window)
 echo "peak memory, empty window: $empty kB ($((empty / 1024)) MiB)"
 read -r scene level < <(sed -n 's/^busiest level: scene \([0-9]*\), level \([0-9]*\),.*/\1 \2/p' "$work/bench.err")
 
@@ -39,12 +56,13 @@ for quality in 2 5; do
         echo "key down up"
         echo "seconds 3"
     } > "$work/level.txt"
-    rm -rf "$work/data"
-    peak=$(on_two_cores /usr/bin/time -v "$build/app/parking" --data-dir "$work/data" --script "$work/level.txt" \
-        --screenshot "$work/level.png" 2>&1 >/dev/null | sed -n 's/.*Maximum resident set size (kbytes): //p')
+    peak=$(peak_of "$build/app/parking" --data-dir "$work/data" --script "$work/level.txt" \
+        --screenshot "$work/level.png")
     echo "peak memory, scene $scene level $level, quality $quality: $peak kB ($((peak / 1024)) MiB)," \
         "$(((peak - empty) / 1024)) MiB over the empty window"
 done
+
+[ -n "${PARKING_BENCH_MEMORY_ONLY:-}" ] && exit 0
 
 # The start: from launch to the menu's first frame drawn and shown, best of five, in one virtual display.
 # Each start has a fresh data folder; the cache folder is fresh for the first start only.
