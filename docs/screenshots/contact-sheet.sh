@@ -2,7 +2,8 @@
 # Photographs every screen of the game with the game itself (a windowed run under a virtual display, its own
 # --script and --screenshot) and lays the pictures out on one contact sheet:
 #   docs/screenshots/contact-sheet.sh [BUILD] [OUT] [WIDTHxHEIGHT]
-# BUILD defaults to build/, OUT to BUILD/screens/ (one PNG per screen and contact-sheet.png), the window to
+# BUILD defaults to build/, OUT to BUILD/screens/ (one PNG per screen, contact-sheet.png and the smaller
+# contact-sheet.jpg that the README shows), the window to
 # 1280x720. The sheet needs ImageMagick's montage (scripts/install-deps.sh installs it).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -137,4 +138,5 @@ pictures=()
 for name in "${names[@]}"; do pictures+=("$out/$name.png"); done
 montage -label '%t' "${pictures[@]}" -geometry 640x360+6+6 -tile 4x -background '#202020' -fill white \
     -font DejaVu-Sans -pointsize 18 "$out/contact-sheet.png"
+convert "$out/contact-sheet.png" -resize 1920x -strip -quality 85 "$out/contact-sheet.jpg"
 echo "$out/contact-sheet.png"
