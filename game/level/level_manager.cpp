@@ -386,9 +386,10 @@ void LevelManager::ControllMenu() {
 void LevelManager::ControllAnimMenu() {
     vehicle::VehicleController* car = PlayerSrObj.get();
     if (!car) return;
-    const ControlScheme scheme = prefs().get(keys::controll);
-    if (scheme == SteeringWheelControl) car->steeringWheelInput = true;
-    if (scheme == TouchButtonControl) car->steeringWheelInput = false;
+    // The wheel shows for its scheme and hides for the buttons; tilt leaves it as it is.
+    const std::optional<vehicle::SteeringInput> input = steeringInputOf(prefs().get(keys::controll));
+    if (input && *input != vehicle::SteeringInput::Tilt)
+        car->steeringWheelInput = *input == vehicle::SteeringInput::Wheel;
 }
 
 void LevelManager::addStatistics() {

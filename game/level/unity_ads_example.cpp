@@ -40,9 +40,7 @@ void UnityAdsExample::FreeCashMenu() {
 }
 
 void UnityAdsExample::update() {
-    engine::Text* notice = noticeTxt.get();
-    if (notice && notice->gameObject().activeSelf() && engine().clock().unscaledTime >= noticeUntil_)
-        notice->gameObject().setActive(false);
+    notice_.update(noticeTxt.get(), engine().clock().unscaledTime);
 }
 
 void UnityAdsExample::ShowRewardedAd() {
@@ -52,11 +50,7 @@ void UnityAdsExample::ShowRewardedAd() {
 }
 
 void UnityAdsExample::showNotice(const std::string& text) {
-    engine::Text* notice = noticeTxt.get();
-    if (!notice) return;
-    notice->text = text;
-    notice->gameObject().setActive(true);
-    noticeUntil_ = engine().clock().unscaledTime + kNoticeSeconds;
+    notice_.show(noticeTxt.get(), text, engine().clock().unscaledTime, kNoticeSeconds);
 }
 
 // The offer's own interstitial may be on the screen still; the video follows once it has gone. The result

@@ -6,6 +6,7 @@
 #include "game/level/parking_destination.h"
 #include "platform/engine/class_registry.h"
 #include "platform/engine/component.h"
+#include "platform/engine/timed_notice.h"
 #include "platform/engine/ui.h"
 
 namespace game {
@@ -55,7 +56,7 @@ private:
     void continueLevel();
     void skipLevel();
     engine::Routine showWhenScreenIsFree();
-    float noticeUntil_ = 0.0f;
+    engine::TimedNotice notice_;
 };
 
 }  // namespace game

@@ -54,8 +54,7 @@ void GameManager::update() {
             if (image) image->sprite = profileSP;
     }
     showName(UserName);
-    if (noticeTxt && noticeTxt->gameObject().activeSelf() && engine().clock().unscaledTime >= noticeUntil_)
-        noticeTxt->gameObject().setActive(false);
+    notice_.update(noticeTxt.get(), engine().clock().unscaledTime);
 }
 
 void GameManager::answerBackKey() {

@@ -11,6 +11,7 @@
 #include "game/menu/page_history.h"
 #include "game/menu/vehicle_type.h"
 #include "platform/engine/class_registry.h"
+#include "platform/engine/timed_notice.h"
 #include "platform/engine/tween_animation.h"
 
 namespace game {
@@ -212,7 +213,7 @@ private:
     /// The page the garage was opened over, shown again when it closes.
     ObjectRef pageUnderGarage_;
     /// Unscaled time at which the notice goes away.
-    double noticeUntil_ = 0.0;
+    engine::TimedNotice notice_;
 };
 
 }  // namespace game

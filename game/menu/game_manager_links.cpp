@@ -36,10 +36,7 @@ void GameManager::openLink(const std::string& url) {
 }
 
 void GameManager::showNotice(const std::string& text) {
-    if (!noticeTxt) return;
-    noticeTxt->text = text;
-    noticeTxt->gameObject().setActive(true);
-    noticeUntil_ = engine().clock().unscaledTime + kNoticeSeconds;
+    notice_.show(noticeTxt.get(), text, engine().clock().unscaledTime, kNoticeSeconds);
 }
 
 void GameManager::RateClick() {
