@@ -103,7 +103,7 @@ public:
         info_.fields[name] = {[getter](Component* c, std::optional<size_t> index) {
                                   return valueText(getter(*static_cast<T*>(c)), index);
                               },
-                              nullptr, false};
+                              nullptr, false, {}};
         return *this;
     }
 

@@ -154,7 +154,9 @@ TEST_F(AdOffersTest, OnlyAFinishedShowPaysAndTheStoredOfferDecides) {
         const std::string lines =
             game.run("call UnityAdsExample.HandleShowResult " + std::to_string(c.result) + "\nlog\n");
         EXPECT_EQ(pref("Tcoins"), coins + c.paid);
-        if (c.line) EXPECT_NE(lines.find(c.line), std::string::npos) << lines;
+        if (c.line) {
+            EXPECT_NE(lines.find(c.line), std::string::npos) << lines;
+        }
     }
 }
 
