@@ -1,8 +1,17 @@
 #include "platform/engine/component.h"
 
+#include "platform/engine/block_pool.h"
 #include "platform/engine/engine.h"
 
 namespace engine {
+
+void* Component::operator new(std::size_t size) {
+    return componentBlocks().allocate(size);
+}
+
+void Component::operator delete(void* block, std::size_t size) {
+    componentBlocks().release(block, size);
+}
 
 Transform& Component::transform() const {
     return owner_->transform();

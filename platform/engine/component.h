@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
@@ -19,6 +20,11 @@ struct Collision;
 class Component : public Object {
 public:
     ~Component() override = default;
+
+    /// Components are made in the pool of their size (componentBlocks()), so that the many components of one
+    /// type in a scene lie together and a frame's walk over them reads memory in order.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size);
 
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;

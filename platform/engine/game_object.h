@@ -41,6 +41,8 @@ public:
     /// The component is made while the object's engine is the current one.
     template <class T, class... Args>
     T* addComponent(Args&&... args) {
+        static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__,
+                      "a component pool block has plain alignment");
         UsingEngine madeIn(engine());
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         component->steps_ = perFrameStepsOf<T>();
