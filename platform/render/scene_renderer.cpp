@@ -23,6 +23,11 @@ using engine::Vec3;
 constexpr float kLampFocusAhead = 10.0f;
 constexpr float kLampFocusFarthest = 90.0f;
 constexpr float kLampReach = 40.0f;
+// The plane a lamp's pool is drawn on: just above the ground's surfaces (roads, lots, pavements and the
+// blocks they stand on), so it covers them all and what stands higher hides it.
+constexpr float kPoolHeight = 0.2f;
+// The dimmest light the ground is taken to have when a pool's gain is worked out from it.
+constexpr float kDarkestGround = 0.02f;
 
 Vec3 rgb(engine::Color c) {
     return {c.r, c.g, c.b};
@@ -51,6 +56,7 @@ SceneRenderer::SceneRenderer(GlslDialect dialect)
       sky_(dialect, "sky", shaders::kSkyVertex, shaders::kSkyFragment, "#define SUN_DISC 0\n"),
       sunSky_(dialect, "sky", shaders::kSkyVertex, shaders::kSkyFragment, "#define SUN_DISC 1\n"),
       shadow_(dialect, "shadow", shaders::kShadowVertex, shaders::kShadowFragment),
+      pool_(dialect, "pool", shaders::kPoolVertex, shaders::kPoolFragment),
       copy_(dialect, "copy", shaders::kFullScreenVertex, shaders::kCopyFragment) {
     glGenVertexArrays(1, &emptyVao_);
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
@@ -106,6 +112,7 @@ void SceneRenderer::render(const engine::Engine& engine, int width, int height,
     glActiveTexture(GL_TEXTURE2);
     glBindTexture(GL_TEXTURE_2D, shadowTexture);
     drawGroups(frame, false);
+    drawPools(frame);
     drawSky(view, camera->background, frame.lighting.daylight);
     drawGroups(frame, true);
     glDisable(GL_DEPTH_TEST);
@@ -154,6 +161,44 @@ void SceneRenderer::drawSky(const CameraView& view, engine::Color background, fl
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, shaders::kSkyQuads * 6);
     glBindVertexArray(0);
+}
+
+void SceneRenderer::drawPools(const FrameLight& frame) {
+    const LampSet& lamps = frame.reach.lamps;
+    if (lamps.count == 0) return;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    // The colour underneath times (1 + the pool): the ground's own colour times its light plus the lamp's.
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_DST_COLOR, GL_ONE);
+    ShaderProgram& pool = pool_.get();
+    pool.use();
+    pool.set("uViewProj", frame.view.viewProjection);
+    // What lights an upward face before the lamps: the sky's ambient and the sun (the moon) from above.
+    const Vec3 groundLight =
+        glm::max(frame.lighting.skyAmbient + frame.lighting.sunColor * std::max(-kSunDirection.y, 0.0f),
+                 Vec3(kDarkestGround));
+    glBindVertexArray(emptyVao_);
+    for (int i = 0; i < lamps.count; ++i) {
+        const engine::Vec4 lamp = lamps.positions[static_cast<size_t>(i)];
+        const float range = lamps.ranges[static_cast<size_t>(i)];
+        const float height = lamp.y - kPoolHeight;
+        if (height < 0.0f || height >= range) continue;
+        pool.set("uPool", engine::Vec4(lamp.x, lamp.z, std::sqrt(range * range - height * height), kPoolHeight));
+        pool.set("uFade", engine::Vec2(lamp.w, height * height * lamp.w));
+        const Vec3 gain = Vec3(lamps.colors[static_cast<size_t>(i)]) / groundLight;
+        pool.set("uGain", gain);
+        const float brightest = 1.0f + std::max({gain.r, gain.g, gain.b});
+        for (float reached = 1.0f; reached < brightest; reached *= 2.0f) {
+            pool.set("uReached", reached);
+            glDrawArrays(GL_TRIANGLES, 0, 6);
+        }
+    }
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
 }
 
 void SceneRenderer::setLamps(ShaderProgram& program, const LampSet& lamps, uint8_t slots) {

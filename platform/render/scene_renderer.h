@@ -41,7 +41,7 @@ public:
     /// Shader programs built so far (they are built when a pattern or shadow quality is first drawn).
     size_t programCount() const {
         return 1 + scenePrograms_.size() + (sunSky_.built() ? 1 : 0) + (shadow_.built() ? 1 : 0) +
-               (copy_.built() ? 1 : 0);
+               (pool_.built() ? 1 : 0) + (copy_.built() ? 1 : 0);
     }
 
 private:
@@ -55,7 +55,11 @@ private:
         SceneLighting lighting;
         LightReach reach;
     };
-    /// Whether a group is lamp-lit (the LAMPS of the scene shader); per pixel where it has lamp pools.
+    /// The pools of light the frame's lamps cast on the ground, over the opaque scene: only the pixels inside
+    /// a pool pay for it.
+    void drawPools(const FrameLight& frame);
+    /// Whether a group is lamp-lit (the LAMPS of the scene shader); its upward faces take the pools where it
+    /// has lamp pools.
     static bool lampLit(const FrameLight& frame, const InstanceGroup& group);
     /// Hands a program the lamps of the set in the given slots (bits), packed from the first.
     static void setLamps(ShaderProgram& program, const LampSet& lamps, uint8_t slots);
@@ -68,7 +72,7 @@ private:
     /// The sky without the sun's disc, and with it (built once the sun first shows).
     ShaderProgram sky_;
     LazyProgram sunSky_;
-    LazyProgram shadow_, copy_;
+    LazyProgram shadow_, pool_, copy_;
     ShapeBuffers shapes_;
     OffscreenTarget target_;
     ShadowCache shadows_;

@@ -23,8 +23,8 @@ uniform vec3 uGroundAmbient;
 uniform vec3 uCameraPos;
 uniform vec3 uCameraForward;
 #if LAMPS
-// 1 when this draw's faces that look up take the pools of its lamps per pixel (large objects), 0 when all
-// its faces are lamp-lit per corner.
+// 1 when this draw's faces that look up take their lamp light from the pools drawn on the ground after it
+// (large objects), 0 when all its faces are lamp-lit per corner.
 uniform float uLampPools;
 #endif
 out float vDepth;
@@ -39,10 +39,6 @@ out vec3 vShadow;
 out vec3 vSurface;
 out vec3 vLocalNormal;
 flat out vec3 vScale;
-#endif
-#if LAMPS
-out vec3 vWorld;
-flat out float vPool;
 #endif
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
@@ -66,10 +62,9 @@ void main() {
     // How much of the sun's colour falls on the corner.
     float sun = emissive ? 0.0 : max(dot(n, toSun), 0.0) * mix(1.0, aOcclusion, 0.3);
 #if LAMPS
-    // Pools per pixel on the faces of large objects that look up (roads, lots, the tops of blocks); walls
-    // and small objects per corner. One program serves both, so a night scene builds half the programs.
-    vPool = uLampPools > 0.5 && n.y > 0.5 ? 1.0 : 0.0;
-    if (!emissive && vPool < 0.5) ambient += lampLight(world.xyz, n);
+    // Walls and small objects are lamp-lit per corner; the faces of large objects that look up (roads, lots,
+    // block tops) get the lamps' pools, drawn over them after the scene.
+    if (!emissive && !(uLampPools > 0.5 && n.y > 0.5)) ambient += lampLight(world.xyz, n);
 #endif
     vShine = emissive ? 0.0 : shine * shine * (0.06 + 0.9 * gloss) + gloss * grazing * grazing * grazing * 0.45;
     vDepth = dot(world.xyz - uCameraPos, uCameraForward);
@@ -85,9 +80,6 @@ void main() {
     vSurface = aPosition * scale;
     vLocalNormal = aNormal;
     vScale = scale;
-#endif
-#if LAMPS
-    vWorld = world.xyz;
 #endif
     gl_Position = uViewProj * world;
 }
@@ -106,10 +98,6 @@ in vec3 vShadow;
 in vec3 vSurface;
 in vec3 vLocalNormal;
 flat in vec3 vScale;
-#endif
-#if LAMPS
-in vec3 vWorld;
-flat in float vPool;
 #endif
 uniform vec3 uSunColor;
 uniform vec3 uFogColor;
@@ -277,16 +265,11 @@ void main() {
 #else
     vec3 base = vColor.rgb;
 #endif
-#if LAMPS
-    vec3 light = vLight + vPool * lampPools(vWorld);
-#else
-    vec3 light = vLight;
-#endif
 #if SHADOWS
     float sunLit = sunLight();
-    vec3 color = base * light + uSunColor * (sunLit * (base * vSun + vShine));
+    vec3 color = base * vLight + uSunColor * (sunLit * (base * vSun + vShine));
 #else
-    vec3 color = base * light + uSunColor * vShine;
+    vec3 color = base * vLight + uSunColor * vShine;
 #endif
     color = mix(color, base, glow);
     float fog = clamp((vDepth - uFog.x) * uFog.y, 0.0, 1.0);
@@ -311,18 +294,38 @@ vec3 lampLight(vec3 p, vec3 n) {
     }
     return sum;
 }
-// The pools on a face that looks up, per pixel: the two lamps a draw is given first, by distance alone (they
-// shine down on it), in a loop of fixed length that a software rasteriser unrolls.
-vec3 lampPools(vec3 p) {
-    vec3 sum = vec3(0.0);
-    for (int i = 0; i < 2; ++i) {
-        vec3 d = uLampPositions[i].xyz - p;
-        float fade = max(1.0 - dot(d, d) * uLampPositions[i].w, 0.0);
-        sum += uLampColors[i].rgb * (fade * fade);
-    }
-    return sum;
-}
 #endif
+)";
+
+const char* const kPoolVertex = R"(
+const vec2 kCorners[6] = vec2[6](vec2(-1.0, -1.0), vec2(1.0, -1.0), vec2(1.0, 1.0), vec2(-1.0, -1.0),
+                                 vec2(1.0, 1.0), vec2(-1.0, 1.0));
+uniform mat4 uViewProj;
+// The lamp's foot on the pool's plane (x, z), the pool's radius there, and the plane's height.
+uniform vec4 uPool;
+out vec2 vOffset;
+void main() {
+    vOffset = kCorners[gl_VertexID] * uPool.z;
+    gl_Position = uViewProj * vec4(uPool.x + vOffset.x, uPool.w, uPool.y + vOffset.y, 1.0);
+}
+)";
+
+const char* const kPoolFragment = R"(
+in vec2 vOffset;
+// 1 / range squared, and the lamp's height over the plane squared times that.
+uniform vec2 uFade;
+// The lamp's colour over the light the ground already has: the colour underneath is to be multiplied by
+// 1 + gain * fade, which adds the lamp's light to the ground's.
+uniform vec3 uGain;
+// A blend multiplies by at most 2 (1 + a colour clamped to 1), so the pool is drawn in passes: pass n, with
+// uReached = 2^n, takes the product from what the passes before reached to what this one can.
+uniform float uReached;
+out vec4 fragColor;
+void main() {
+    float fade = max(1.0 - dot(vOffset, vOffset) * uFade.x - uFade.y, 0.0);
+    vec3 total = 1.0 + uGain * (fade * fade);
+    fragColor = vec4(min(total, vec3(2.0 * uReached)) / min(total, vec3(uReached)) - 1.0, 1.0);
+}
 )";
 
 const char* const kShadowVertex = R"(

@@ -6,14 +6,18 @@ namespace render::shaders {
 // GLSL ES 3.00.
 
 /// Lit, patterned, instanced shapes. The fragment shader is built once per pattern, shadow quality and
-/// lamp lighting: PATTERN (a Pattern value), SHADOWS (0 or 1) and LAMPS (0 none, 1 lamp-lit: per corner, and
-/// per pixel on the faces that look up where uLampPools is 1) must be defined, and kLampLight put in front
-/// of both stages.
+/// lamp lighting: PATTERN (a Pattern value), SHADOWS (0 or 1) and LAMPS (0 none, 1 lamp-lit per corner, but
+/// for the faces that look up where uLampPools is 1: kPoolVertex lights those) must be defined, and
+/// kLampLight put in front of both stages.
 extern const char* const kSceneVertex;
 extern const char* const kSceneFragment;
-/// `lampLight(point, normal)`, the light of the lamps a draw is given (uLampPositions, uLampColors), and
-/// `lampPools(point)`, that of the first two on a face looking up.
+/// `lampLight(point, normal)`, the light of the lamps a draw is given (uLampPositions, uLampColors).
 extern const char* const kLampLight;
+/// A lamp's pool of light on the ground: a square on a level plane around the lamp's foot (uPool), faded by
+/// the squared distance from the lamp (uFade) and blended by the colour already there (uGain times it is
+/// added). Draw 6 vertices.
+extern const char* const kPoolVertex;
+extern const char* const kPoolFragment;
 /// Depth-only pass into the sun's shadow map.
 extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;
