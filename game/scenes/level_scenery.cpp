@@ -112,7 +112,8 @@ void lamp(const Item& it, LevelMaterials& m) {
     post->transform().setLocalScale({kLampPost, kLampSize.y, kLampPost});
     solidOnBlock(post, it);
     const Vec3 head{0, kLampSize.y - 0.3f, kLampSize.z / 2 - 0.35f};
-    build::shape("Light", root, Shape::Sphere, head, {0.42f, 0.12f, 0.42f}, m.lampLight)
+    // A flat lens: a disc this small shows no curve, and a lamp's sphere would have more corners than its pole.
+    build::shape("Light", root, Shape::Cylinder, head, {0.42f, 0.12f, 0.42f}, m.lampLight)
         ->getComponent<engine::MeshRenderer>()
         ->castShadows = false;
     if (m.night) build::empty("Glow", root, head + Vec3(0, -0.3f, 0))->addComponent<engine::PointLight>();
