@@ -11,6 +11,7 @@ namespace render {
 #define PARKING_GL_DEFINE(type, name) type name = nullptr;
 PARKING_GL_FUNCTIONS(PARKING_GL_DEFINE)
 #undef PARKING_GL_DEFINE
+PFNGLRELEASESHADERCOMPILERPROC glReleaseShaderCompiler = nullptr;
 
 bool loadGl() {
     bool complete = true;
@@ -24,6 +25,8 @@ bool loadGl() {
 #define PARKING_GL_LOAD(type, name) load(name, #name);
     PARKING_GL_FUNCTIONS(PARKING_GL_LOAD)
 #undef PARKING_GL_LOAD
+    glReleaseShaderCompiler =
+        reinterpret_cast<PFNGLRELEASESHADERCOMPILERPROC>(SDL_GL_GetProcAddress("glReleaseShaderCompiler"));
     return complete;
 }
 

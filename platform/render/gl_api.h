@@ -85,7 +85,12 @@ namespace render {
 PARKING_GL_FUNCTIONS(PARKING_GL_DECLARE)
 #undef PARKING_GL_DECLARE
 
-/// Loads every entry point from the current context; false (with a log line) when one is missing.
+/// Lets the driver free its shader compiler's own state until the next compile (GL 4.1, GL ES 2.0); null
+/// where the driver does not have it.
+extern PFNGLRELEASESHADERCOMPILERPROC glReleaseShaderCompiler;
+
+/// Loads every entry point from the current context; false (with a log line) when one the renderer needs is
+/// missing (glReleaseShaderCompiler is loaded where there is one).
 bool loadGl();
 
 }  // namespace render

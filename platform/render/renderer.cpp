@@ -15,6 +15,9 @@ void Renderer::renderFrame(engine::Engine& engine, int width, int height) {
     const size_t programs = scene_.programCount() + ui_.programCount();
     if (programs == programs_) return;
     programs_ = programs;
+    // The driver keeps its compiler's own state (several megabytes on a software rasteriser) until told it
+    // may go; the next program to build brings it back.
+    if (glReleaseShaderCompiler) glReleaseShaderCompiler();
 #ifdef __GLIBC__
     // Compiling a program peaks the heap; without this the peak stays resident for the whole run.
     malloc_trim(0);

@@ -9,8 +9,9 @@
 namespace render {
 
 /// One frame's picture: the 3D view at the device's current quality level (read every frame, so a change
-/// in the settings shows at once), then the UI over it. After a frame that built shader programs the heap
-/// their compiler left behind is handed back to the system.
+/// in the settings shows at once), then the UI over it. After a frame that built shader programs the driver
+/// is told it may free its shader compiler, and the heap the compiler left behind is handed back to the
+/// system.
 class Renderer {
 public:
     /// Builds the programs and atlases for a context of this dialect (the context must be current); with a
