@@ -136,9 +136,9 @@ void SceneRenderer::drawShadows(const glm::mat4& lightViewProj, bool moving) {
     for (const InstanceGroup& group : batch_.groups) {
         if (!group.castsIntoMap()) continue;
         if (moving)
-            shapes_.draw(group.shape, group.first, group.moving);
+            shapes_.draw(group.shape, group.detail, group.first, group.moving);
         else
-            shapes_.draw(group.shape, group.first + group.moving, group.casters - group.moving);
+            shapes_.draw(group.shape, group.detail, group.first + group.moving, group.casters - group.moving);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -284,7 +284,7 @@ void SceneRenderer::drawGroups(const FrameLight& frame, bool transparent) {
             glDisable(GL_CULL_FACE);
         else
             glEnable(GL_CULL_FACE);
-        shapes_.draw(group.shape, group.first, group.count);
+        shapes_.draw(group.shape, group.detail, group.first, group.count);
     }
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_BLEND);
