@@ -1,18 +1,10 @@
 #include "platform/engine/block_pool.h"
 
-#include <sanitizer/asan_interface.h>
-
 #include <algorithm>
 #include <memory>
 #include <new>
 
 namespace engine {
-
-// Under AddressSanitizer a block not given out is poisoned, so a read of a destroyed component is caught as
-// it would be on the ordinary heap (until the block is given out again).
-BlockPool::~BlockPool() {
-    for (const Chunk& chunk : chunks_) ASAN_UNPOISON_MEMORY_REGION(chunk.bytes.get(), chunk.size);
-}
 
 void* BlockPool::allocate(std::size_t size) {
     if (size == 0 || size > kLargestPooled) return ::operator new(std::max<std::size_t>(size, 1));
@@ -27,7 +19,6 @@ void* BlockPool::allocate(std::size_t size) {
         block = sizeClass.next;
         sizeClass.next += blockBytes;
     }
-    ASAN_UNPOISON_MEMORY_REGION(block, blockBytes);
     return block;
 }
 
@@ -35,17 +26,15 @@ void BlockPool::release(void* block, std::size_t size) {
     if (!block) return;
     if (size == 0 || size > kLargestPooled) return ::operator delete(block);
     classes_[classOf(size)].released.push_back(block);
-    ASAN_POISON_MEMORY_REGION(block, (classOf(size) + 1) * kGrain);
 }
 
 // Chunks grow with the number of blocks of their size, so a size used a few times keeps little memory.
 void BlockPool::addChunk(SizeClass& sizeClass, std::size_t blockBytes) {
     const std::size_t bytes = std::max(sizeClass.chunkBytes / blockBytes, std::size_t(1)) * blockBytes;
-    chunks_.push_back({std::make_unique_for_overwrite<std::byte[]>(bytes), bytes});
-    sizeClass.next = chunks_.back().bytes.get();
+    chunks_.push_back(std::make_unique_for_overwrite<std::byte[]>(bytes));
+    sizeClass.next = chunks_.back().get();
     sizeClass.end = sizeClass.next + bytes;
     sizeClass.chunkBytes = std::min(sizeClass.chunkBytes * 2, kLargestChunk);
-    ASAN_POISON_MEMORY_REGION(sizeClass.next, bytes);
 }
 
 BlockPool& componentBlocks() {

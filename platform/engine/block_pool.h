@@ -20,7 +20,6 @@ public:
     BlockPool() = default;
     BlockPool(const BlockPool&) = delete;
     BlockPool& operator=(const BlockPool&) = delete;
-    ~BlockPool();
 
     void* allocate(std::size_t size);
     /// Takes back a block from `allocate` with the same size.
@@ -35,19 +34,23 @@ private:
         std::byte* end = nullptr;
         std::size_t chunkBytes = kFirstChunk;
     };
-    struct Chunk {
-        std::unique_ptr<std::byte[]> bytes;
-        std::size_t size;
-    };
-
     static std::size_t classOf(std::size_t size) { return (size + kGrain - 1) / kGrain - 1; }
     void addChunk(SizeClass& sizeClass, std::size_t blockBytes);
 
     std::array<SizeClass, kLargestPooled / kGrain> classes_;
-    std::vector<Chunk> chunks_;
+    std::vector<std::unique_ptr<std::byte[]>> chunks_;
 };
 
-/// The pool every component is made in, for as long as the program runs.
+/// The pool components are made in, for as long as the program runs.
 BlockPool& componentBlocks();
+
+/// Whether components are made in componentBlocks(). Not under AddressSanitizer: there each component is a
+/// heap block of its own, so that the sanitizer's guard bytes and its delay before reusing memory catch a
+/// component read past its end or after it was destroyed.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kComponentsPooled = false;
+#else
+inline constexpr bool kComponentsPooled = true;
+#endif
 
 }  // namespace engine

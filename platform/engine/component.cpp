@@ -6,11 +6,17 @@
 namespace engine {
 
 void* Component::operator new(std::size_t size) {
-    return componentBlocks().allocate(size);
+    if constexpr (kComponentsPooled)
+        return componentBlocks().allocate(size);
+    else
+        return ::operator new(size);
 }
 
 void Component::operator delete(void* block, std::size_t size) {
-    componentBlocks().release(block, size);
+    if constexpr (kComponentsPooled)
+        componentBlocks().release(block, size);
+    else
+        ::operator delete(block, size);
 }
 
 Transform& Component::transform() const {

@@ -21,8 +21,8 @@ class Component : public Object {
 public:
     ~Component() override = default;
 
-    /// Components are made in the pool of their size (componentBlocks()), so that the many components of one
-    /// type in a scene lie together and a frame's walk over them reads memory in order.
+    /// Components are made in the pool of their size (componentBlocks(), kComponentsPooled), so that the many
+    /// components of one type in a scene lie together and a frame's walk over them reads memory in order.
     static void* operator new(std::size_t size);
     static void operator delete(void* block, std::size_t size);
 

@@ -116,12 +116,12 @@ void ShadowMap::bindForDrawing() const {
     glViewport(0, 0, size_, size_);
 }
 
-void ShadowMap::copyFrom(const ShadowMap& other, TexelRect area) const {
+void ShadowMap::copyFrom(const ShadowMap& other, TexelRect area, int x, int y) const {
     if (area.empty()) return;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, other.framebuffer_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
-    glBlitFramebuffer(area.x0, area.y0, area.x1, area.y1, area.x0, area.y0, area.x1, area.y1, GL_DEPTH_BUFFER_BIT,
-                      GL_NEAREST);
+    glBlitFramebuffer(area.x0, area.y0, area.x1, area.y1, x, y, x + area.x1 - area.x0, y + area.y1 - area.y0,
+                      GL_DEPTH_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

@@ -50,8 +50,8 @@ public:
     void ensure(int size, bool soft);
     /// Binds the map to draw depth into, with its viewport.
     void bindForDrawing() const;
-    /// Copies a part of another map of the same size into the same place of this one.
-    void copyFrom(const ShadowMap& other, TexelRect area) const;
+    /// Copies the texels `area` of another map into this one, from (x, y) on.
+    void copyFrom(const ShadowMap& other, TexelRect area, int x, int y) const;
     /// The depth texture and its side in texels.
     GLuint texture() const { return texture_; }
     int size() const { return size_; }

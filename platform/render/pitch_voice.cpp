@@ -26,25 +26,10 @@ void PitchVoice::render(float* out, int frames, int channels) {
             float frac = static_cast<float>(position_ - index);
             size_t next = index + 1 < count ? index + 1 : (loop_ ? 0 : index);
             value = at(index) + (at(next) - at(index)) * frac;
-            position_ += pitch;
+            position_ += pitch * clip_.step;
         }
         for (int c = 0; c < channels; ++c) out[f * channels + c] = value;
     }
-}
-
-OutputSamples resampleClip(const std::vector<float>& samples, int fromRate, int toRate) {
-    if (samples.empty() || fromRate <= 0 || toRate <= 0) return {};
-    const double step = static_cast<double>(fromRate) / toRate;
-    const auto frames = static_cast<size_t>(std::floor((samples.size() - 1) / step)) + 1;
-    OutputSamples out(frames);
-    for (size_t i = 0; i < frames; ++i) {
-        double at = i * step;
-        auto index = static_cast<size_t>(at);
-        size_t next = std::min(index + 1, samples.size() - 1);
-        float frac = static_cast<float>(at - index);
-        out[i] = samples[index] + (samples[next] - samples[index]) * frac;
-    }
-    return out;
 }
 
 }  // namespace render

@@ -6,17 +6,17 @@
 
 namespace render {
 
-/// A clip's samples at the output rate, one value per frame (the clips are mono).
-using OutputSamples = std::vector<float>;
-
-/// A mono clip at the output rate: `frames` samples, one a frame.
+/// A mono clip as it was made: `frames` samples, of which one output frame moves on `step` at pitch 1 (the
+/// clip's rate over the output's), so a clip is heard at any output rate without a copy at that rate.
 struct FrameView {
     const float* data = nullptr;
     size_t frames = 0;
+    double step = 1.0;
 };
 
-/// Resamples one playing clip to any pitch as the mixer asks for sound. The mixer's thread calls render();
-/// the game's thread sets the pitch at any time and everything else only while the voice is silent.
+/// Resamples one playing clip to the output rate and any pitch, linearly, as the mixer asks for sound. The
+/// mixer's thread calls render(); the game's thread sets the pitch at any time and everything else only while
+/// the voice is silent.
 class PitchVoice {
 public:
     /// Starts a clip from its beginning.
@@ -35,8 +35,5 @@ private:
     double position_ = 0.0;
     std::atomic<float> pitch_{1.0f};
 };
-
-/// Linear resampling of a clip from its rate to the output rate.
-OutputSamples resampleClip(const std::vector<float>& samples, int fromRate, int toRate);
 
 }  // namespace render

@@ -92,7 +92,7 @@ void SceneRenderer::render(const engine::Engine& engine, int width, int height,
         frame.reach.lamps = nearestLamps(engine, lampFocus(view), quality.pointLights, kLampReach);
     collectInstances(engine, view, view.farClip, frame.reach, batch_);
     shapes_.upload(batch_.instances);
-    GLuint shadowTexture = shadows_.stillTexture();
+    GLuint shadowTexture = shadows_.texture();
     if (frame.reach.shadows)
         shadowTexture = shadows_.update(frame.reach.lightViewProj, batch_,
                                         [&](bool moving) { drawShadows(frame.reach.lightViewProj, moving); });

@@ -127,25 +127,22 @@ void SdlAudioOutput::sync(const engine::Audio& audio) {
     }
 }
 
-SdlAudioOutput::CachedClip* SdlAudioOutput::cache(const engine::ClipRef& clip) {
+std::optional<FrameView> SdlAudioOutput::cache(const engine::ClipRef& clip) {
+    if (!clip || clip->samples.empty() || clip->sampleRate <= 0) return std::nullopt;
     // The cache keeps the clip alive, so its address cannot be reused by another clip.
-    auto [it, added] = clips_.try_emplace(clip.get());
-    CachedClip& cached = it->second;
-    if (added) {
-        cached.clip = clip;
-        cached.samples = resampleClip(clip->samples, clip->sampleRate, frequency_);
-    }
-    return cached.samples.empty() ? nullptr : &cached;
+    clips_.try_emplace(clip.get(), clip);
+    return FrameView{clip->samples.data(), clip->samples.size(),
+                     static_cast<double>(clip->sampleRate) / frequency_};
 }
 
 void SdlAudioOutput::start(Track& track, const engine::AudioSource& source) {
     halt(track);
-    CachedClip* cached = cache(source.currentClip());
+    const std::optional<FrameView> clip = cache(source.currentClip());
     int channel = freeChannel();
-    if (!cached || channel < 0) return;
+    if (!clip || channel < 0) return;
     PitchVoice& voice = *voices_[static_cast<size_t>(channel)];
     // The channel is idle, so the mixer's thread is not reading the voice while it is set up.
-    voice.start({cached->samples.data(), cached->samples.size()}, source.loop);
+    voice.start(*clip, source.loop);
     voice.setPitch(source.pitch);
     Mix_RegisterEffect(channel, pitchEffect, pitchEffectDone, new EffectContext{&voice, channels_});
     // The silence loops for as long as the voice sounds; the engine says when a clip that does not loop ends.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -14,9 +15,10 @@ struct Mix_Chunk;
 namespace render {
 
 /// Plays the engine's audio sources through SDL_mixer. Every frame it follows each source: a new play
-/// starts its clip (resampled to the output rate once per clip), a stop halts it; volume is listener ×
+/// starts its clip (read as it was made, at its own rate), a stop halts it; volume is listener ×
 /// source (0 when muted); the listener's pause pauses every channel. The sound itself is a mixer effect, a
-/// voice that resamples the clip to its pitch (the engine hum follows the revs) on the fly, over a silent
+/// voice that resamples the clip to the output rate and its pitch (the engine hum follows the revs) on the
+/// fly, over a silent
 /// chunk that every channel loops. With no sound device it falls back to SDL's dummy driver.
 class SdlAudioOutput : public engine::AudioOutput {
 public:
@@ -31,7 +33,7 @@ public:
     void sync(const engine::Audio& audio) override;
     /// False when not even the dummy driver opened: sources then play silently.
     bool isOpen() const { return open_; }
-    /// Clips converted so far.
+    /// Clips held for the voices so far.
     size_t cachedClips() const { return clips_.size(); }
     /// The mixer channel a source plays on, or -1.
     int channelOf(const engine::AudioSource* source) const;
@@ -46,18 +48,14 @@ public:
     ChannelState channelState(int channel) const;
 
 private:
-    /// A clip at the output rate, mono, as the voices read it.
-    struct CachedClip {
-        engine::ClipRef clip;
-        OutputSamples samples;
-    };
     struct Track {
         unsigned playCount = 0;
         int channel = -1;
     };
 
     void open();
-    CachedClip* cache(const engine::ClipRef& clip);
+    /// The clip as a voice reads it; nothing for a clip without samples or a rate.
+    std::optional<FrameView> cache(const engine::ClipRef& clip);
     void start(Track& track, const engine::AudioSource& source);
     void halt(Track& track);
     int freeChannel() const;
@@ -70,7 +68,8 @@ private:
     /// What every playing channel loops; the voice's effect writes the sound over it.
     std::vector<float> silentFrames_;
     Mix_Chunk* silence_ = nullptr;
-    std::unordered_map<const engine::AudioClip*, CachedClip> clips_;
+    /// Every clip played so far, kept alive for the voices that read it.
+    std::unordered_map<const engine::AudioClip*, engine::ClipRef> clips_;
     std::unordered_map<const engine::AudioSource*, Track> tracks_;
     std::array<bool, kChannels> busy_{};
     std::array<std::unique_ptr<PitchVoice>, kChannels> voices_;

@@ -14,10 +14,9 @@ constexpr float kFootprintMargin = 2.0f;
 }  // namespace
 
 void ShadowCache::ensure(int size, bool soft) {
-    const int before = still_.size();
-    still_.ensure(size, soft);
-    moving_.ensure(size, soft);
-    if (still_.size() != before) drawn_ = false;
+    const int before = map_.size();
+    map_.ensure(size, soft);
+    if (map_.size() != before) drawn_ = false;
 }
 
 uint64_t ShadowCache::stillSignature(const glm::mat4& lightViewProj, const InstanceBatch& batch) {

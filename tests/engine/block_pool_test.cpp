@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sanitizer/asan_interface.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -85,22 +83,6 @@ TEST(BlockPool, BlocksOfOneSizeMadeOneAfterAnotherLieSideBySide) {
     for (char* block : blocks) pool.release(block, 80);
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-// A read of a destroyed component is caught in the sanitizer build, as on the ordinary heap.
-TEST(BlockPool, BlocksNotGivenOutArePoisonedUnderTheAddressSanitizer) {
-    BlockPool pool;
-    auto* block = static_cast<char*>(pool.allocate(64));
-    auto* neighbour = static_cast<char*>(pool.allocate(64));
-    EXPECT_FALSE(__asan_address_is_poisoned(block));
-    EXPECT_TRUE(__asan_address_is_poisoned(neighbour + 64)) << "the chunk past the blocks given out";
-    pool.release(block, 64);
-    EXPECT_TRUE(__asan_address_is_poisoned(block));
-    EXPECT_TRUE(__asan_address_is_poisoned(block + 63));
-    EXPECT_FALSE(__asan_address_is_poisoned(neighbour));
-    pool.release(neighbour, 64);
-}
-#endif
-
 /// Of a size no other component here has, so that its blocks are its own.
 struct Spinner : Component {
     void update() override { angle += 1.0f; }
@@ -117,6 +99,7 @@ class ComponentPoolTest : public testkit::EngineTest {};
 // A frame's walk over a crowd of one type reads memory in order; a destroyed component goes back to the pool
 // with the size of its own type, though deleted through its base.
 TEST_F(ComponentPoolTest, ComponentsOfOneTypeLieSideBySideAndTheNextOfTheTypeTakesADestroyedOnesPlace) {
+    if (!engine::kComponentsPooled) GTEST_SKIP() << "each component is a heap block of its own in this build";
     std::vector<GameObject*> objects;
     std::vector<std::uintptr_t> spinners;
     for (int i = 0; i < 500; ++i) {

@@ -56,6 +56,16 @@ protected:
         return {static_cast<int>((ndc.x * 0.5f + 0.5f) * rendertest::kWidth),
                 static_cast<int>((0.5f - ndc.y * 0.5f) * rendertest::kHeight)};
     }
+    // On the picture, where the sun throws the point at three quarters of a pole's height onto the ground.
+    glm::ivec2 shadowOf(Vec3 top) const {
+        const Vec3 sun = glm::normalize(Vec3(0.4f, -1.0f, 0.55f));
+        const Vec3 high{top.x, top.y * 0.75f, top.z};
+        return onScreen(high + sun * (high.y / -sun.y));
+    }
+    // Whether a pixel is in shadow: clearly darker than on a picture drawn without shadows.
+    static bool shaded(const render::Picture& flat, const render::Picture& picture, glm::ivec2 at) {
+        return pixel(picture, at.x, at.y).luma() < pixel(flat, at.x, at.y).luma() * 0.85;
+    }
     engine::GameObject* camera = nullptr;
 };
 
@@ -115,19 +125,14 @@ TEST_F(RenderFrameTest, ShadowsComeWithTheHigherQualityWithoutARestart) {
 TEST_F(RenderFrameTest, AShadowMovesWithItsCasterAndGoesWithIt) {
     // The shadow map keeps what stands still from frame to frame: a caster that moves or goes must not
     // leave its old shadow behind, and what stays keeps its shadow.
-    Vec3 sun = glm::normalize(Vec3(0.4f, -1.0f, 0.55f));
-    auto shadowOf = [&](Vec3 top) {
-        Vec3 high{top.x, top.y * 0.75f, top.z};
-        return onScreen(high + sun * (high.y / -sun.y));
-    };
     engine::build::shape("Still pole", nullptr, Shape::Box, {-5, 2, 0}, {0.3f, 4, 0.3f},
                          engine::makeMaterial("pole", Color::hex(0x2020d0)));
     stepFrames(1);
     const glm::ivec2 before = shadowOf(kPoleTop), after = shadowOf(kPoleTop + Vec3(3, 0, 0)),
                      still = shadowOf(Vec3(-5, 4, 0));
     const render::Picture flat = draw(2);
-    auto shaded = [&](const render::Picture& p, glm::ivec2 at) {
-        return pixel(p, at.x, at.y).luma() < pixel(flat, at.x, at.y).luma() * 0.85;
+    auto shaded = [&](const render::Picture& picture, glm::ivec2 at) {
+        return RenderFrameTest::shaded(flat, picture, at);
     };
     for (int frame = 0; frame < 3; ++frame) draw(5);
     render::Picture standing = draw(5);
@@ -161,6 +166,35 @@ TEST_F(RenderFrameTest, AShadowMovesWithItsCasterAndGoesWithIt) {
     EXPECT_FALSE(shaded(gone, last));
     EXPECT_FALSE(shaded(gone, after));
     EXPECT_TRUE(shaded(gone, still));
+}
+
+TEST_F(RenderFrameTest, AStillShadowUnderWhereACasterMovedComesBackWhole) {
+    // What moves is drawn into the one map over texels saved first, which the next frame puts back: a still
+    // shadow that lay under the moving caster's footprint must come back at its own place, and the moving
+    // caster must leave nothing where it was.
+    engine::build::shape("Still pole", nullptr, Shape::Box, {-1.5f, 2, 0.5f}, {0.3f, 4, 0.3f},
+                         engine::makeMaterial("pole", Color::hex(0x2020d0)));
+    stepFrames(1);
+    const glm::ivec2 still = shadowOf(Vec3(-1.5f, 4, 0.5f));
+    const render::Picture flat = draw(2);
+    auto shaded = [&](const render::Picture& picture, glm::ivec2 at) {
+        return RenderFrameTest::shaded(flat, picture, at);
+    };
+    for (int frame = 0; frame < 3; ++frame) draw(5);
+    engine::GameObject* pole = engine.find("Pole");
+    // Moving on the spot first, so its footprint covers the still pole beside it; then away, a step a frame.
+    glm::ivec2 last = shadowOf(kPoleTop);
+    for (float z : {0.01f, 4.0f, 8.0f, 12.0f}) {
+        pole->transform().setPosition(Vec3(0, 2, z));
+        const render::Picture moving = draw(5);
+        const glm::ivec2 now = shadowOf(kPoleTop + Vec3(0, 0, z));
+        EXPECT_TRUE(shaded(moving, still)) << "with the pole at z " << z;
+        EXPECT_TRUE(shaded(moving, now)) << "with the pole at z " << z;
+        if (now != last) {
+            EXPECT_FALSE(shaded(moving, last)) << "with the pole at z " << z;
+        }
+        last = now;
+    }
 }
 
 TEST_F(RenderFrameTest, ACasterBehindTheCameraStillCastsItsShadowIntoTheView) {
