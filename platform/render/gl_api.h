@@ -18,6 +18,8 @@ namespace render {
     X(PFNGLBLENDFUNCPROC, glBlendFunc)                                           \
     X(PFNGLBLENDFUNCSEPARATEPROC, glBlendFuncSeparate)                           \
     X(PFNGLDEPTHFUNCPROC, glDepthFunc)                                           \
+    X(PFNGLSTENCILFUNCPROC, glStencilFunc)                                       \
+    X(PFNGLSTENCILOPPROC, glStencilOp)                                           \
     X(PFNGLDEPTHMASKPROC, glDepthMask)                                           \
     X(PFNGLCULLFACEPROC, glCullFace)                                             \
     X(PFNGLFRONTFACEPROC, glFrontFace)                                           \

@@ -47,16 +47,16 @@ void OffscreenTarget::ensure(int width, int height, int samples) {
     glBindFramebuffer(GL_FRAMEBUFFER, textureFramebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
     if (samples == 0) {
-        textureDepth_ = renderbuffer(GL_DEPTH_COMPONENT24, 0, width, height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, textureDepth_);
+        textureDepth_ = renderbuffer(GL_DEPTH24_STENCIL8, 0, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, textureDepth_);
         return;
     }
     multisampleColor_ = renderbuffer(GL_RGBA8, samples, width, height);
-    multisampleDepth_ = renderbuffer(GL_DEPTH_COMPONENT24, samples, width, height);
+    multisampleDepth_ = renderbuffer(GL_DEPTH24_STENCIL8, samples, width, height);
     glGenFramebuffers(1, &multisampleFramebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, multisampleFramebuffer_);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, multisampleColor_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, multisampleDepth_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, multisampleDepth_);
 }
 
 void OffscreenTarget::bindForDrawing() const {

@@ -45,7 +45,7 @@ ShapeMesh lumpyBall(int rings, int columns, float lumps, float seed, float flatB
     return mesh;
 }
 
-ShapeMesh pineCrown() {
+ShapeMesh pineCrown(MeshDetail detail) {
     // Three tiers, each drooping from its rim; underneath the tiers the sky hardly reaches.
     std::vector<ProfilePoint> profile{{0.0f, -0.5f, {0, -1}, 0.35f}};
     struct Tier {
@@ -60,7 +60,7 @@ ShapeMesh pineCrown() {
     profile.push_back({0.0f, 0.5f, {0, 1}, 1.0f});
     // Eight sides read as round from the road, and a forest of crowns is drawn (into the shadow map too)
     // at a third fewer triangles than twelve.
-    ShapeMesh mesh = lathe(profile, 8);
+    ShapeMesh mesh = lathe(profile, segmentsAround(8, detail));
     fitToUnitBox(mesh);
     return mesh;
 }
@@ -120,7 +120,7 @@ ShapeMesh barrier() {
                      {0.5f, -0.5f}});
 }
 
-ShapeMesh streetLamp() {
+ShapeMesh streetLamp(MeshDetail detail) {
     // Made in metres (a 6.3 m lamp with its arm 1.3 m long), then fitted to the unit cube.
     MeshBuilder builder;
     const Vec2 side{1, 0};
@@ -129,35 +129,35 @@ ShapeMesh streetLamp() {
                                  {0.08f, 0.7f, slant(1, 0.5f)},
                                  {0.065f, 6.0f, side}},
                                 0.0f, 6.0f),
-                         10),
+                         segmentsAround(10, detail)),
                    glm::translate(glm::mat4(1.0f), {0, 0, -0.2f}));
     const ShapeMesh box = buildShapeMesh(Shape::Box);
     builder.append(box, glm::translate(glm::mat4(1.0f), {0, 6.0f, 0.45f}) *
                             glm::scale(glm::mat4(1.0f), {0.08f, 0.08f, 1.3f}));
     // The head: a flat hood over the glowing glass the scene hangs beneath it.
-    builder.append(
-        lathe(capped({{0.3f, 0.0f, slant(1, -0.4f)}, {0.22f, 0.14f, slant(1, 1)}}, 0.0f, 0.16f), 12),
-        glm::translate(glm::mat4(1.0f), {0, 5.95f, 1.1f}));
+    builder.append(lathe(capped({{0.3f, 0.0f, slant(1, -0.4f)}, {0.22f, 0.14f, slant(1, 1)}}, 0.0f, 0.16f),
+                         segmentsAround(12, detail)),
+                   glm::translate(glm::mat4(1.0f), {0, 5.95f, 1.1f}));
     ShapeMesh mesh = builder.take();
     fitToUnitBox(mesh);
     return mesh;
 }
 
-ShapeMesh trafficCone() {
+ShapeMesh trafficCone(MeshDetail detail) {
     MeshBuilder builder;
     builder.append(buildShapeMesh(Shape::Box), glm::translate(glm::mat4(1.0f), {0, 0.03f, 0}) *
                                                    glm::scale(glm::mat4(1.0f), {1.0f, 0.06f, 1.0f}));
     Vec2 side = slant(1, 0.28f);
     builder.append(lathe(capped({{0.36f, 0.06f, side, 0.8f}, {0.08f, 0.95f, side}, {0.05f, 1.0f, {0.6f, 1}}},
                                 0.06f, 1.0f),
-                         14),
+                         segmentsAround(14, detail)),
                    glm::mat4(1.0f));
     ShapeMesh mesh = builder.take();
     fitToUnitBox(mesh);
     return mesh;
 }
 
-ShapeMesh drum() {
+ShapeMesh drum(MeshDetail detail) {
     const Vec2 side{1, 0};
     std::vector<ProfilePoint> profile{{0.47f, 0.0f, side, 0.7f}};
     for (float rib : {0.33f, 0.66f}) {
@@ -173,12 +173,12 @@ ShapeMesh drum() {
     profile.push_back({0.0f, 0.97f, {0, 1}, 0.85f});
     std::vector<ProfilePoint> closed{{0.0f, 0.0f, {0, -1}, 0.5f}, {0.47f, 0.0f, {0, -1}, 0.5f}};
     closed.insert(closed.end(), profile.begin(), profile.end());
-    ShapeMesh mesh = lathe(closed, 16);
+    ShapeMesh mesh = lathe(closed, segmentsAround(16, detail));
     fitToUnitBox(mesh);
     return mesh;
 }
 
-ShapeMesh bollard() {
+ShapeMesh bollard(MeshDetail detail) {
     const Vec2 side{1, 0};
     std::vector<ProfilePoint> profile{{0.5f, 0.0f, slant(1, 0.4f), 0.7f},
                                       {0.4f, 0.08f, side},
@@ -192,7 +192,7 @@ ShapeMesh bollard() {
         float a = kPi / 2 * i / 3;
         profile.push_back({0.4f * std::cos(a), 0.86f + 0.14f * std::sin(a), {std::cos(a), std::sin(a)}});
     }
-    ShapeMesh mesh = lathe(capped(profile, 0.0f, 1.0f), 14);
+    ShapeMesh mesh = lathe(capped(profile, 0.0f, 1.0f), segmentsAround(14, detail));
     fitToUnitBox(mesh);
     return mesh;
 }
@@ -203,26 +203,26 @@ bool isPlaceShape(Shape shape) {
     return shape >= Shape::TreeCrown && shape <= Shape::Bollard;
 }
 
-ShapeMesh placeMesh(Shape shape) {
+ShapeMesh placeMesh(Shape shape, MeshDetail detail) {
     switch (shape) {
         case Shape::TreeCrown:
-            return lumpyBall(7, 12, 0.14f, 0.7f, -0.32f);
+            return lumpyBall(7, segmentsAround(12, detail), 0.14f, 0.7f, -0.32f);
         case Shape::PineCrown:
-            return pineCrown();
+            return pineCrown(detail);
         case Shape::Rock:
-            return lumpyBall(5, 8, 0.2f, 2.1f, -0.2f);
+            return lumpyBall(5, segmentsAround(8, detail), 0.2f, 2.1f, -0.2f);
         case Shape::Kerb:
             return kerb();
         case Shape::StreetLamp:
-            return streetLamp();
+            return streetLamp(detail);
         case Shape::TrafficCone:
-            return trafficCone();
+            return trafficCone(detail);
         case Shape::Drum:
-            return drum();
+            return drum(detail);
         case Shape::Barrier:
             return barrier();
         default:
-            return bollard();
+            return bollard(detail);
     }
 }
 

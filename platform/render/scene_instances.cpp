@@ -12,6 +12,7 @@ namespace {
 struct Keyed {
     int order;
     engine::Shape shape;
+    MeshDetail detail;
     engine::Pattern pattern;
     bool inSunBox;
     uint8_t lampPools;
@@ -30,6 +31,9 @@ constexpr int kTransparentOrder = 200;
 constexpr int kShadowOnlyOrder = 300;
 // Below this radius an object's corners are close enough together to carry its lamp light.
 constexpr float kLampPoolRadius = 2.5f;
+// Objects whose sphere spans less of the view's height than this are drawn with their coarse mesh: at
+// 720 rows, under 36 pixels across, where half the segments round an outline show no corners.
+constexpr float kCoarseShare = 0.05f;
 
 int drawOrder(bool transparent, engine::Shape shape) {
     if (transparent) return kTransparentOrder + static_cast<int>(shape);
@@ -53,11 +57,17 @@ bool inShadowBox(const glm::mat4& lightViewProj, glm::vec3 center, float radius)
 }
 
 bool sameGroup(const Keyed& a, const Keyed& b) {
-    return a.order == b.order && a.pattern == b.pattern && a.inSunBox == b.inSunBox &&
+    return a.order == b.order && a.detail == b.detail && a.pattern == b.pattern && a.inSunBox == b.inSunBox &&
            a.lampPools == b.lampPools;
 }
 
 }  // namespace
+
+MeshDetail meshDetailFor(const CameraView& view, float radius, float distance) {
+    // projection[1][1] turns a size at unit distance into a share of half the view's height.
+    const float share = radius * view.projection[1][1] / std::max(distance, view.nearClip);
+    return share < kCoarseShare ? MeshDetail::Coarse : MeshDetail::Full;
+}
 
 float boundingRadius(const glm::mat4& model) {
     float squared = glm::dot(glm::vec3(model[0]), glm::vec3(model[0])) +
@@ -68,7 +78,8 @@ float boundingRadius(const glm::mat4& model) {
 
 LightFootprint lightFootprint(const glm::mat4& lightViewProj, glm::vec3 center, float radius) {
     const glm::vec4 at = lightViewProj * glm::vec4(center, 1.0f);
-    const float across = glm::length(glm::vec3(lightViewProj[0][0], lightViewProj[1][0], lightViewProj[2][0]));
+    const float across =
+        glm::length(glm::vec3(lightViewProj[0][0], lightViewProj[1][0], lightViewProj[2][0]));
     return {glm::vec2(at), radius * across};
 }
 
@@ -82,8 +93,9 @@ void collectInstances(const engine::Engine& engine, const CameraView& view, floa
                       const LightReach& reach, InstanceBatch& out) {
     Frustum frustum(view.viewProjection);
     std::vector<Keyed> keyed;
-    keyed.push_back({kHorizonOrder, engine::Shape::Plane, engine::Pattern::Plain, reach.shadows,
-                     reach.lamps.reachOf(glm::vec3(0), 1e6f), false, false, 0.0f, 0, horizonGround()});
+    keyed.push_back({kHorizonOrder, engine::Shape::Plane, MeshDetail::Full, engine::Pattern::Plain,
+                     reach.shadows, reach.lamps.reachOf(glm::vec3(0), 1e6f), false, false, 0.0f, 0,
+                     horizonGround()});
     for (engine::MeshRenderer* renderer : engine.findObjectsOfType<engine::MeshRenderer>()) {
         glm::mat4 model = renderer->transform().localToWorld();
         glm::vec3 center(model[3]);
@@ -92,28 +104,31 @@ void collectInstances(const engine::Engine& engine, const CameraView& view, floa
         float distance = glm::distance(center, view.position) - radius;
         const bool inView = distance <= drawDistance && frustum.intersectsSphere(center, radius);
         const bool inSunBox = reach.shadows && inShadowBox(reach.lightViewProj, center, radius);
-        if (!inView && !(inSunBox && renderer->castShadows && renderer->shape != engine::Shape::Plane)) continue;
+        if (!inView && !(inSunBox && renderer->castShadows && renderer->shape != engine::Shape::Plane))
+            continue;
         Instance instance = instanceOf(*renderer, model);
         bool transparent = instance.color.a < 0.999f;
         const bool emissive = instance.params.y > 0.5f;
         const bool caster = renderer->castShadows && !transparent;
         const uint64_t stamp = renderer->transform().poseStamp();
+        const MeshDetail detail = meshDetailFor(view, radius, distance + radius);
         if (!inView) {
             if (caster)
                 keyed.push_back({kShadowOnlyOrder + static_cast<int>(renderer->shape), renderer->shape,
-                                 engine::Pattern::Plain, true, 0, true, stamp > reach.stillUpTo, distance, stamp,
-                                 instance});
+                                 detail, engine::Pattern::Plain, true, 0, true, stamp > reach.stillUpTo,
+                                 distance, stamp, instance});
             continue;
         }
         keyed.push_back(
-            {drawOrder(transparent, renderer->shape), renderer->shape,
-             static_cast<engine::Pattern>(static_cast<int>(instance.params.x)),
-             inSunBox, !emissive && radius >= kLampPoolRadius ? reach.lamps.reachOf(center, radius) : uint8_t(0),
+            {drawOrder(transparent, renderer->shape), renderer->shape, detail,
+             static_cast<engine::Pattern>(static_cast<int>(instance.params.x)), inSunBox,
+             !emissive && radius >= kLampPoolRadius ? reach.lamps.reachOf(center, radius) : uint8_t(0),
              caster, caster && stamp > reach.stillUpTo, distance, stamp, instance});
     }
     std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-        return std::tie(a.order, a.pattern, b.inSunBox, a.lampPools, b.caster, b.moving, a.distance) <
-               std::tie(b.order, b.pattern, a.inSunBox, b.lampPools, a.caster, a.moving, b.distance);
+        return std::tie(a.order, a.detail, a.pattern, b.inSunBox, a.lampPools, b.caster, b.moving,
+                        a.distance) < std::tie(b.order, b.detail, b.pattern, a.inSunBox, b.lampPools,
+                                               a.caster, a.moving, b.distance);
     });
     out.instances.clear();
     out.stamps.clear();
@@ -123,6 +138,7 @@ void collectInstances(const engine::Engine& engine, const CameraView& view, floa
         if (i == 0 || !sameGroup(entry, keyed[i - 1])) {
             InstanceGroup group;
             group.shape = entry.shape;
+            group.detail = entry.detail;
             group.pattern = entry.pattern;
             group.transparent = entry.order >= kTransparentOrder && entry.order < kShadowOnlyOrder;
             group.flat = entry.shape == engine::Shape::Plane || entry.order == kHorizonOrder;

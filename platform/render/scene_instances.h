@@ -7,6 +7,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/mesh_renderer.h"
 #include "platform/render/scene_light.h"
+#include "platform/render/shape_mesh.h"
 #include "platform/render/view_math.h"
 
 namespace render {
@@ -21,6 +22,8 @@ struct Instance {
 /// A run of instances of one shape and pattern drawn in one call; shadow casters come first in the run.
 struct InstanceGroup {
     engine::Shape shape = engine::Shape::Box;
+    /// Coarse for objects that cover few pixels (see `meshDetailFor`).
+    MeshDetail detail = MeshDetail::Full;
     engine::Pattern pattern = engine::Pattern::Plain;
     bool transparent = false;
     /// Lies flat (planes and the horizon ground): no shadow worth casting.
@@ -69,6 +72,10 @@ struct InstanceBatch {
     /// Instances drawn into the view (the shadow-only ones left out).
     int drawnCount() const;
 };
+
+/// The mesh an object is drawn with: coarse once the sphere around it (`radius`, its middle `distance` from
+/// the camera) spans less than a small share of the view's height.
+MeshDetail meshDetailFor(const CameraView& view, float radius, float distance);
 
 /// The radius of the sphere around a unit shape under `model`.
 float boundingRadius(const glm::mat4& model);

@@ -108,7 +108,7 @@ void SceneRenderer::render(const engine::Engine& engine, int width, int height,
                        std::max(1, static_cast<int>(std::lround(height * scale))), samples);
         target_.bindForDrawing();
     }
-    glClear(GL_DEPTH_BUFFER_BIT);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glActiveTexture(GL_TEXTURE2);
     glBindTexture(GL_TEXTURE_2D, shadowTexture);
     drawGroups(frame, false);
@@ -136,9 +136,9 @@ void SceneRenderer::drawShadows(const glm::mat4& lightViewProj, bool moving) {
     for (const InstanceGroup& group : batch_.groups) {
         if (!group.castsIntoMap()) continue;
         if (moving)
-            shapes_.draw(group.shape, group.first, group.moving);
+            shapes_.draw(group.shape, group.detail, group.first, group.moving);
         else
-            shapes_.draw(group.shape, group.first + group.moving, group.casters - group.moving);
+            shapes_.draw(group.shape, group.detail, group.first + group.moving, group.casters - group.moving);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -173,6 +173,10 @@ void SceneRenderer::drawPools(const FrameLight& frame) {
     // The colour underneath times (1 + the pool): the ground's own colour times its light plus the lamp's.
     glEnable(GL_BLEND);
     glBlendFunc(GL_DST_COLOR, GL_ONE);
+    // Only on what the opaque pass marked as taking pools: the ground, not the foot of a cone standing on it.
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, 1, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     ShaderProgram& pool = pool_.get();
     pool.use();
     pool.set("uViewProj", frame.view.viewProjection);
@@ -186,7 +190,8 @@ void SceneRenderer::drawPools(const FrameLight& frame) {
         const float range = lamps.ranges[static_cast<size_t>(i)];
         const float height = lamp.y - kPoolHeight;
         if (height < 0.0f || height >= range) continue;
-        pool.set("uPool", engine::Vec4(lamp.x, lamp.z, std::sqrt(range * range - height * height), kPoolHeight));
+        pool.set("uPool",
+                 engine::Vec4(lamp.x, lamp.z, std::sqrt(range * range - height * height), kPoolHeight));
         pool.set("uFade", engine::Vec2(lamp.w, height * height * lamp.w));
         const Vec3 gain = Vec3(lamps.colors[static_cast<size_t>(i)]) / groundLight;
         pool.set("uGain", gain);
@@ -197,6 +202,7 @@ void SceneRenderer::drawPools(const FrameLight& frame) {
         }
     }
     glBindVertexArray(0);
+    glDisable(GL_STENCIL_TEST);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
 }
@@ -243,8 +249,15 @@ void SceneRenderer::drawGroups(const FrameLight& frame, bool transparent) {
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     }
     glDepthMask(transparent ? GL_FALSE : GL_TRUE);
+    // With pools to draw, each opaque pixel is marked by whether its object takes them (see drawPools).
+    const bool marks = !transparent && frame.reach.lamps.count > 0;
+    if (marks) {
+        glEnable(GL_STENCIL_TEST);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    }
     for (const InstanceGroup& group : batch_.groups) {
         if (group.shadowOnly || group.transparent != transparent) continue;
+        if (marks) glStencilFunc(GL_ALWAYS, group.lampPools != 0 ? 1 : 0, 0xFF);
         const bool lamps = lampLit(frame, group);
         // One shadowed program for all, near or far: a program of its own for what lies outside the sun's
         // box would cost more memory (a software rasteriser's programs are large) than it saves time.
@@ -271,8 +284,9 @@ void SceneRenderer::drawGroups(const FrameLight& frame, bool transparent) {
             glDisable(GL_CULL_FACE);
         else
             glEnable(GL_CULL_FACE);
-        shapes_.draw(group.shape, group.first, group.count);
+        shapes_.draw(group.shape, group.detail, group.first, group.count);
     }
+    glDisable(GL_STENCIL_TEST);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);

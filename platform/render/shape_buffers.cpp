@@ -19,15 +19,17 @@ const void* offset(size_t bytes) {
 ShapeBuffers::ShapeBuffers() {
     std::vector<MeshVertex> vertices;
     std::vector<uint32_t> indices;
-    for (int shape = 0; shape < kShapeCount; ++shape) {
-        ShapeMesh mesh = buildShapeMesh(static_cast<engine::Shape>(shape));
-        Range& range = ranges_[static_cast<size_t>(shape)];
-        range.indexOffset = indices.size() * sizeof(uint32_t);
-        range.indexCount = static_cast<GLsizei>(mesh.indices.size());
-        // GL ES 3.0 has no base-vertex draws, so indices point into the shared buffer directly.
-        const auto base = static_cast<uint32_t>(vertices.size());
-        for (uint32_t index : mesh.indices) indices.push_back(base + index);
-        vertices.insert(vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
+    for (MeshDetail detail : {MeshDetail::Full, MeshDetail::Coarse}) {
+        for (int shape = 0; shape < kShapeCount; ++shape) {
+            ShapeMesh mesh = buildShapeMesh(static_cast<engine::Shape>(shape), detail);
+            Range& range = ranges_[static_cast<size_t>(detail)][static_cast<size_t>(shape)];
+            range.indexOffset = indices.size() * sizeof(uint32_t);
+            range.indexCount = static_cast<GLsizei>(mesh.indices.size());
+            // GL ES 3.0 has no base-vertex draws, so indices point into the shared buffer directly.
+            const auto base = static_cast<uint32_t>(vertices.size());
+            for (uint32_t index : mesh.indices) indices.push_back(base + index);
+            vertices.insert(vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
+        }
     }
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
@@ -73,7 +75,7 @@ void ShapeBuffers::upload(const std::vector<Instance>& instances) {
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
 }
 
-void ShapeBuffers::draw(engine::Shape shape, int first, int count) {
+void ShapeBuffers::draw(engine::Shape shape, MeshDetail detail, int first, int count) {
     if (count <= 0) return;
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, instances_);
@@ -86,7 +88,7 @@ void ShapeBuffers::draw(engine::Shape shape, int first, int count) {
                           offset(base + offsetof(Instance, color)));
     glVertexAttribPointer(kParamsAttribute, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
                           offset(base + offsetof(Instance, params)));
-    const Range& range = ranges_[static_cast<size_t>(shape)];
+    const Range& range = ranges_[static_cast<size_t>(detail)][static_cast<size_t>(shape)];
     glDrawElementsInstanced(GL_TRIANGLES, range.indexCount, GL_UNSIGNED_INT, offset(range.indexOffset),
                             count);
 }

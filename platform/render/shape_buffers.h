@@ -8,7 +8,8 @@
 
 namespace render {
 
-/// Every primitive's mesh in one vertex array, plus the per-frame instance buffer they are drawn with.
+/// Every primitive's mesh, in full and coarse, in one vertex array, plus the per-frame instance buffer they
+/// are drawn with.
 class ShapeBuffers {
 public:
     /// Builds every shape's mesh and uploads it.
@@ -19,8 +20,8 @@ public:
 
     /// Sends this frame's instances to the GPU.
     void upload(const std::vector<Instance>& instances);
-    /// Draws `count` instances of a shape starting at instance `first` of the last upload.
-    void draw(engine::Shape shape, int first, int count);
+    /// Draws `count` instances of a shape at a detail starting at instance `first` of the last upload.
+    void draw(engine::Shape shape, MeshDetail detail, int first, int count);
 
 private:
     struct Range {
@@ -29,7 +30,7 @@ private:
     };
     GLuint vao_ = 0, vertices_ = 0, indices_ = 0, instances_ = 0;
     size_t instanceCapacity_ = 0;
-    std::array<Range, kShapeCount> ranges_{};
+    std::array<std::array<Range, kShapeCount>, kMeshDetails> ranges_{};
 };
 
 }  // namespace render

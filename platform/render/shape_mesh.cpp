@@ -1,5 +1,6 @@
 #include "platform/render/shape_mesh.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/render/mesh_builder.h"
@@ -65,39 +66,40 @@ ShapeMesh ramp() {
     return b.take();
 }
 
-ShapeMesh sphere() {
+ShapeMesh sphere(MeshDetail detail) {
     std::vector<ProfilePoint> profile;
     for (int ring = 0; ring <= kSphereRings; ++ring) {
         float angle = -kPi / 2 + kPi * ring / kSphereRings;
         Vec2 normal{std::cos(angle), std::sin(angle)};
         profile.push_back({0.5f * normal.x, 0.5f * normal.y, normal});
     }
-    return lathe(profile, kRoundSegments);
+    return lathe(profile, segmentsAround(kRoundSegments, detail));
 }
 
-ShapeMesh capsule() {
+ShapeMesh capsule(MeshDetail detail) {
     std::vector<ProfilePoint> profile;
     addEnd(profile, -0.25f, 0.25f, -1);
     addEnd(profile, 0.25f, 0.25f, 1);
-    return lathe(profile, kRoundSegments);
+    return lathe(profile, segmentsAround(kRoundSegments, detail));
 }
 
-ShapeMesh primitive(engine::Shape shape) {
+ShapeMesh primitive(engine::Shape shape, MeshDetail detail) {
     using engine::Shape;
+    const int round = segmentsAround(kRoundSegments, detail);
     switch (shape) {
         case Shape::Plane:
             return plane();
         case Shape::Ramp:
             return ramp();
         case Shape::Sphere:
-            return sphere();
+            return sphere(detail);
         case Shape::Capsule:
-            return capsule();
+            return capsule(detail);
         case Shape::Cylinder:
-            return lathe(capped({{0.5f, -0.5f, {1, 0}}, {0.5f, 0.5f, {1, 0}}}, -0.5f, 0.5f), kRoundSegments);
+            return lathe(capped({{0.5f, -0.5f, {1, 0}}, {0.5f, 0.5f, {1, 0}}}, -0.5f, 0.5f), round);
         case Shape::Cone: {
             Vec2 slant = glm::normalize(Vec2(1.0f, 0.5f));
-            return lathe(capped({{0.5f, -0.5f, slant}, {0.0f, 0.5f, slant}}, -0.5f, 0.5f), kRoundSegments);
+            return lathe(capped({{0.5f, -0.5f, slant}, {0.0f, 0.5f, slant}}, -0.5f, 0.5f), round);
         }
         default:
             return box();
@@ -106,10 +108,14 @@ ShapeMesh primitive(engine::Shape shape) {
 
 }  // namespace
 
-ShapeMesh buildShapeMesh(engine::Shape shape) {
-    if (isVehicleShape(shape)) return vehicleMesh(shape);
-    if (isPlaceShape(shape)) return placeMesh(shape);
-    return primitive(shape);
+int segmentsAround(int full, MeshDetail detail) {
+    return detail == MeshDetail::Coarse ? std::max(full / 2, 6) : full;
+}
+
+ShapeMesh buildShapeMesh(engine::Shape shape, MeshDetail detail) {
+    if (isVehicleShape(shape)) return vehicleMesh(shape, detail);
+    if (isPlaceShape(shape)) return placeMesh(shape, detail);
+    return primitive(shape, detail);
 }
 
 }  // namespace render

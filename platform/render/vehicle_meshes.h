@@ -9,6 +9,6 @@ namespace render {
 bool isVehicleShape(engine::Shape shape);
 /// The mesh of a vehicle shape: a body or its glass lofted from its engine::BodyProfile and fitted to the
 /// profile's box, or a wheel's tyre or rim in the unit cube.
-ShapeMesh vehicleMesh(engine::Shape shape);
+ShapeMesh vehicleMesh(engine::Shape shape, MeshDetail detail);
 
 }  // namespace render

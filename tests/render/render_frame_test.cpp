@@ -256,6 +256,13 @@ TEST_F(RenderFrameTest, AtNightStreetLampsLightTheRoadFromTheMiddleQualityAndWin
     EXPECT_LT(pixel(plain, spot.x, spot.y).luma(), 60) << "a dark night without it";
     EXPECT_NEAR(pixel(lit, far.x, far.y).luma(), pixel(plain, far.x, far.y).luma(), 6)
         << "out of the lamp's reach";
+    // A small thing standing in the pool is lit by the lamp as a whole: its foot no brighter than its top.
+    engine::build::shape("Post", nullptr, Shape::Box, {-2.5f, 0.3f, 10}, {0.4f, 0.6f, 0.4f},
+                         engine::makeMaterial("post", Color::hex(0x808080)));
+    stepFrames(1);
+    glm::ivec2 foot = onScreen({-2.5f, 0.06f, 9.79f}), top = onScreen({-2.5f, 0.5f, 9.79f});
+    render::Picture post = draw(3);
+    EXPECT_LT(pixel(post, foot.x, foot.y).luma(), pixel(post, top.x, top.y).luma() + 20);
     auto warm = [](Rgb p) { return p.r > 170 && p.g > 140 && p.b < p.g - 30; };
     glm::ivec2 low = onScreen({3, 0, 27}), high = onScreen({13, 12, 27});
     auto warmOnFacade = [&] { return countPixels(draw(3), low.x, high.y, high.x, low.y, warm); };

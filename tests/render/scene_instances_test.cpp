@@ -91,6 +91,20 @@ TEST_F(SceneInstancesTest, GroupsOpaqueShapesThenPlanesThenTheHorizonThenSeeThro
     EXPECT_EQ(reds(batch), (std::vector<float>{0.1f, 0.2f, 0.3f, 0.5f, 0.6f}));
 }
 
+// A unit sphere spans about 0.087 of a 60-degree view's height per 10 m: coarse from about 17 m away.
+TEST_F(SceneInstancesTest, FarSmallObjectsAreDrawnWithTheirCoarseMesh) {
+    add("near ball", Shape::Sphere, {0, 0, 0}, 0.1f);
+    add("far ball", Shape::Sphere, {0, 0, 60}, 0.2f);
+    engine::build::shape("far hall", nullptr, Shape::Sphere, {0, 0, 70}, {30, 30, 30},
+                         engine::makeMaterial("hall", Color{0.3f, 0.5f, 0.5f, 1}));
+    stepFrames(1);
+    render::InstanceBatch batch = collect();
+    EXPECT_EQ(groupOf(batch, 0.1f).detail, render::MeshDetail::Full);
+    EXPECT_EQ(groupOf(batch, 0.2f).detail, render::MeshDetail::Coarse);
+    EXPECT_EQ(groupOf(batch, 0.3f).detail, render::MeshDetail::Full) << "large enough to fill the view";
+    EXPECT_NE(&groupOf(batch, 0.1f), &groupOf(batch, 0.2f));
+}
+
 TEST_F(SceneInstancesTest, SplitsGroupsByPattern) {
     add("plain", Shape::Box, {0, 0, 0}, 0.1f);
     add("road", Shape::Box, {0, 0, 1}, 0.2f)->material->pattern = engine::Pattern::Road;

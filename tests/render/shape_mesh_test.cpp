@@ -37,9 +37,11 @@ Bounds boundsOf(const render::ShapeMesh& mesh) {
 // Every shape: unit normals, occlusion between shut (0) and open (1), and every triangle turned the way its
 // corners' normals face, since the renderer culls by that winding and a turned triangle would vanish.
 TEST(ShapeMesh, EveryShapeHasTrianglesTurnedOutwardAndStaysInItsUnitBox) {
-    for (int i = 0; i < render::kShapeCount; ++i) {
-        SCOPED_TRACE("shape " + std::to_string(i));
-        render::ShapeMesh mesh = render::buildShapeMesh(static_cast<Shape>(i));
+    for (int i = 0; i < render::kShapeCount * render::kMeshDetails; ++i) {
+        const auto detail = static_cast<render::MeshDetail>(i / render::kShapeCount);
+        SCOPED_TRACE("shape " + std::to_string(i % render::kShapeCount) + " detail " +
+                     std::to_string(static_cast<int>(detail)));
+        render::ShapeMesh mesh = render::buildShapeMesh(static_cast<Shape>(i % render::kShapeCount), detail);
         ASSERT_FALSE(mesh.indices.empty());
         ASSERT_EQ(mesh.indices.size() % 3, 0u);
         for (const auto& v : mesh.vertices) {
@@ -63,6 +65,22 @@ TEST(ShapeMesh, EveryShapeHasTrianglesTurnedOutwardAndStaysInItsUnitBox) {
         EXPECT_LE(b.high.x, 0.5f + 1e-4f);
         EXPECT_LE(b.high.y, 0.5f + 1e-4f);
         EXPECT_LE(b.high.z, 0.5f + 1e-4f);
+    }
+}
+
+// The coarse meshes of round shapes have far fewer corners; flat-sided ones are the same at both details.
+TEST(ShapeMesh, CoarseMeshesOfRoundShapesHaveFewerTriangles) {
+    for (int i = 0; i < render::kShapeCount; ++i) {
+        const auto shape = static_cast<Shape>(i);
+        SCOPED_TRACE("shape " + std::to_string(i));
+        const size_t full = render::buildShapeMesh(shape).indices.size();
+        const size_t coarse = render::buildShapeMesh(shape, render::MeshDetail::Coarse).indices.size();
+        const bool flatSided = shape == Shape::Box || shape == Shape::Plane || shape == Shape::Ramp ||
+                               shape == Shape::Kerb || shape == Shape::Barrier;
+        if (flatSided)
+            EXPECT_EQ(coarse, full);
+        else
+            EXPECT_LE(coarse * 4, full * 3);
     }
 }
 
