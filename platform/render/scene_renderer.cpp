@@ -26,6 +26,10 @@ constexpr float kLampReach = 40.0f;
 // The plane a lamp's pool is drawn on: just above the ground's surfaces (roads, lots, pavements and the
 // blocks they stand on), so it covers them all and what stands higher hides it.
 constexpr float kPoolHeight = 0.2f;
+// Upward faces of large objects up to this far above the pools' plane take their lamp light from the pools.
+constexpr float kPoolMargin = 0.05f;
+// A height no face lies below: the draw takes no pools.
+constexpr float kNoPools = -1e9f;
 // The dimmest light the ground is taken to have when a pool's gain is worked out from it.
 constexpr float kDarkestGround = 0.02f;
 
@@ -272,7 +276,7 @@ void SceneRenderer::drawGroups(const FrameLight& frame, bool transparent) {
         if (lamps) {
             // A large object gets just the lamps that reach it, and their pools on its faces that look up.
             setLamps(program, frame.reach.lamps, group.lampPools != 0 ? group.lampPools : 0xF);
-            program.set("uLampPools", group.lampPools != 0 ? 1.0f : 0.0f);
+            program.set("uPoolsBelow", group.lampPools != 0 ? kPoolHeight + kPoolMargin : kNoPools);
         }
         program.set("uCameraPos", frame.view.position);
         program.set("uCameraForward", frame.view.forward);

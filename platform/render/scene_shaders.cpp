@@ -23,9 +23,9 @@ uniform vec3 uGroundAmbient;
 uniform vec3 uCameraPos;
 uniform vec3 uCameraForward;
 #if LAMPS
-// 1 when this draw's faces that look up take their lamp light from the pools drawn on the ground after it
-// (large objects), 0 when all its faces are lamp-lit per corner.
-uniform float uLampPools;
+// This draw's faces that look up and lie lower than this take their lamp light from the pools drawn over the
+// ground after it (large objects); far below the ground when all its faces are lamp-lit per corner.
+uniform float uPoolsBelow;
 #endif
 out float vDepth;
 out vec3 vLight;
@@ -62,9 +62,9 @@ void main() {
     // How much of the sun's colour falls on the corner.
     float sun = emissive ? 0.0 : max(dot(n, toSun), 0.0) * mix(1.0, aOcclusion, 0.3);
 #if LAMPS
-    // Walls and small objects are lamp-lit per corner; the faces of large objects that look up (roads, lots,
-    // block tops) get the lamps' pools, drawn over them after the scene.
-    if (!emissive && !(uLampPools > 0.5 && n.y > 0.5)) ambient += lampLight(world.xyz, n);
+    // Walls, roofs and small objects are lamp-lit per corner; the faces of large objects that look up at
+    // ground level (roads, lots, block tops) get the lamps' pools, drawn over them after the scene.
+    if (!emissive && !(n.y > 0.5 && world.y < uPoolsBelow)) ambient += lampLight(world.xyz, n);
 #endif
     vShine = emissive ? 0.0 : shine * shine * (0.06 + 0.9 * gloss) + gloss * grazing * grazing * grazing * 0.45;
     vDepth = dot(world.xyz - uCameraPos, uCameraForward);

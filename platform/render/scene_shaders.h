@@ -7,7 +7,7 @@ namespace render::shaders {
 
 /// Lit, patterned, instanced shapes. The fragment shader is built once per pattern, shadow quality and
 /// lamp lighting: PATTERN (a Pattern value), SHADOWS (0 or 1) and LAMPS (0 none, 1 lamp-lit per corner, but
-/// for the faces that look up where uLampPools is 1: kPoolVertex lights those) must be defined, and
+/// for the faces that look up below uPoolsBelow: kPoolVertex lights those) must be defined, and
 /// kLampLight put in front of both stages.
 extern const char* const kSceneVertex;
 extern const char* const kSceneFragment;

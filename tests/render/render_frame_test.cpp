@@ -263,6 +263,13 @@ TEST_F(RenderFrameTest, AtNightStreetLampsLightTheRoadFromTheMiddleQualityAndWin
     glm::ivec2 foot = onScreen({-2.5f, 0.06f, 9.79f}), top = onScreen({-2.5f, 0.5f, 9.79f});
     render::Picture post = draw(3);
     EXPECT_LT(pixel(post, foot.x, foot.y).luma(), pixel(post, top.x, top.y).luma() + 20);
+    // A large block's roof, above the pools, takes the lamp's light at its corners.
+    engine::build::shape("Block", nullptr, Shape::Box, {5, 0.75f, 6}, {6, 1.5f, 6},
+                         engine::makeMaterial("block", Color::hex(0x808080)));
+    engine::build::empty("Lamp", nullptr, {5, 4.5f, 6})->addComponent<engine::PointLight>();
+    stepFrames(1);
+    glm::ivec2 roof = onScreen({5, 1.5f, 5});
+    EXPECT_GT(pixel(draw(3), roof.x, roof.y).luma(), pixel(draw(2), roof.x, roof.y).luma() + 20);
     auto warm = [](Rgb p) { return p.r > 170 && p.g > 140 && p.b < p.g - 30; };
     glm::ivec2 low = onScreen({3, 0, 27}), high = onScreen({13, 12, 27});
     auto warmOnFacade = [&] { return countPixels(draw(3), low.x, high.y, high.x, low.y, warm); };
