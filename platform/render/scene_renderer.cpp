@@ -196,10 +196,12 @@ void SceneRenderer::drawPools(const FrameLight& frame) {
         if (height < 0.0f || height >= range) continue;
         pool.set("uPool",
                  engine::Vec4(lamp.x, lamp.z, std::sqrt(range * range - height * height), kPoolHeight));
-        pool.set("uFade", engine::Vec2(lamp.w, height * height * lamp.w));
+        const float footFade = 1.0f - height * height * lamp.w;
+        pool.set("uFade", engine::Vec2(lamp.w, 1.0f - footFade));
         const Vec3 gain = Vec3(lamps.colors[static_cast<size_t>(i)]) / groundLight;
         pool.set("uGain", gain);
-        const float brightest = 1.0f + std::max({gain.r, gain.g, gain.b});
+        // The pool is brightest under the lamp: passes stop once they reach that.
+        const float brightest = 1.0f + std::max({gain.r, gain.g, gain.b}) * footFade * footFade;
         for (float reached = 1.0f; reached < brightest; reached *= 2.0f) {
             pool.set("uReached", reached);
             glDrawArrays(GL_TRIANGLES, 0, 6);
