@@ -35,7 +35,9 @@ flat out vec4 vColor;
 out float vSun;
 out vec3 vShadow;
 #endif
-#if PATTERN != 0
+#if UV_ONLY
+out vec2 vUv;
+#elif PATTERN != 0
 out vec3 vSurface;
 out vec3 vLocalNormal;
 flat out vec3 vScale;
@@ -76,7 +78,9 @@ void main() {
 #else
     vLight = ambient + uSunColor * sun;
 #endif
-#if PATTERN != 0
+#if UV_ONLY
+    vUv = onFace(aPosition * scale, aNormal);
+#elif PATTERN != 0
     vSurface = aPosition * scale;
     vLocalNormal = aNormal;
     vScale = scale;
@@ -94,7 +98,9 @@ flat in vec4 vColor;
 in float vSun;
 in vec3 vShadow;
 #endif
-#if PATTERN != 0
+#if UV_ONLY
+in vec2 vUv;
+#elif PATTERN != 0
 in vec3 vSurface;
 in vec3 vLocalNormal;
 flat in vec3 vScale;
@@ -139,9 +145,9 @@ float noise(vec2 p) {
     return mix(mix(v.x, v.y, f.x), mix(v.z, v.w, f.x), f.y);
 }
 
-// Patterns are laid out in metres on the face: the top face uses x/z, the sides the two axes they span;
-// road-like ones run along the longer side. Each pattern is its own program (PATTERN), because a compiler
-// that flattens branches would otherwise pay for every pattern on every pixel.
+// Patterns are laid out in metres on the face (see onFace); road-like ones run along the longer side. Each
+// pattern is its own program (PATTERN), because a compiler that flattens branches would otherwise pay for
+// every pattern on every pixel.
 struct Face {
     vec2 uv;
     vec2 halfSize;
@@ -153,16 +159,20 @@ struct Face {
 };
 Face face() {
     Face f;
+#if UV_ONLY
+    // These patterns read only where the pixel lies on the face, worked out per corner.
+    f.uv = vUv;
+#else
     vec3 an = abs(vLocalNormal);
-    bool up = an.y >= an.x && an.y >= an.z;
-    f.uv = up ? vSurface.xz : (an.x > an.z ? vSurface.zy : vSurface.xy);
-    f.halfSize = 0.5 * (up ? vScale.xz : (an.x > an.z ? vScale.zy : vScale.xy));
-    f.top = up && vLocalNormal.y > 0.0;
+    f.uv = onFace(vSurface, vLocalNormal);
+    f.halfSize = 0.5 * onFace(vScale, vLocalNormal);
+    f.top = an.y >= an.x && an.y >= an.z && vLocalNormal.y > 0.0;
     bool alongV = f.halfSize.y >= f.halfSize.x;
     f.across = alongV ? f.uv.x : f.uv.y;
     f.along = alongV ? f.uv.y : f.uv.x;
     f.halfWidth = alongV ? f.halfSize.x : f.halfSize.y;
     f.halfLength = alongV ? f.halfSize.y : f.halfSize.x;
+#endif
     return f;
 }
 
@@ -274,6 +284,19 @@ void main() {
     color = mix(color, base, glow);
     float fog = clamp((vDepth - uFog.x) * uFog.y, 0.0, 1.0);
     fragColor = vec4(mix(color, uFogColor, fog * fog), vColor.a);
+}
+)";
+
+const char* const kFaceLayout = R"(
+// Patterns that read nothing but where a pixel lies on its face (the noisy grounds) take it per corner:
+// exact on flat faces, and two interpolated floats instead of the nine the other patterns need.
+#define UV_ONLY (PATTERN == 4 || PATTERN == 12 || PATTERN == 13)
+// The two of a vector's components that lie across a face with the given local normal: x/z on the top and
+// bottom, the two axes a side spans on the sides.
+vec2 onFace(vec3 v, vec3 normal) {
+    vec3 an = abs(normal);
+    bool up = an.y >= an.x && an.y >= an.z;
+    return up ? v.xz : (an.x > an.z ? v.zy : v.xy);
 }
 )";
 
