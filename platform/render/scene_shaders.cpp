@@ -130,19 +130,19 @@ float hash(vec2 p) {
     return fract((p3.x + p3.y) * p3.z);
 }
 // Smooth value noise with one lattice point per unit. The four corners' values come from one integer hash
-// worked on all of them at once: half the work of hashing each corner apart, on every pixel of the ground.
+// worked on all of them at once (a multiply mixes the corner's two coordinates up into the top bits, which
+// are the value), and are scaled to 0..1 once they are blended: a few operations on every pixel of the
+// ground, where a software rasteriser pays for each of them.
 float noise(vec2 p) {
     vec2 i = floor(p);
     vec2 f = p - i;
     f = f * f * (3.0 - 2.0 * f);
     uvec2 c = uvec2(ivec2(i)) * uvec2(0x9E3779B1u, 0x85EBCA77u);
     uvec2 n = c + uvec2(0x9E3779B1u, 0x85EBCA77u);
-    uvec4 h = uvec4(c.x, n.x, c.x, n.x) ^ uvec4(c.y, c.y, n.y, n.y);
-    h ^= h >> 15u;
-    h *= 0x2C1B3C6Du;
-    h ^= h >> 12u;
-    vec4 v = vec4(h >> 8u) * (1.0 / 16777216.0);
-    return mix(mix(v.x, v.y, f.x), mix(v.z, v.w, f.x), f.y);
+    uvec4 h = (uvec4(c.x, n.x, c.x, n.x) ^ uvec4(c.y, c.y, n.y, n.y)) * 0x2C1B3C6Du;
+    vec4 v = vec4(ivec4(h >> 8u));
+    vec2 across = mix(v.xz, v.yw, f.x);
+    return mix(across.x, across.y, f.y) * (1.0 / 16777216.0);
 }
 
 // Patterns are laid out in metres on the face (see onFace); road-like ones run along the longer side. Each
