@@ -35,12 +35,15 @@ flat out vec4 vColor;
 out float vSun;
 out vec3 vShadow;
 #endif
-#if UV_ONLY
+#if PATTERN != 0
+flat out vec3 vScale;
+#endif
+#if CORNER_FACE
 out vec2 vUv;
+flat out vec3 vFace;
 #elif PATTERN != 0
 out vec3 vSurface;
 out vec3 vLocalNormal;
-flat out vec3 vScale;
 #endif
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
@@ -78,12 +81,15 @@ void main() {
 #else
     vLight = ambient + uSunColor * sun;
 #endif
-#if UV_ONLY
+#if PATTERN != 0
+    vScale = scale;
+#endif
+#if CORNER_FACE
     vUv = onFace(aPosition * scale, aNormal);
+    vFace = vec3(0.5 * onFace(scale, aNormal), facing(aNormal));
 #elif PATTERN != 0
     vSurface = aPosition * scale;
     vLocalNormal = aNormal;
-    vScale = scale;
 #endif
     gl_Position = uViewProj * world;
 }
@@ -98,12 +104,16 @@ flat in vec4 vColor;
 in float vSun;
 in vec3 vShadow;
 #endif
-#if UV_ONLY
+#if PATTERN != 0
+flat in vec3 vScale;
+#endif
+#if CORNER_FACE
 in vec2 vUv;
+// Half the face's size across it, and its facing (see facing()).
+flat in vec3 vFace;
 #elif PATTERN != 0
 in vec3 vSurface;
 in vec3 vLocalNormal;
-flat in vec3 vScale;
 #endif
 uniform vec3 uSunColor;
 uniform vec3 uFogColor;
@@ -151,6 +161,7 @@ float noise(vec2 p) {
 struct Face {
     vec2 uv;
     vec2 halfSize;
+    float facing;
     bool top;
     float across;
     float along;
@@ -159,20 +170,21 @@ struct Face {
 };
 Face face() {
     Face f;
-#if UV_ONLY
-    // These patterns read only where the pixel lies on the face, worked out per corner.
+#if CORNER_FACE
     f.uv = vUv;
+    f.halfSize = vFace.xy;
+    f.facing = vFace.z;
 #else
-    vec3 an = abs(vLocalNormal);
     f.uv = onFace(vSurface, vLocalNormal);
     f.halfSize = 0.5 * onFace(vScale, vLocalNormal);
-    f.top = an.y >= an.x && an.y >= an.z && vLocalNormal.y > 0.0;
+    f.facing = facing(vLocalNormal);
+#endif
+    f.top = f.facing > 0.5;
     bool alongV = f.halfSize.y >= f.halfSize.x;
     f.across = alongV ? f.uv.x : f.uv.y;
     f.along = alongV ? f.uv.y : f.uv.x;
     f.halfWidth = alongV ? f.halfSize.x : f.halfSize.y;
     f.halfLength = alongV ? f.halfSize.y : f.halfSize.x;
-#endif
     return f;
 }
 
@@ -218,7 +230,7 @@ vec3 paint(vec3 base, inout float glow) {
     return mix(base * tone, vec3(0.8), mortar);
 #elif PATTERN == 10 || PATTERN == 11
     // Storeys of 3.1 m from a plain ground floor, windows every 3.2 m centred on each face; roofs are plain.
-    if (abs(vLocalNormal.y) > 0.5) return base * 0.8;
+    if (f.facing != 0.0) return base * 0.8;
     float height = f.uv.y + f.halfSize.y;
     vec2 cell = vec2(f.uv.x / 3.2 + 0.5, (height - 1.6) / 3.1);
     vec2 inCell = fract(cell) - 0.5;
@@ -288,15 +300,21 @@ void main() {
 )";
 
 const char* const kFaceLayout = R"(
-// Patterns that read nothing but where a pixel lies on its face (the noisy grounds) take it per corner:
-// exact on flat faces, and two interpolated floats instead of the nine the other patterns need.
-#define UV_ONLY (PATTERN == 4 || PATTERN == 12 || PATTERN == 13)
+// Patterns made for flat faces (all but checker and stripes, which also go round cylinders and cones) take
+// their face's layout from its corners, which is exact on a box or a plane: two interpolated floats where
+// the face chosen per pixel needs six, and no choosing on every pixel.
+#define CORNER_FACE (PATTERN != 0 && PATTERN != 3 && PATTERN != 5)
 // The two of a vector's components that lie across a face with the given local normal: x/z on the top and
 // bottom, the two axes a side spans on the sides.
 vec2 onFace(vec3 v, vec3 normal) {
     vec3 an = abs(normal);
     bool up = an.y >= an.x && an.y >= an.z;
     return up ? v.xz : (an.x > an.z ? v.zy : v.xy);
+}
+// 1 on a face that looks up, -1 on one that looks down, 0 on a side.
+float facing(vec3 normal) {
+    vec3 an = abs(normal);
+    return an.y >= an.x && an.y >= an.z ? sign(normal.y) : 0.0;
 }
 )";
 

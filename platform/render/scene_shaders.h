@@ -11,8 +11,9 @@ namespace render::shaders {
 /// kFaceLayout and kLampLight put in front of both stages.
 extern const char* const kSceneVertex;
 extern const char* const kSceneFragment;
-/// UV_ONLY (whether a pattern reads only where a pixel lies on its face) and `onFace(vector, localNormal)`,
-/// the vector's two components across a face; put in front of both stages after the defines.
+/// CORNER_FACE (whether a pattern's face layout is worked out per corner), `onFace(vector, localNormal)`, the
+/// vector's two components across a face, and `facing(localNormal)`; put in front of both stages after the
+/// defines.
 extern const char* const kFaceLayout;
 /// `lampLight(point, normal)`, the light of the lamps a draw is given (uLampPositions, uLampColors).
 extern const char* const kLampLight;
