@@ -235,7 +235,8 @@ ShaderProgram& SceneRenderer::sceneProgram(engine::Pattern pattern, bool shadows
     if (!slot) {
         std::string defines = "#define PATTERN " + std::to_string(static_cast<int>(pattern)) +
                               "\n#define SHADOWS " + std::string(shadows ? "1" : "0") + "\n#define LAMPS " +
-                              std::string(lamps ? "1" : "0") + "\n" + shaders::kLampLight;
+                              std::string(lamps ? "1" : "0") + "\n" + shaders::kFaceLayout +
+                              shaders::kLampLight;
         slot = std::make_unique<ShaderProgram>(builder_, "scene", shaders::kSceneVertex,
                                                shaders::kSceneFragment, defines);
         slot->use();
