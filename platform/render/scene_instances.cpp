@@ -34,6 +34,13 @@ constexpr float kLampPoolRadius = 2.5f;
 // Objects whose sphere spans less of the view's height than this are drawn with their coarse mesh: at
 // 720 rows, under 36 pixels across, where half the segments round an outline show no corners.
 constexpr float kCoarseShare = 0.05f;
+// The horizon ground's half width and its height, just under the levels' own ground.
+constexpr float kHorizonHalf = 2000.0f;
+constexpr float kHorizonHeight = -0.05f;
+// How far the horizon ground reaches under the rim of a level's ground, so that no gap opens between them.
+constexpr float kHorizonOverlap = 0.5f;
+// A level plane lying within this of y = 0 is a level's ground.
+constexpr float kGroundHeight = 0.1f;
 
 int drawOrder(bool transparent, engine::Shape shape) {
     if (transparent) return kTransparentOrder + static_cast<int>(shape);
@@ -47,6 +54,16 @@ Instance instanceOf(const engine::MeshRenderer& renderer, const glm::mat4& model
     const engine::Color& c = material.color;
     float pattern = static_cast<float>(material.pattern);
     return {model, {c.r, c.g, c.b, c.a}, {pattern, material.emissive ? 1.0f : 0.0f, material.gloss, 0}};
+}
+
+// The x/z corners of a plane lying level at ground height with its sides along the world's axes.
+std::optional<GroundRect> groundRect(const glm::mat4& model) {
+    const glm::vec3 x(model[0]), z(model[2]);
+    const float tilt = std::abs(x.y) + std::abs(x.z) + std::abs(z.x) + std::abs(z.y);
+    if (std::abs(model[3].y) > kGroundHeight || tilt > 1e-4f * (std::abs(x.x) + std::abs(z.z)))
+        return std::nullopt;
+    const glm::vec2 centre(model[3].x, model[3].z), half(0.5f * std::abs(x.x), 0.5f * std::abs(z.z));
+    return GroundRect{centre - half, centre + half};
 }
 
 // Whether a sphere overlaps the sun's orthographic box across the light (its depth is not limited: what lies
@@ -83,19 +100,35 @@ LightFootprint lightFootprint(const glm::mat4& lightViewProj, glm::vec3 center, 
     return {glm::vec2(at), radius * across};
 }
 
-Instance horizonGround() {
-    glm::mat4 model =
-        glm::translate(glm::mat4(1.0f), {0, -0.05f, 0}) * glm::scale(glm::mat4(1.0f), {4000, 1, 4000});
-    return {model, {0.36f, 0.55f, 0.27f, 1}, {0, 0, 0, 0}};
+std::vector<Instance> horizonGround(const std::optional<GroundRect>& hole) {
+    const glm::vec2 low(-kHorizonHalf), high(kHorizonHalf);
+    const auto quad = [](glm::vec2 from, glm::vec2 to) {
+        const glm::vec2 centre = 0.5f * (from + to), size = to - from;
+        const glm::mat4 model = glm::translate(glm::mat4(1.0f), {centre.x, kHorizonHeight, centre.y}) *
+                                glm::scale(glm::mat4(1.0f), {size.x, 1, size.y});
+        return Instance{model, {0.36f, 0.55f, 0.27f, 1}, {0, 0, 0, 0}};
+    };
+    const glm::vec2 inner0 = hole ? glm::clamp(hole->low + kHorizonOverlap, low, high) : high;
+    const glm::vec2 inner1 = hole ? glm::clamp(hole->high - kHorizonOverlap, low, high) : low;
+    if (inner0.x >= inner1.x || inner0.y >= inner1.y) return {quad(low, high)};
+    std::vector<Instance> quads;
+    const auto add = [&](glm::vec2 from, glm::vec2 to) {
+        if (from.x < to.x && from.y < to.y) quads.push_back(quad(from, to));
+    };
+    add(low, {high.x, inner0.y});
+    add({low.x, inner1.y}, high);
+    add({low.x, inner0.y}, {inner0.x, inner1.y});
+    add({inner1.x, inner0.y}, {high.x, inner1.y});
+    return quads;
 }
 
 void collectInstances(const engine::Engine& engine, const CameraView& view, float drawDistance,
                       const LightReach& reach, InstanceBatch& out) {
     Frustum frustum(view.viewProjection);
     std::vector<Keyed> keyed;
-    keyed.push_back({kHorizonOrder, engine::Shape::Plane, MeshDetail::Full, engine::Pattern::Plain,
-                     reach.shadows, reach.lamps.reachOf(glm::vec3(0), 1e6f), false, false, 0.0f, 0,
-                     horizonGround()});
+    // The widest level ground in view, under which the horizon ground is left out.
+    std::optional<GroundRect> ground;
+    float groundArea = 0.0f;
     for (engine::MeshRenderer* renderer : engine.findObjectsOfType<engine::MeshRenderer>()) {
         glm::mat4 model = renderer->transform().localToWorld();
         glm::vec3 center(model[3]);
@@ -108,6 +141,11 @@ void collectInstances(const engine::Engine& engine, const CameraView& view, floa
             continue;
         Instance instance = instanceOf(*renderer, model);
         bool transparent = instance.color.a < 0.999f;
+        if (inView && !transparent && renderer->shape == engine::Shape::Plane)
+            if (const std::optional<GroundRect> rect = groundRect(model)) {
+                const glm::vec2 size = rect->high - rect->low;
+                if (size.x * size.y > groundArea) ground = rect, groundArea = size.x * size.y;
+            }
         const bool emissive = instance.params.y > 0.5f;
         const bool caster = renderer->castShadows && !transparent;
         const uint64_t stamp = renderer->transform().poseStamp();
@@ -125,6 +163,9 @@ void collectInstances(const engine::Engine& engine, const CameraView& view, floa
              !emissive && radius >= kLampPoolRadius ? reach.lamps.reachOf(center, radius) : uint8_t(0),
              caster, caster && stamp > reach.stillUpTo, distance, stamp, instance});
     }
+    for (const Instance& quad : horizonGround(ground))
+        keyed.push_back({kHorizonOrder, engine::Shape::Plane, MeshDetail::Full, engine::Pattern::Plain,
+                         reach.shadows, reach.lamps.reachOf(glm::vec3(0), 1e6f), false, false, 0.0f, 0, quad});
     std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
         return std::tie(a.order, a.detail, a.pattern, b.inSunBox, a.lampPools, b.caster, b.moving,
                         a.distance) < std::tie(b.order, b.detail, b.pattern, a.inSunBox, b.lampPools,

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/engine.h"
@@ -88,8 +89,15 @@ struct LightFootprint {
 };
 LightFootprint lightFootprint(const glm::mat4& lightViewProj, glm::vec3 center, float radius);
 
-/// The ground that reaches the horizon under every scene: a wide plain green plane just below y = 0.
-Instance horizonGround();
+/// A level's own ground seen from above: the x/z corners of a plane lying level at ground height.
+struct GroundRect {
+    glm::vec2 low, high;
+};
+
+/// The ground that reaches the horizon under every scene: a wide plain green plane just below y = 0. Where a
+/// level's opaque ground (`hole`) covers it, it is left out, because hidden pixels still cost a software
+/// rasteriser their depth test: up to four quads around the hole, reaching a little under its rim.
+std::vector<Instance> horizonGround(const std::optional<GroundRect>& hole = std::nullopt);
 
 /// Gathers the active, enabled mesh renderers that the view can see within `drawDistance`, reading each
 /// material as it is now (components recolour them at run time), and the shadow casters out of view that

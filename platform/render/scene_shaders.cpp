@@ -36,9 +36,14 @@ out float vSun;
 out vec3 vShadow;
 #endif
 #if PATTERN != 0
+flat out vec3 vScale;
+#endif
+#if CORNER_FACE
+out vec2 vUv;
+flat out vec3 vFace;
+#elif PATTERN != 0
 out vec3 vSurface;
 out vec3 vLocalNormal;
-flat out vec3 vScale;
 #endif
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
@@ -77,9 +82,14 @@ void main() {
     vLight = ambient + uSunColor * sun;
 #endif
 #if PATTERN != 0
+    vScale = scale;
+#endif
+#if CORNER_FACE
+    vUv = onFace(aPosition * scale, aNormal);
+    vFace = vec3(0.5 * onFace(scale, aNormal), facing(aNormal));
+#elif PATTERN != 0
     vSurface = aPosition * scale;
     vLocalNormal = aNormal;
-    vScale = scale;
 #endif
     gl_Position = uViewProj * world;
 }
@@ -95,9 +105,15 @@ in float vSun;
 in vec3 vShadow;
 #endif
 #if PATTERN != 0
+flat in vec3 vScale;
+#endif
+#if CORNER_FACE
+in vec2 vUv;
+// Half the face's size across it, and its facing (see facing()).
+flat in vec3 vFace;
+#elif PATTERN != 0
 in vec3 vSurface;
 in vec3 vLocalNormal;
-flat in vec3 vScale;
 #endif
 uniform vec3 uSunColor;
 uniform vec3 uFogColor;
@@ -124,27 +140,28 @@ float hash(vec2 p) {
     return fract((p3.x + p3.y) * p3.z);
 }
 // Smooth value noise with one lattice point per unit. The four corners' values come from one integer hash
-// worked on all of them at once: half the work of hashing each corner apart, on every pixel of the ground.
+// worked on all of them at once (a multiply mixes the corner's two coordinates up into the top bits, which
+// are the value), and are scaled to 0..1 once they are blended: a few operations on every pixel of the
+// ground, where a software rasteriser pays for each of them.
 float noise(vec2 p) {
     vec2 i = floor(p);
     vec2 f = p - i;
     f = f * f * (3.0 - 2.0 * f);
     uvec2 c = uvec2(ivec2(i)) * uvec2(0x9E3779B1u, 0x85EBCA77u);
     uvec2 n = c + uvec2(0x9E3779B1u, 0x85EBCA77u);
-    uvec4 h = uvec4(c.x, n.x, c.x, n.x) ^ uvec4(c.y, c.y, n.y, n.y);
-    h ^= h >> 15u;
-    h *= 0x2C1B3C6Du;
-    h ^= h >> 12u;
-    vec4 v = vec4(h >> 8u) * (1.0 / 16777216.0);
-    return mix(mix(v.x, v.y, f.x), mix(v.z, v.w, f.x), f.y);
+    uvec4 h = (uvec4(c.x, n.x, c.x, n.x) ^ uvec4(c.y, c.y, n.y, n.y)) * 0x2C1B3C6Du;
+    vec4 v = vec4(ivec4(h >> 8u));
+    vec2 across = mix(v.xz, v.yw, f.x);
+    return mix(across.x, across.y, f.y) * (1.0 / 16777216.0);
 }
 
-// Patterns are laid out in metres on the face: the top face uses x/z, the sides the two axes they span;
-// road-like ones run along the longer side. Each pattern is its own program (PATTERN), because a compiler
-// that flattens branches would otherwise pay for every pattern on every pixel.
+// Patterns are laid out in metres on the face (see onFace); road-like ones run along the longer side. Each
+// pattern is its own program (PATTERN), because a compiler that flattens branches would otherwise pay for
+// every pattern on every pixel.
 struct Face {
     vec2 uv;
     vec2 halfSize;
+    float facing;
     bool top;
     float across;
     float along;
@@ -153,11 +170,16 @@ struct Face {
 };
 Face face() {
     Face f;
-    vec3 an = abs(vLocalNormal);
-    bool up = an.y >= an.x && an.y >= an.z;
-    f.uv = up ? vSurface.xz : (an.x > an.z ? vSurface.zy : vSurface.xy);
-    f.halfSize = 0.5 * (up ? vScale.xz : (an.x > an.z ? vScale.zy : vScale.xy));
-    f.top = up && vLocalNormal.y > 0.0;
+#if CORNER_FACE
+    f.uv = vUv;
+    f.halfSize = vFace.xy;
+    f.facing = vFace.z;
+#else
+    f.uv = onFace(vSurface, vLocalNormal);
+    f.halfSize = 0.5 * onFace(vScale, vLocalNormal);
+    f.facing = facing(vLocalNormal);
+#endif
+    f.top = f.facing > 0.5;
     bool alongV = f.halfSize.y >= f.halfSize.x;
     f.across = alongV ? f.uv.x : f.uv.y;
     f.along = alongV ? f.uv.y : f.uv.x;
@@ -208,7 +230,7 @@ vec3 paint(vec3 base, inout float glow) {
     return mix(base * tone, vec3(0.8), mortar);
 #elif PATTERN == 10 || PATTERN == 11
     // Storeys of 3.1 m from a plain ground floor, windows every 3.2 m centred on each face; roofs are plain.
-    if (abs(vLocalNormal.y) > 0.5) return base * 0.8;
+    if (f.facing != 0.0) return base * 0.8;
     float height = f.uv.y + f.halfSize.y;
     vec2 cell = vec2(f.uv.x / 3.2 + 0.5, (height - 1.6) / 3.1);
     vec2 inCell = fract(cell) - 0.5;
@@ -274,6 +296,25 @@ void main() {
     color = mix(color, base, glow);
     float fog = clamp((vDepth - uFog.x) * uFog.y, 0.0, 1.0);
     fragColor = vec4(mix(color, uFogColor, fog * fog), vColor.a);
+}
+)";
+
+const char* const kFaceLayout = R"(
+// Patterns made for flat faces (all but checker and stripes, which also go round cylinders and cones) take
+// their face's layout from its corners, which is exact on a box or a plane: two interpolated floats where
+// the face chosen per pixel needs six, and no choosing on every pixel.
+#define CORNER_FACE (PATTERN != 0 && PATTERN != 3 && PATTERN != 5)
+// The two of a vector's components that lie across a face with the given local normal: x/z on the top and
+// bottom, the two axes a side spans on the sides.
+vec2 onFace(vec3 v, vec3 normal) {
+    vec3 an = abs(normal);
+    bool up = an.y >= an.x && an.y >= an.z;
+    return up ? v.xz : (an.x > an.z ? v.zy : v.xy);
+}
+// 1 on a face that looks up, -1 on one that looks down, 0 on a side.
+float facing(vec3 normal) {
+    vec3 an = abs(normal);
+    return an.y >= an.x && an.y >= an.z ? sign(normal.y) : 0.0;
 }
 )";
 

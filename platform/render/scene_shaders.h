@@ -8,9 +8,13 @@ namespace render::shaders {
 /// Lit, patterned, instanced shapes. The fragment shader is built once per pattern, shadow quality and
 /// lamp lighting: PATTERN (a Pattern value), SHADOWS (0 or 1) and LAMPS (0 none, 1 lamp-lit per corner, but
 /// for the faces that look up below uPoolsBelow: kPoolVertex lights those) must be defined, and
-/// kLampLight put in front of both stages.
+/// kFaceLayout and kLampLight put in front of both stages.
 extern const char* const kSceneVertex;
 extern const char* const kSceneFragment;
+/// CORNER_FACE (whether a pattern's face layout is worked out per corner), `onFace(vector, localNormal)`, the
+/// vector's two components across a face, and `facing(localNormal)`; put in front of both stages after the
+/// defines.
+extern const char* const kFaceLayout;
 /// `lampLight(point, normal)`, the light of the lamps a draw is given (uLampPositions, uLampColors).
 extern const char* const kLampLight;
 /// A lamp's pool of light on the ground: a square on a level plane around the lamp's foot (uPool), faded by

@@ -49,7 +49,7 @@ std::array<engine::Vec2, 4> quadCorners(const UiQuad& quad);
 /// quads that share a program.
 class UiBatch {
 public:
-    explicit UiBatch(GlslDialect dialect);
+    explicit UiBatch(const ProgramBuilder& programs);
     ~UiBatch();
     UiBatch(const UiBatch&) = delete;
     UiBatch& operator=(const UiBatch&) = delete;
@@ -84,7 +84,7 @@ private:
     ShaderProgram& program(int key);
     static void bind(const Source& source, const PictureBinder& bindPicture);
 
-    GlslDialect dialect_;
+    const ProgramBuilder& builder_;
     std::map<int, std::unique_ptr<ShaderProgram>> programs_;
     std::vector<int> keys_;
     std::vector<Source> sources_;

@@ -278,6 +278,42 @@ TEST_F(RenderFrameTest, AtNightStreetLampsLightTheRoadFromTheMiddleQualityAndWin
     EXPECT_GT(warmOnFacade(), 300) << "lit windows";
 }
 
+// A road's markings lie on its top along its longer side, whichever way the box is turned: two edge lines
+// 0.35 m in from its long edges, none across its ends.
+TEST_F(RenderFrameTest, RoadLinesRunAlongTheLongerSideOfTheTopFace) {
+    auto road = engine::makeMaterial("road", Color::hex(0x3a3d42));
+    road->pattern = engine::Pattern::Road;
+    const float top = 0.3f;
+    engine::build::shape("Along z", nullptr, Shape::Box, {-6, top / 2, 0}, {7, top, 16}, road);
+    engine::build::shape("Along x", nullptr, Shape::Box, {8, top / 2, 0}, {16, top, 7}, road);
+    camera->transform().setPosition({1, 24, -1});
+    camera->transform().lookAt({1, 0, 0});
+    stepFrames(1);
+    render::Picture picture = draw(2);
+    auto luma = [&](float x, float z) {
+        glm::ivec2 at = onScreen({x, top, z});
+        return pixel(picture, at.x, at.y).luma();
+    };
+    struct Spot {
+        const char* what;
+        float x, z;
+        bool line;
+    };
+    for (const Spot& spot : {Spot{"edge line of the road along z", -6 + 3.15f, 2, true},
+                             Spot{"its other edge line", -6 - 3.15f, -2, true},
+                             Spot{"between its lines", -6 + 1.6f, 2, false},
+                             Spot{"across its end", -6 + 1.6f, 8 - 0.35f, false},
+                             Spot{"edge line of the road along x", 11, 3.15f, true},
+                             Spot{"its other edge line", 5, -3.15f, true},
+                             Spot{"between its lines", 11, 1.6f, false},
+                             Spot{"across its end", 16 - 0.35f, 1.6f, false}}) {
+        if (spot.line)
+            EXPECT_GT(luma(spot.x, spot.z), 150) << spot.what;
+        else
+            EXPECT_LT(luma(spot.x, spot.z), 90) << spot.what;
+    }
+}
+
 TEST_F(RenderFrameTest, MaterialColourChangesShowInTheNextFrame) {
     glm::ivec2 pole = onScreen({0, 2.5f, 0});
     engine.find("Pole")->getComponent<engine::MeshRenderer>()->material->color = Color::hex(0x2040e0);

@@ -13,7 +13,22 @@ namespace {
 
 using engine::Color;
 using engine::Shape;
+using engine::GameObject;
 using engine::Vec3;
+
+// Whether the horizon ground's quads cover a point of the ground (x, z).
+bool covers(const std::vector<render::Instance>& quads, glm::vec2 point) {
+    return std::any_of(quads.begin(), quads.end(), [point](const render::Instance& quad) {
+        const glm::vec2 centre(quad.model[3].x, quad.model[3].z), half(quad.model[0].x / 2, quad.model[2].z / 2);
+        return glm::all(glm::lessThanEqual(glm::abs(point - centre), half));
+    });
+}
+
+float area(const std::vector<render::Instance>& quads) {
+    float sum = 0;
+    for (const render::Instance& quad : quads) sum += quad.model[0].x * quad.model[2].z;
+    return sum;
+}
 
 class SceneInstancesTest : public testkit::EngineTest {
 protected:
@@ -85,7 +100,7 @@ TEST_F(SceneInstancesTest, GroupsOpaqueShapesThenPlanesThenTheHorizonThenSeeThro
     EXPECT_EQ(batch.groups[1].shape, Shape::Sphere);
     EXPECT_EQ(batch.groups[2].shape, Shape::Plane);
     EXPECT_TRUE(batch.groups[2].flat);
-    EXPECT_EQ(batch.instances[batch.groups[3].first].color, render::horizonGround().color);
+    EXPECT_EQ(batch.instances[batch.groups[3].first].color, render::horizonGround().front().color);
     EXPECT_TRUE(batch.groups[4].transparent);
     EXPECT_EQ(batch.groups[4].casters, 0) << "see-through objects cast no shadow";
     EXPECT_EQ(reds(batch), (std::vector<float>{0.1f, 0.2f, 0.3f, 0.5f, 0.6f}));
@@ -174,6 +189,64 @@ TEST_F(SceneInstancesTest, CastersOutOfViewInTheSunsBoxAreKeptForTheShadowMapOnl
     EXPECT_EQ(behind.casters, 1);
     EXPECT_EQ(batch.drawnCount(), 2) << "the box in view and the horizon ground";
     EXPECT_EQ(reds(collect(150.0f)), std::vector<float>{0.1f}) << "without shadows only what the view holds";
+}
+
+TEST(HorizonGroundTest, LeavesOutWhatALevelsGroundCoversAndReachesUnderItsRim) {
+    using Rect = std::optional<render::GroundRect>;
+    struct Case {
+        const char* what;
+        Rect hole;
+        size_t quads;
+        std::vector<glm::vec2> covered, open;
+    } cases[] = {
+        {"no ground", std::nullopt, 1, {{0, 0}, {1999, -1999}}, {}},
+        {"a level's ground", Rect{{{-100, -50}, {100, 50}}}, 4, {{99.7f, 0}, {0, -49.7f}, {101, 0}, {-1999, 1999}},
+         {{0, 0}, {99, 49}, {-99, -49}}},
+        {"ground past the horizon's edge", Rect{{{1900, -10}, {2500, 10}}}, 3, {{1900.2f, 0}, {1950, 11}},
+         {{1950, 0}, {1999, 9}}},
+        {"ground smaller than the overlap", Rect{{{-0.4f, -0.4f}, {0.4f, 0.4f}}}, 1, {{0, 0}}, {}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<render::Instance> quads = render::horizonGround(c.hole);
+        EXPECT_EQ(quads.size(), c.quads) << c.what;
+        for (glm::vec2 p : c.covered) EXPECT_TRUE(covers(quads, p)) << c.what << " at " << p.x << ", " << p.y;
+        for (glm::vec2 p : c.open) EXPECT_FALSE(covers(quads, p)) << c.what << " at " << p.x << ", " << p.y;
+    }
+    EXPECT_FLOAT_EQ(area(render::horizonGround(Rect{{{-100, -50}, {100, 50}}})), 4000.0f * 4000.0f - 199.0f * 99.0f)
+        << "the quads do not overlap each other";
+}
+
+TEST_F(SceneInstancesTest, TheHorizonGroundIsLeftOutUnderTheWidestOpaqueLevelGroundInView) {
+    const auto ground = [](const char* name, Vec3 angles, float alpha) {
+        GameObject* object = engine::build::shape(name, nullptr, Shape::Plane, {0, 0, 0}, {100, 1, 60},
+                                                  engine::makeMaterial(name, Color{0.7f, 0.5f, 0.5f, alpha}));
+        object->transform().setEulerAngles(angles);
+        return object;
+    };
+    const auto horizon = [this] {
+        render::InstanceBatch batch = collect();
+        std::vector<render::Instance> quads;
+        for (const render::Instance& instance : batch.instances)
+            if (instance.color == render::horizonGround().front().color) quads.push_back(instance);
+        return quads;
+    };
+    struct Case {
+        const char* what;
+        Vec3 angles;
+        float alpha;
+        bool hole;
+    } cases[] = {{"level and opaque", {0, 0, 0}, 1.0f, true},
+                 {"tilted", {5, 0, 0}, 1.0f, false},
+                 {"turned", {0, 30, 0}, 1.0f, false},
+                 {"see-through", {0, 0, 0}, 0.5f, false}};
+    for (const Case& c : cases) {
+        GameObject* plane = ground(c.what, c.angles, c.alpha);
+        stepFrames(1);
+        EXPECT_EQ(covers(horizon(), {0, 0}), !c.hole) << c.what;
+        EXPECT_TRUE(covers(horizon(), {49.8f, 29.8f})) << c.what << ": under the rim";
+        engine.destroy(plane);
+        stepFrames(1);
+    }
 }
 
 }  // namespace
