@@ -10,8 +10,8 @@ namespace render {
 
 #define PARKING_GL_DEFINE(type, name) type name = nullptr;
 PARKING_GL_FUNCTIONS(PARKING_GL_DEFINE)
+PARKING_GL_OPTIONAL_FUNCTIONS(PARKING_GL_DEFINE)
 #undef PARKING_GL_DEFINE
-PFNGLRELEASESHADERCOMPILERPROC glReleaseShaderCompiler = nullptr;
 
 bool loadGl() {
     bool complete = true;
@@ -25,8 +25,9 @@ bool loadGl() {
 #define PARKING_GL_LOAD(type, name) load(name, #name);
     PARKING_GL_FUNCTIONS(PARKING_GL_LOAD)
 #undef PARKING_GL_LOAD
-    glReleaseShaderCompiler =
-        reinterpret_cast<PFNGLRELEASESHADERCOMPILERPROC>(SDL_GL_GetProcAddress("glReleaseShaderCompiler"));
+#define PARKING_GL_LOAD_OPTIONAL(type, name) name = reinterpret_cast<type>(SDL_GL_GetProcAddress(#name));
+    PARKING_GL_OPTIONAL_FUNCTIONS(PARKING_GL_LOAD_OPTIONAL)
+#undef PARKING_GL_LOAD_OPTIONAL
     return complete;
 }
 

@@ -87,12 +87,21 @@ namespace render {
 PARKING_GL_FUNCTIONS(PARKING_GL_DECLARE)
 #undef PARKING_GL_DECLARE
 
-/// Lets the driver free its shader compiler's own state until the next compile (GL 4.1, GL ES 2.0); null
-/// where the driver does not have it.
-extern PFNGLRELEASESHADERCOMPILERPROC glReleaseShaderCompiler;
+/// Entry points the renderer does without where the driver lacks them (null then): freeing the shader
+/// compiler's own state until the next compile (GL 4.1, GL ES 2.0) and reading back or loading a linked
+/// program as the driver's binary (GL 4.1, GL ES 3.0).
+#define PARKING_GL_OPTIONAL_FUNCTIONS(X)                       \
+    X(PFNGLRELEASESHADERCOMPILERPROC, glReleaseShaderCompiler) \
+    X(PFNGLPROGRAMPARAMETERIPROC, glProgramParameteri)         \
+    X(PFNGLGETPROGRAMBINARYPROC, glGetProgramBinary)           \
+    X(PFNGLPROGRAMBINARYPROC, glProgramBinary)
+
+#define PARKING_GL_DECLARE(type, name) extern type name;
+PARKING_GL_OPTIONAL_FUNCTIONS(PARKING_GL_DECLARE)
+#undef PARKING_GL_DECLARE
 
 /// Loads every entry point from the current context; false (with a log line) when one the renderer needs is
-/// missing (glReleaseShaderCompiler is loaded where there is one).
+/// missing (the optional ones are loaded where there are).
 bool loadGl();
 
 }  // namespace render

@@ -13,8 +13,8 @@ void Renderer::renderFrame(engine::Engine& engine, int width, int height) {
     scene_.render(engine, width, height, qualitySettings(engine.device().qualityLevel()));
     ui_.render(width, height);
     const size_t programs = scene_.programCount() + ui_.programCount();
-    if (programs == programs_) return;
-    programs_ = programs;
+    if (programs == built_) return;
+    built_ = programs;
     // The driver keeps its compiler's own state (several megabytes on a software rasteriser) until told it
     // may go; the next program to build brings it back.
     if (glReleaseShaderCompiler) glReleaseShaderCompiler();

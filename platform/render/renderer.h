@@ -15,9 +15,11 @@ namespace render {
 class Renderer {
 public:
     /// Builds the programs and atlases for a context of this dialect (the context must be current); with a
-    /// cache folder the atlases are kept there between runs.
+    /// cache folder the atlases and the driver's binaries of the programs are kept there between runs.
     explicit Renderer(GlslDialect dialect, const std::filesystem::path& cacheFolder = {})
-        : scene_(dialect), ui_(dialect, BakedCache(cacheFolder)) {}
+        : programs_(dialect, BakedCache(cacheFolder)),
+          scene_(programs_),
+          ui_(programs_, BakedCache(cacheFolder)) {}
 
     /// Draws the engine's current state into the window's framebuffer of the given size.
     void renderFrame(engine::Engine& engine, int width, int height);
@@ -26,9 +28,10 @@ public:
     const UiRenderer& ui() const { return ui_; }
 
 private:
+    ProgramBuilder programs_;
     SceneRenderer scene_;
     UiRenderer ui_;
-    size_t programs_ = 0;
+    size_t built_ = 0;
 };
 
 }  // namespace render

@@ -55,13 +55,13 @@ bool isSoftwareRasterizer(std::string_view rendererName) {
     return false;
 }
 
-SceneRenderer::SceneRenderer(GlslDialect dialect)
-    : dialect_(dialect),
-      sky_(dialect, "sky", shaders::kSkyVertex, shaders::kSkyFragment, "#define SUN_DISC 0\n"),
-      sunSky_(dialect, "sky", shaders::kSkyVertex, shaders::kSkyFragment, "#define SUN_DISC 1\n"),
-      shadow_(dialect, "shadow", shaders::kShadowVertex, shaders::kShadowFragment),
-      pool_(dialect, "pool", shaders::kPoolVertex, shaders::kPoolFragment),
-      copy_(dialect, "copy", shaders::kFullScreenVertex, shaders::kCopyFragment) {
+SceneRenderer::SceneRenderer(const ProgramBuilder& programs)
+    : builder_(programs),
+      sky_(programs, "sky", shaders::kSkyVertex, shaders::kSkyFragment, "#define SUN_DISC 0\n"),
+      sunSky_(programs, "sky", shaders::kSkyVertex, shaders::kSkyFragment, "#define SUN_DISC 1\n"),
+      shadow_(programs, "shadow", shaders::kShadowVertex, shaders::kShadowFragment),
+      pool_(programs, "pool", shaders::kPoolVertex, shaders::kPoolFragment),
+      copy_(programs, "copy", shaders::kFullScreenVertex, shaders::kCopyFragment) {
     glGenVertexArrays(1, &emptyVao_);
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
     software_ = isSoftwareRasterizer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
@@ -237,7 +237,7 @@ ShaderProgram& SceneRenderer::sceneProgram(engine::Pattern pattern, bool shadows
                               "\n#define SHADOWS " + std::string(shadows ? "1" : "0") + "\n#define LAMPS " +
                               std::string(lamps ? "1" : "0") + "\n" + shaders::kFaceLayout +
                               shaders::kLampLight;
-        slot = std::make_unique<ShaderProgram>(dialect_, "scene", shaders::kSceneVertex,
+        slot = std::make_unique<ShaderProgram>(builder_, "scene", shaders::kSceneVertex,
                                                shaders::kSceneFragment, defines);
         slot->use();
         slot->set("uShadowMap", 2);

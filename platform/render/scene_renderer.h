@@ -29,7 +29,7 @@ public:
     /// Builds the sky's program and the buffers; the other programs are built when first drawn with (scene
     /// programs as their patterns first show, the shadow program with the first shadows, the copy to the
     /// window with the first offscreen frame).
-    explicit SceneRenderer(GlslDialect dialect);
+    explicit SceneRenderer(const ProgramBuilder& programs);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -67,7 +67,7 @@ private:
     void drawGroups(const FrameLight& frame, bool transparent);
     void copyToWindow(int width, int height);
 
-    GlslDialect dialect_;
+    const ProgramBuilder& builder_;
     std::map<std::tuple<engine::Pattern, bool, bool>, std::unique_ptr<ShaderProgram>> scenePrograms_;
     /// The sky without the sun's disc, and with it (built once the sun first shows).
     ShaderProgram sky_;

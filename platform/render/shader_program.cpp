@@ -31,6 +31,38 @@ GLuint compile(GLenum kind, const std::string& source, std::string_view name) {
     return shader;
 }
 
+// Compiles both stages and links them; with `retrievable` the driver is asked to keep the program's binary.
+GLuint link(const std::string& vertexSource, const std::string& fragmentSource, std::string_view name,
+            bool retrievable) {
+    GLuint vs = compile(GL_VERTEX_SHADER, vertexSource, name);
+    GLuint fs = 0;
+    try {
+        fs = compile(GL_FRAGMENT_SHADER, fragmentSource, name);
+    } catch (...) {
+        glDeleteShader(vs);
+        throw;
+    }
+    GLuint program = glCreateProgram();
+    if (retrievable) glProgramParameteri(program, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    // Detached, the shader objects go at once: left attached they would live (with the compiler's whole
+    // tree of each stage) for as long as the program.
+    glDetachShader(program, vs);
+    glDetachShader(program, fs);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (ok != GL_TRUE) {
+        std::string log = infoLog(program, true);
+        glDeleteProgram(program);
+        throw std::runtime_error("shader " + std::string(name) + " failed to link: " + log);
+    }
+    return program;
+}
+
 }  // namespace
 
 std::string shaderPreamble(GlslDialect dialect) {
@@ -39,34 +71,20 @@ std::string shaderPreamble(GlslDialect dialect) {
            "sampler2DShadow;\n";
 }
 
-ShaderProgram::ShaderProgram(GlslDialect dialect, std::string_view name, std::string_view vertex,
+ShaderProgram::ShaderProgram(const ProgramBuilder& builder, std::string_view name, std::string_view vertex,
                              std::string_view fragment, std::string_view defines) {
-    std::string preamble = shaderPreamble(dialect) + std::string(defines);
-    GLuint vs = compile(GL_VERTEX_SHADER, preamble + std::string(vertex), name);
-    GLuint fs = 0;
-    try {
-        fs = compile(GL_FRAGMENT_SHADER, preamble + std::string(fragment), name);
-    } catch (...) {
-        glDeleteShader(vs);
-        throw;
-    }
-    program_ = glCreateProgram();
-    glAttachShader(program_, vs);
-    glAttachShader(program_, fs);
-    glLinkProgram(program_);
-    // Detached, the shader objects go at once: left attached they would live (with the compiler's whole
-    // tree of each stage) for as long as the program.
-    glDetachShader(program_, vs);
-    glDetachShader(program_, fs);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = GL_FALSE;
-    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-    if (ok != GL_TRUE) {
-        std::string log = infoLog(program_, true);
-        glDeleteProgram(program_);
-        throw std::runtime_error("shader " + std::string(name) + " failed to link: " + log);
-    }
+    const std::string preamble = shaderPreamble(builder.dialect()) + std::string(defines);
+    const std::string vertexSource = preamble + std::string(vertex);
+    const std::string fragmentSource = preamble + std::string(fragment);
+    // Kept under the program's name and defines, so a changed source replaces its old binary.
+    const std::string entry =
+        "program-" + std::string(name) + "-" + std::to_string(hashBytes(defines.data(), defines.size(), 1));
+    const uint64_t sources = hashBytes(fragmentSource.data(), fragmentSource.size(),
+                                       hashBytes(vertexSource.data(), vertexSource.size(), 1));
+    program_ = builder.load(entry, sources);
+    if (program_) return;
+    program_ = link(vertexSource, fragmentSource, name, builder.keepsBinaries());
+    builder.keep(entry, sources, program_);
 }
 
 ShaderProgram::~ShaderProgram() {

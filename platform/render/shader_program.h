@@ -7,11 +7,9 @@
 
 #include "platform/engine/math.h"
 #include "platform/render/gl_api.h"
+#include "platform/render/program_builder.h"
 
 namespace render {
-
-/// Which GLSL dialect the context speaks; shaders are written once, in the subset both accept.
-enum class GlslDialect { Desktop330, Es300 };
 
 /// The `#version` line (and ES precision defaults) put in front of every shader source.
 std::string shaderPreamble(GlslDialect dialect);
@@ -19,9 +17,10 @@ std::string shaderPreamble(GlslDialect dialect);
 /// A linked vertex + fragment program with its uniform locations looked up once.
 class ShaderProgram {
 public:
-    /// Compiles and links; `defines` ("#define X 1" lines) go after the version line of both stages.
+    /// Loads the program from the binary the builder keeps for these sources, or compiles and links it (and
+    /// has its binary kept); `defines` ("#define X 1" lines) go after the version line of both stages.
     /// Throws std::runtime_error with the compiler's log when it fails.
-    ShaderProgram(GlslDialect dialect, std::string_view name, std::string_view vertex,
+    ShaderProgram(const ProgramBuilder& builder, std::string_view name, std::string_view vertex,
                   std::string_view fragment, std::string_view defines = {});
     ~ShaderProgram();
     ShaderProgram(const ShaderProgram&) = delete;
@@ -55,20 +54,21 @@ private:
 /// should not be built at all.
 class LazyProgram {
 public:
-    /// Keeps the sources and defines (string literals, which outlive the program) for the first `get`.
-    LazyProgram(GlslDialect dialect, std::string_view name, std::string_view vertex, std::string_view fragment,
-                std::string_view defines = {})
-        : dialect_(dialect), name_(name), vertex_(vertex), fragment_(fragment), defines_(defines) {}
-    /// The program, compiled and linked on the first call.
+    /// Keeps the builder (which outlives the program), the sources and the defines (string literals) for
+    /// the first `get`.
+    LazyProgram(const ProgramBuilder& builder, std::string_view name, std::string_view vertex,
+                std::string_view fragment, std::string_view defines = {})
+        : builder_(builder), name_(name), vertex_(vertex), fragment_(fragment), defines_(defines) {}
+    /// The program, built on the first call.
     ShaderProgram& get() {
         if (!program_)
-            program_ = std::make_unique<ShaderProgram>(dialect_, name_, vertex_, fragment_, defines_);
+            program_ = std::make_unique<ShaderProgram>(builder_, name_, vertex_, fragment_, defines_);
         return *program_;
     }
     bool built() const { return program_ != nullptr; }
 
 private:
-    GlslDialect dialect_;
+    const ProgramBuilder& builder_;
     std::string_view name_, vertex_, fragment_, defines_;
     std::unique_ptr<ShaderProgram> program_;
 };

@@ -14,7 +14,7 @@ const void* offset(size_t bytes) {
 
 }  // namespace
 
-UiBatch::UiBatch(GlslDialect dialect) : dialect_(dialect) {
+UiBatch::UiBatch(const ProgramBuilder& programs) : builder_(programs) {
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
     glGenBuffers(1, &vbo_);
@@ -47,7 +47,7 @@ ShaderProgram& UiBatch::program(int key) {
         int mode = key / 2;
         std::string defines =
             "#define MODE " + std::to_string(mode) + "\n#define RADIAL " + std::to_string(key % 2) + "\n";
-        slot = std::make_unique<ShaderProgram>(dialect_, "ui", shaders::kUiVertex, shaders::kUiFragment,
+        slot = std::make_unique<ShaderProgram>(builder_, "ui", shaders::kUiVertex, shaders::kUiFragment,
                                                defines);
         slot->use();
         slot->set("uImage", mode == static_cast<int>(QuadMode::Glyph) ? 1 : 0);

@@ -42,7 +42,7 @@ struct UiQuad {
 /// quads that share a program.
 class UiBatch {
 public:
-    explicit UiBatch(GlslDialect dialect);
+    explicit UiBatch(const ProgramBuilder& programs);
     ~UiBatch();
     UiBatch(const UiBatch&) = delete;
     UiBatch& operator=(const UiBatch&) = delete;
@@ -69,7 +69,7 @@ private:
     static int programKey(const UiQuad& quad);
     ShaderProgram& program(int key);
 
-    GlslDialect dialect_;
+    const ProgramBuilder& builder_;
     std::map<int, std::unique_ptr<ShaderProgram>> programs_;
     std::vector<int> keys_;
     std::vector<std::shared_ptr<const engine::Texture>> pictures_;

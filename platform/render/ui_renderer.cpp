@@ -12,13 +12,13 @@ Texture glyphTexture(const FontAtlas* font) {
 
 }  // namespace
 
-UiRenderer::UiRenderer(GlslDialect dialect, const BakedCache& cache)
+UiRenderer::UiRenderer(const ProgramBuilder& programs, const BakedCache& cache)
     : atlas_(cache),
       font_(FontAtlas::load(cache)),
       sprites_(atlas_.width(), atlas_.height(), 4, atlas_.pixels()),
       glyphs_(glyphTexture(font_.get())),
       painter_(atlas_, font_.get()),
-      batch_(dialect) {
+      batch_(programs) {
     atlas_.releasePixels();
     if (font_) font_->releasePixels();
 }

@@ -16,7 +16,7 @@ namespace render {
 class UiRenderer {
 public:
     /// Builds the atlases, read from `cache` when it holds them.
-    explicit UiRenderer(GlslDialect dialect, const BakedCache& cache = {});
+    explicit UiRenderer(const ProgramBuilder& programs, const BakedCache& cache = {});
 
     /// Draws into the window's framebuffer (bound as 0) of the given size.
     void render(int width, int height);
