@@ -85,8 +85,16 @@ void main() {
     vScale = scale;
 #endif
 #if CORNER_FACE
-    vUv = onFace(aPosition * scale, aNormal);
-    vFace = vec3(0.5 * onFace(scale, aNormal), facing(aNormal));
+    vec2 uv = onFace(aPosition * scale, aNormal);
+    vec2 halfSize = 0.5 * onFace(scale, aNormal);
+#if ALONG_LONGER_SIDE
+    if (halfSize.x > halfSize.y) {
+        uv = uv.yx;
+        halfSize = halfSize.yx;
+    }
+#endif
+    vUv = uv;
+    vFace = vec3(halfSize, facing(aNormal));
 #elif PATTERN != 0
     vSurface = aPosition * scale;
     vLocalNormal = aNormal;
@@ -123,10 +131,13 @@ uniform sampler2DShadow uShadowMap;
 out vec4 fragColor;
 
 #if PATTERN != 0
-// 1 where |x| < halfWidth, with edges softened over one pixel so distant markings do not shimmer.
-float band(float x, float halfWidth) {
-    float w = fwidth(x) + 1e-4;
+// 1 where |x| < halfWidth, with edges softened over w, the change of x across one pixel, so distant markings
+// do not shimmer.
+float band(float x, float halfWidth, float w) {
     return 1.0 - smoothstep(halfWidth - w, halfWidth + w, abs(x));
+}
+float band(float x, float halfWidth) {
+    return band(x, halfWidth, fwidth(x) + 1e-4);
 }
 // A square wave of period 1 with its edges softened the same way.
 float square(float x) {
@@ -180,11 +191,18 @@ Face face() {
     f.facing = facing(vLocalNormal);
 #endif
     f.top = f.facing > 0.5;
+#if ALONG_LONGER_SIDE
+    f.across = f.uv.x;
+    f.along = f.uv.y;
+    f.halfWidth = f.halfSize.x;
+    f.halfLength = f.halfSize.y;
+#else
     bool alongV = f.halfSize.y >= f.halfSize.x;
     f.across = alongV ? f.uv.x : f.uv.y;
     f.along = alongV ? f.uv.y : f.uv.x;
     f.halfWidth = alongV ? f.halfSize.x : f.halfSize.y;
     f.halfLength = alongV ? f.halfSize.y : f.halfSize.x;
+#endif
     return f;
 }
 
@@ -193,9 +211,14 @@ vec3 paint(vec3 base, inout float glow) {
     Face f = face();
 #if PATTERN == 1
     if (!f.top) return base;
-    vec3 c = mix(base, vec3(0.93), band(abs(f.across) - (f.halfWidth - 0.35), 0.08));
-    float dash = band(f.across, 0.08) * (1.0 - square(f.along / 6.0)) * step(2.0, f.halfWidth);
-    return mix(c, vec3(0.98, 0.8, 0.18), dash);
+    // White edge lines 0.35 m in from the long edges and, on roads at least 4 m wide, a dashed yellow centre
+    // line: one band for whichever line is nearer, both softened by how fast `across` changes.
+    float inset = f.halfWidth - 0.35;
+    float side = abs(f.across);
+    bool centre = side < 0.5 * inset;
+    float line = band(centre ? side : side - inset, 0.08, fwidth(f.across) + 1e-4);
+    float dash = (1.0 - square(f.along / 6.0)) * step(2.0, f.halfWidth);
+    return mix(base, centre ? vec3(0.98, 0.8, 0.18) : vec3(0.93), centre ? line * dash : line);
 #elif PATTERN == 2
     if (!f.top) return base;
     float bay = band(mod(f.along + 1.4, 2.8) - 1.4, 0.06) * step(abs(f.across), f.halfWidth - 0.15);
@@ -304,6 +327,9 @@ const char* const kFaceLayout = R"(
 // their face's layout from its corners, which is exact on a box or a plane: two interpolated floats where
 // the face chosen per pixel needs six, and no choosing on every pixel.
 #define CORNER_FACE (PATTERN != 0 && PATTERN != 3 && PATTERN != 5)
+// Road-like patterns (road, parking, zebra, target) run along the face's longer side: their corners hand on
+// the position and half size across it first, then along it (their `uv` is that, not x/z).
+#define ALONG_LONGER_SIDE (PATTERN == 1 || PATTERN == 2 || PATTERN == 7 || PATTERN == 8)
 // The two of a vector's components that lie across a face with the given local normal: x/z on the top and
 // bottom, the two axes a side spans on the sides.
 vec2 onFace(vec3 v, vec3 normal) {
