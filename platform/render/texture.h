@@ -8,11 +8,14 @@
 namespace render {
 
 /// A 2D texture made from pixels in memory: RGBA (4 channels) or one channel, filtered bilinearly (the UI
-/// draws near its atlases' own scale, and trilinear lookups are slow on a software rasteriser).
+/// draws near its atlases' own scale, and trilinear lookups are slow on a software rasteriser), or read texel
+/// for texel from the nearest one (pictures drawn at their own size).
 class Texture {
 public:
+    enum class Filter { Bilinear, Nearest };
     /// Uploads `pixels` (rows top first) of `channels` 8-bit channels each.
-    Texture(int width, int height, int channels, const std::vector<uint8_t>& pixels);
+    Texture(int width, int height, int channels, const std::vector<uint8_t>& pixels,
+            Filter filter = Filter::Bilinear);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;

@@ -14,6 +14,20 @@ const void* offset(size_t bytes) {
 
 }  // namespace
 
+std::array<engine::Vec2, 4> quadCorners(const UiQuad& quad) {
+    const engine::Rect& r = quad.rect;
+    const float turn = glm::radians(quad.rotation);
+    const float cosTurn = std::cos(turn), sinTurn = std::sin(turn);
+    const engine::Vec2 corners[4] = {{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height},
+                                     {r.x, r.y + r.height}};
+    std::array<engine::Vec2, 4> turned;
+    for (int i = 0; i < 4; ++i) {
+        const engine::Vec2 d = corners[i] - quad.pivot;
+        turned[i] = quad.pivot + engine::Vec2(d.x * cosTurn - d.y * sinTurn, d.x * sinTurn + d.y * cosTurn);
+    }
+    return turned;
+}
+
 UiBatch::UiBatch(const ProgramBuilder& programs) : builder_(programs) {
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
@@ -61,9 +75,17 @@ UiBatch::~UiBatch() {
     glDeleteVertexArrays(1, &vao_);
 }
 
+void UiBatch::bind(const Source& source, const PictureBinder& bindPicture) {
+    if (!source.layer) {
+        bindPicture(source.picture);
+        return;
+    }
+    source.layer->bind(0);
+}
+
 void UiBatch::add(const UiQuad& quad) {
     keys_.push_back(programKey(quad));
-    pictures_.push_back(quad.picture);
+    sources_.push_back({quad.picture, quad.layer});
     const engine::Rect& r = quad.rect;
     const engine::Vec2 half{r.width / 2, r.height / 2};
     const engine::Vec4 color{quad.color.r, quad.color.g, quad.color.b, quad.color.a};
@@ -72,21 +94,15 @@ void UiBatch::add(const UiQuad& quad) {
         quad.mode == QuadMode::Glyph ? (quad.outline ? 1.0f : 0.0f) : static_cast<float>(quad.style);
     const engine::Vec4 extra{static_cast<float>(quad.fill), quad.fillAmount, extraStyle, 0};
     const AtlasCell& c = quad.cell;
-    // Corners bottom left, bottom right, top right, top left; atlas rows run top down.
-    const engine::Vec2 corners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    // Atlas rows run top down.
+    const engine::Vec2 fills[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     const engine::Vec2 uvs[4] = {{c.u0, c.v1}, {c.u1, c.v1}, {c.u1, c.v0}, {c.u0, c.v0}};
-    const float turn = glm::radians(quad.rotation);
-    const float cosTurn = std::cos(turn), sinTurn = std::sin(turn);
-    for (int i = 0; i < 4; ++i) {
-        engine::Vec2 f = corners[i];
-        const engine::Vec2 d = engine::Vec2(r.x + f.x * r.width, r.y + f.y * r.height) - quad.pivot;
-        vertices_.push_back(
-            {quad.pivot + engine::Vec2(d.x * cosTurn - d.y * sinTurn, d.x * sinTurn + d.y * cosTurn), uvs[i],
-             (f - 0.5f) * 2.0f * half, f, color, shape, extra});
-    }
+    const std::array<engine::Vec2, 4> corners = quadCorners(quad);
+    for (int i = 0; i < 4; ++i)
+        vertices_.push_back({corners[i], uvs[i], (fills[i] - 0.5f) * 2.0f * half, fills[i], color, shape, extra});
 }
 
-void UiBatch::draw(engine::Vec2 canvas, const PictureBinder& bindPicture) {
+void UiBatch::draw(const engine::Rect& area, const PictureBinder& bindPicture) {
     if (vertices_.empty()) return;
     const size_t quads = vertices_.size() / 4;
     for (size_t q = indices_.size() / 6; q < quads; ++q) {
@@ -111,17 +127,21 @@ void UiBatch::draw(engine::Vec2 canvas, const PictureBinder& bindPicture) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    const Source atlas;
+    const Source* bound = &atlas;
     for (size_t first = 0; first < quads;) {
         size_t end = first + 1;
-        while (end < quads && keys_[end] == keys_[first] && pictures_[end] == pictures_[first]) ++end;
-        if (pictures_[first] || (first > 0 && pictures_[first - 1])) bindPicture(pictures_[first]);
+        while (end < quads && keys_[end] == keys_[first] && sources_[end] == sources_[first]) ++end;
+        if (!(sources_[first] == *bound)) bind(sources_[first], bindPicture);
+        bound = &sources_[first];
         ShaderProgram& shader = program(keys_[first]);
         shader.use();
-        shader.set("uCanvas", canvas);
+        shader.set("uArea", engine::Vec4(area.x, area.y, area.width, area.height));
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - first) * 6), GL_UNSIGNED_INT,
                        offset(first * 6 * sizeof(uint32_t)));
         first = end;
     }
+    if (!(*bound == atlas)) bind(atlas, bindPicture);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "platform/render/gl_api.h"
 #include "platform/render/shader_program.h"
 #include "platform/render/sprite_atlas.h"
+#include "platform/render/texture.h"
 
 namespace render {
 
@@ -27,6 +29,8 @@ struct UiQuad {
     AtlasCell cell;
     /// Sprite mode: a picture made at run time, drawn instead of the atlas.
     std::shared_ptr<const engine::Texture> picture;
+    /// Sprite mode: a texture the renderer drew itself (a widget's layer), drawn instead of the atlas.
+    const Texture* layer = nullptr;
     FrameStyle style = FrameStyle::Panel;
     float corner = 0;
     engine::FillMethod fill = engine::FillMethod::None;
@@ -37,6 +41,9 @@ struct UiQuad {
     float rotation = 0;
     engine::Vec2 pivot{0, 0};
 };
+
+/// A quad's corners on the canvas, turned as it is: bottom left, bottom right, top right, top left.
+std::array<engine::Vec2, 4> quadCorners(const UiQuad& quad);
 
 /// Collects the quads of one frame's UI and draws them in the order they were added, one call for each run of
 /// quads that share a program.
@@ -50,13 +57,14 @@ public:
     void clear() {
         vertices_.clear();
         keys_.clear();
-        pictures_.clear();
+        sources_.clear();
     }
     void add(const UiQuad& quad);
     /// Binds a run's picture to unit 0 (null: the sprite atlas again).
     using PictureBinder = std::function<void(const std::shared_ptr<const engine::Texture>&)>;
-    /// Draws a canvas of the given size over the bound viewport, sprite atlas on unit 0, glyphs on unit 1.
-    void draw(engine::Vec2 canvas, const PictureBinder& bindPicture);
+    /// Draws the part `area` of the canvas over the bound viewport, sprite atlas on unit 0, glyphs on unit 1;
+    /// leaves the atlas bound.
+    void draw(const engine::Rect& area, const PictureBinder& bindPicture);
     /// Shader programs built so far.
     size_t programCount() const { return programs_.size(); }
 
@@ -65,14 +73,21 @@ private:
         engine::Vec2 position, uv, local, fill;
         engine::Vec4 color, shape, extra;
     };
+    /// Where a quad's texels come from: the atlases, a picture or a layer.
+    struct Source {
+        std::shared_ptr<const engine::Texture> picture;
+        const Texture* layer = nullptr;
+        bool operator==(const Source&) const = default;
+    };
     /// Which program a quad needs: its mode, and whether it is filled radially.
     static int programKey(const UiQuad& quad);
     ShaderProgram& program(int key);
+    static void bind(const Source& source, const PictureBinder& bindPicture);
 
     const ProgramBuilder& builder_;
     std::map<int, std::unique_ptr<ShaderProgram>> programs_;
     std::vector<int> keys_;
-    std::vector<std::shared_ptr<const engine::Texture>> pictures_;
+    std::vector<Source> sources_;
     std::vector<Vertex> vertices_;
     std::vector<uint32_t> indices_;
     GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;

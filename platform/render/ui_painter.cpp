@@ -68,10 +68,14 @@ bool isLight(const Color& c) {
 
 }  // namespace
 
-std::vector<UiQuad> UiPainter::paint() const {
-    std::vector<UiQuad> quads;
-    for (engine::GameObject* widget : engine::ui::drawOrder()) paintWidget(*widget, quads);
-    return quads;
+PaintedUi UiPainter::paintWidgets() const {
+    PaintedUi painted;
+    for (engine::GameObject* widget : engine::ui::drawOrder()) {
+        const size_t first = painted.quads.size();
+        paintWidget(*widget, painted.quads);
+        if (painted.quads.size() > first) painted.widgetStarts.push_back(first);
+    }
+    return painted;
 }
 
 void UiPainter::paintWidget(engine::GameObject& widget, std::vector<UiQuad>& out) const {

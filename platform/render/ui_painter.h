@@ -11,6 +11,12 @@
 
 namespace render {
 
+/// A frame's quads, back to front, and where each widget's run of them starts.
+struct PaintedUi {
+    std::vector<UiQuad> quads;
+    std::vector<size_t> widgetStarts;
+};
+
 /// Turns the engine's widgets into UI quads, back to front: pictures (atlas sprites, or frames drawn at any
 /// size for "panel", "button", "round_button", "bar", an empty name and unknown names), sliders and text.
 /// A held button looks pressed; a button that is not interactable is dimmed; a widget turned about z (the
@@ -21,7 +27,9 @@ public:
     UiPainter(const SpriteAtlas& atlas, const FontAtlas* font) : atlas_(atlas), font_(font) {}
 
     /// Quads for every widget of every active canvas.
-    std::vector<UiQuad> paint() const;
+    std::vector<UiQuad> paint() const { return paintWidgets().quads; }
+    /// The same quads, with the run each widget painted.
+    PaintedUi paintWidgets() const;
 
 private:
     void paintWidget(engine::GameObject& widget, std::vector<UiQuad>& out) const;

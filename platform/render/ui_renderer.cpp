@@ -24,19 +24,22 @@ UiRenderer::UiRenderer(const ProgramBuilder& programs, const BakedCache& cache)
 }
 
 void UiRenderer::render(int width, int height) {
-    batch_.clear();
-    for (const UiQuad& quad : painter_.paint()) batch_.add(quad);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, width, height);
-    sprites_.bind(0);
-    glyphs_.bind(1);
     // The canvas the widgets were laid out on, stretched over the framebuffer.
-    batch_.draw(engine::ui::canvasSize(), [this](const std::shared_ptr<const engine::Texture>& picture) {
+    const engine::Vec2 canvas = engine::ui::canvasSize();
+    const auto bindPicture = [this](const std::shared_ptr<const engine::Texture>& picture) {
         if (picture)
             pictures_.bind(picture, 0);
         else
             sprites_.bind(0);
-    });
+    };
+    sprites_.bind(0);
+    glyphs_.bind(1);
+    const std::vector<UiQuad> quads = layers_.compose(painter_.paintWidgets(), canvas, width, height, batch_, bindPicture);
+    batch_.clear();
+    for (const UiQuad& quad : quads) batch_.add(quad);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    batch_.draw({0, 0, canvas.x, canvas.y}, bindPicture);
     pictures_.prune();
     glActiveTexture(GL_TEXTURE0);
 }

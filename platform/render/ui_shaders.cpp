@@ -10,7 +10,8 @@ layout(location = 3) in vec2 aFill;
 layout(location = 4) in vec4 aColor;
 layout(location = 5) in vec4 aShape;
 layout(location = 6) in vec4 aExtra;
-uniform vec2 uCanvas;
+// The part of the canvas drawn over the viewport: x, y, width, height.
+uniform vec4 uArea;
 out vec2 vUv;
 out vec2 vLocal;
 out vec2 vFill;
@@ -24,7 +25,7 @@ void main() {
     vColor = aColor;
     vShape = aShape;
     vExtra = aExtra;
-    gl_Position = vec4(aPosition / uCanvas * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position = vec4((aPosition - uArea.xy) / uArea.zw * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
