@@ -46,9 +46,12 @@ public:
         renderer_ = std::make_unique<render::Renderer>(window_->dialect());
     }
 
-    /// One frame of the game as the window runs it: a step, the picture, and presenting it.
+    /// One frame of the game as the window runs it: a step, the picture, and presenting it. With
+    /// PARKING_BENCH_STILL set the game is not stepped: the same moment is drawn again and again, so the view
+    /// stays where the measurement starts (the chase camera behind the car on its road) and only drawing is
+    /// measured; otherwise the car rolls on and comes to rest where it happens to.
     void frame() {
-        session_->engine().step(kFrame);
+        if (!still_) session_->engine().step(kFrame);
         renderer_->renderFrame(session_->engine(), kWidth, kHeight);
         window_->present();
     }
@@ -117,6 +120,7 @@ private:
     std::unique_ptr<render::Renderer> renderer_;
     engine::GameObject* overview_ = nullptr;
     int scene_ = 1, level_ = 0, renderers_ = 0;
+    bool still_ = std::getenv("PARKING_BENCH_STILL") != nullptr;
 };
 
 double processCpuSeconds() {

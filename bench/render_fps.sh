@@ -6,6 +6,8 @@
 # plays that level at quality 2 and 5 (/usr/bin/time -v) beside an empty window's, then the windowed start to
 # the first drawn menu frame, with the atlases baked and with them read from the cache.
 # PARKING_BENCH_LEVEL="SCENE LEVEL" measures that level instead of the busiest one.
+# PARKING_BENCH_STILL=1 draws one moment again and again without stepping the game: the chase view stays on
+# the car's road (the car otherwise rolls on and the view ends where it comes to rest), only drawing counts.
 # PARKING_BENCH_CORES="2,3" pins it to other cores than 0 and 1 (two benchmarks side by side).
 # PARKING_BENCH_MEMORY_ONLY=1 prints only the memory figures (the table and the start are left out).
 set -euo pipefail

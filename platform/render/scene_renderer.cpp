@@ -256,8 +256,10 @@ void SceneRenderer::drawGroups(const FrameLight& frame, bool transparent) {
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     }
     glDepthMask(transparent ? GL_FALSE : GL_TRUE);
-    // With pools to draw, each opaque pixel is marked by whether its object takes them (see drawPools).
-    const bool marks = !transparent && frame.reach.lamps.count > 0;
+    // With pools to draw, each opaque pixel is marked by whether its object takes them (see drawPools). The
+    // marks stay on while the scene has lamps, none in reach or not: a software rasteriser builds each
+    // program's code again for a change of stencil state, and keeps both.
+    const bool marks = !transparent && frame.reach.lamps.inScene;
     if (marks) {
         glEnable(GL_STENCIL_TEST);
         glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
