@@ -194,17 +194,20 @@ void SceneRenderer::drawPools(const FrameLight& frame) {
         const float range = lamps.ranges[static_cast<size_t>(i)];
         const float height = lamp.y - kPoolHeight;
         if (height < 0.0f || height >= range) continue;
-        pool.set("uPool",
-                 engine::Vec4(lamp.x, lamp.z, std::sqrt(range * range - height * height), kPoolHeight));
+        const float radius = std::sqrt(range * range - height * height);
         const float footFade = 1.0f - height * height * lamp.w;
         pool.set("uFade", engine::Vec2(lamp.w, 1.0f - footFade));
         const Vec3 gain = Vec3(lamps.colors[static_cast<size_t>(i)]) / groundLight;
         pool.set("uGain", gain);
-        // The pool is brightest under the lamp: passes stop once they reach that.
-        const float brightest = 1.0f + std::max({gain.r, gain.g, gain.b}) * footFade * footFade;
-        for (float reached = 1.0f; reached < brightest; reached *= 2.0f) {
+        // The pool is brightest under the lamp: passes stop once they reach that. Each pass changes only
+        // the disc where the product is past what the passes before reached, smaller pass by pass.
+        const float brightestGain = std::max({gain.r, gain.g, gain.b});
+        for (float reached = 1.0f; reached < 1.0f + brightestGain * footFade * footFade; reached *= 2.0f) {
+            const float fadeReached = std::sqrt((reached - 1.0f) / brightestGain);
+            const float covered = radius * std::sqrt(std::max(1.0f - fadeReached / footFade, 0.0f));
+            pool.set("uPool", engine::Vec4(lamp.x, lamp.z, covered, kPoolHeight));
             pool.set("uReached", reached);
-            glDrawArrays(GL_TRIANGLES, 0, 6);
+            glDrawArrays(GL_TRIANGLES, 0, 18);
         }
     }
     glBindVertexArray(0);

@@ -365,14 +365,16 @@ vec3 lampLight(vec3 p, vec3 n) {
 )";
 
 const char* const kPoolVertex = R"(
-const vec2 kCorners[6] = vec2[6](vec2(-1.0, -1.0), vec2(1.0, -1.0), vec2(1.0, 1.0), vec2(-1.0, -1.0),
-                                 vec2(1.0, 1.0), vec2(-1.0, 1.0));
+// An octagon around a disc of radius 1, as a fan of six triangles: a fifth fewer pixels than a square.
+const float kRim = 1.0823922;
 uniform mat4 uViewProj;
-// The lamp's foot on the pool's plane (x, z), the pool's radius there, and the plane's height.
+// The lamp's foot on the pool's plane (x, z), the radius this pass covers there, and the plane's height.
 uniform vec4 uPool;
 out vec2 vOffset;
 void main() {
-    vOffset = kCorners[gl_VertexID] * uPool.z;
+    int corner = gl_VertexID % 3 == 0 ? 0 : gl_VertexID / 3 + gl_VertexID % 3;
+    float angle = float(corner) * 0.78539816;
+    vOffset = vec2(cos(angle), sin(angle)) * (kRim * uPool.z);
     gl_Position = uViewProj * vec4(uPool.x + vOffset.x, uPool.w, uPool.y + vOffset.y, 1.0);
 }
 )";

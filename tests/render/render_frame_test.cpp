@@ -244,6 +244,28 @@ TEST_F(RenderFrameTest, AHighCameraLookingDownSeesShadowsOnTheGroundItLooksAt) {
         }
 }
 
+// A pool is drawn in passes over ever smaller discs: its light still falls off evenly from the lamp's foot
+// to its rim, with no ring where a pass ends.
+TEST_F(RenderFrameTest, ALampsPoolFadesEvenlyFromItsFootToItsRim) {
+    camera->getComponent<engine::Camera>()->background = Color::hex(0x0d1430);
+    engine::build::empty("Lamp", nullptr, {-5.5f, 4, 10})->addComponent<engine::PointLight>();
+    stepFrames(1);
+    for (int quality : {3, 5}) {
+        SCOPED_TRACE("quality " + std::to_string(quality));
+        const render::Picture picture = draw(quality);
+        std::vector<int> lumas;
+        for (float z = 10; z <= 26; z += 0.25f) {
+            const glm::ivec2 at = onScreen({-5.5f, 0.02f, z});
+            lumas.push_back(pixel(picture, at.x, at.y).luma());
+        }
+        EXPECT_GT(lumas.front(), lumas.back() + 35) << "bright under the lamp, dark past its reach";
+        for (size_t i = 1; i < lumas.size(); ++i) {
+            EXPECT_LE(lumas[i], lumas[i - 1] + 2) << "step " << i;
+            EXPECT_GE(lumas[i], lumas[i - 1] - 4) << "step " << i;
+        }
+    }
+}
+
 TEST_F(RenderFrameTest, AtNightStreetLampsLightTheRoadFromTheMiddleQualityAndWindowsGlow) {
     camera->getComponent<engine::Camera>()->background = Color::hex(0x0d1430);
     auto facade = engine::makeMaterial("facade", Color::hex(0x34495e));
