@@ -68,6 +68,7 @@ namespace render {
     X(PFNGLBINDTEXTUREPROC, glBindTexture)                                       \
     X(PFNGLACTIVETEXTUREPROC, glActiveTexture)                                   \
     X(PFNGLTEXIMAGE2DPROC, glTexImage2D)                                         \
+    X(PFNGLTEXSUBIMAGE2DPROC, glTexSubImage2D)                                   \
     X(PFNGLTEXPARAMETERIPROC, glTexParameteri)                                   \
     X(PFNGLGENERATEMIPMAPPROC, glGenerateMipmap)                                 \
     X(PFNGLDELETETEXTURESPROC, glDeleteTextures)                                 \

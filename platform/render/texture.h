@@ -13,7 +13,8 @@ namespace render {
 class Texture {
 public:
     enum class Filter { Bilinear, Nearest };
-    /// Uploads `pixels` (rows top first) of `channels` 8-bit channels each.
+    /// Uploads `pixels` (rows top first) of `channels` 8-bit channels each; no pixels leave it undefined. It is
+    /// left bound to unit 0.
     Texture(int width, int height, int channels, const std::vector<uint8_t>& pixels,
             Filter filter = Filter::Bilinear);
     ~Texture();
@@ -22,9 +23,12 @@ public:
 
     /// Binds the texture to a texture unit.
     void bind(int unit) const;
+    /// Replaces the part from texel (x, y) on with `pixels` of the texture's channels, bound to unit 0 after.
+    void update(int x, int y, int width, int height, const std::vector<uint8_t>& pixels);
 
 private:
     GLuint id_ = 0;
+    GLenum format_ = 0;
 };
 
 }  // namespace render

@@ -84,7 +84,7 @@ private:
 
 size_t UiLayers::layerCount() const {
     return static_cast<size_t>(std::count_if(layers_.begin(), layers_.end(),
-                                             [](const auto& entry) { return entry.second.texture != nullptr; }));
+                                             [](const auto& entry) { return entry.second.slot.has_value(); }));
 }
 
 std::vector<UiQuad> UiLayers::compose(const PaintedUi& painted, engine::Vec2 canvas, int width, int height,
@@ -98,19 +98,13 @@ std::vector<UiQuad> UiLayers::compose(const PaintedUi& painted, engine::Vec2 can
         const size_t end = i + 1 < painted.widgetStarts.size() ? painted.widgetStarts[i + 1] : quads.size();
         const Run run{quads.data() + painted.widgetStarts[i], quads.data() + end};
         Layer* layer = track(run, target);
-        if (layer && !layer->texture && layer->stillFrames >= kStillFrames)
+        if (layer && !layer->slot && layer->stillFrames >= kStillFrames)
             baked |= bake(*layer, run, target, batch, bindPicture);
-        if (!layer || !layer->texture) {
+        if (!layer || !layer->slot) {
             composed.insert(composed.end(), run.first, run.end);
             continue;
         }
-        UiQuad copy;
-        copy.mode = QuadMode::Sprite;
-        copy.rect = onCanvas(layer->area, target.scale);
-        // Layer rows run bottom up.
-        copy.cell = {0, 1, 1, 0};
-        copy.layer = layer->texture.get();
-        composed.push_back(copy);
+        composed.push_back(copyOf(*layer, target.scale));
     }
     for (auto it = layers_.begin(); it != layers_.end();) {
         if (it->second.seen == frame_) {
@@ -141,11 +135,26 @@ UiLayers::Layer* UiLayers::track(Run run, const Target& target) {
     return &layer;
 }
 
+UiQuad UiLayers::copyOf(const Layer& layer, engine::Vec2 scale) const {
+    const TexelRect& a = layer.area;
+    const float x0 = static_cast<float>(layer.slot->x0), y0 = static_cast<float>(layer.slot->y0);
+    const float w = static_cast<float>(UiLayerAtlas::kWidth), h = static_cast<float>(UiLayerAtlas::kHeight);
+    UiQuad copy;
+    copy.mode = QuadMode::Sprite;
+    copy.rect = onCanvas(a, scale);
+    // Layer rows run bottom up.
+    copy.cell = {x0 / w, (y0 + static_cast<float>(a.y1 - a.y0)) / h, (x0 + static_cast<float>(a.x1 - a.x0)) / w,
+                 y0 / h};
+    copy.layer = atlas_.texture();
+    return copy;
+}
+
 bool UiLayers::bake(Layer& layer, Run run, const Target& target, UiBatch& batch,
                     const UiBatch::PictureBinder& bindPicture) {
     const TexelRect area = pixelsOf(run.first, run.end, target.scale, target.height);
-    if (area.empty() || texels_ + texelsOf(area) > kMaxTexels) return false;
     const int width = area.x1 - area.x0, height = area.y1 - area.y0;
+    const std::optional<TexelRect> slot = atlas_.place(width, height);
+    if (!slot) return false;
     std::vector<uint8_t> pixels(texelsOf(area) * 4);
     {
         glActiveTexture(GL_TEXTURE0);
@@ -154,11 +163,13 @@ bool UiLayers::bake(Layer& layer, Run run, const Target& target, UiBatch& batch,
         batch.clear();
         for (const UiQuad* q = run.first; q != run.end; ++q) batch.add(*q);
         batch.draw(onCanvas(area, target.scale), bindPicture);
-        // Read back and uploaded again: a software rasteriser samples a texture it drew into more slowly.
+        // Read back and written into the atlas: a software rasteriser samples a texture it drew into more
+        // slowly than one it was given.
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     }
-    layer.texture = std::make_unique<Texture>(width, height, 4, pixels, Texture::Filter::Nearest);
+    atlas_.write(*slot, width, height, pixels);
+    layer.slot = slot;
     layer.area = area;
     texels_ += texelsOf(area);
     bindPicture(nullptr);
@@ -166,8 +177,9 @@ bool UiLayers::bake(Layer& layer, Run run, const Target& target, UiBatch& batch,
 }
 
 void UiLayers::release(Layer& layer) {
-    if (!layer.texture) return;
-    layer.texture.reset();
+    if (!layer.slot) return;
+    atlas_.release(*layer.slot);
+    layer.slot.reset();
     texels_ -= texelsOf(layer.area);
 }
 

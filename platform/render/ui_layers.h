@@ -1,13 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/render/offscreen_target.h"
-#include "platform/render/texture.h"
 #include "platform/render/ui_batch.h"
+#include "platform/render/ui_layer_atlas.h"
 #include "platform/render/ui_painter.h"
 
 namespace render {
@@ -16,12 +16,10 @@ namespace render {
 /// then on copied from it texel for texel: on a software rasteriser that costs far less than filtering their
 /// sprites and glyphs or shading their frames again. A widget is baked once it has looked the same for
 /// `kStillFrames` frames; its layer goes the first frame it looks different or is not drawn. Widgets showing
-/// pictures made at run time are always drawn as they are, and so is what would pass `kMaxTexels`.
+/// pictures made at run time are always drawn as they are, and so is what finds no room in the layers' atlas.
 class UiLayers {
 public:
     static constexpr int kStillFrames = 30;
-    /// Texels all layers together may hold (4 bytes each).
-    static constexpr size_t kMaxTexels = 512 * 1024;
 
     UiLayers() = default;
     UiLayers(const UiLayers&) = delete;
@@ -42,7 +40,8 @@ private:
         std::vector<float> look;
         uint64_t seen = 0;
         int stillFrames = 0;
-        std::unique_ptr<Texture> texture;
+        /// Where it is kept in the atlas, once baked.
+        std::optional<TexelRect> slot;
         /// Where it goes, in framebuffer pixels.
         TexelRect area;
     };
@@ -57,12 +56,15 @@ private:
     };
     /// The layer of a run, made or found; null where the run is drawn as it is.
     Layer* track(Run run, const Target& target);
-    /// Draws a run into its layer; false past the texel budget.
+    /// Draws a run into its layer; false where the atlas has no room for it.
     bool bake(Layer& layer, Run run, const Target& target, UiBatch& batch,
               const UiBatch::PictureBinder& bindPicture);
     void release(Layer& layer);
+    /// The quad copying a baked layer.
+    UiQuad copyOf(const Layer& layer, engine::Vec2 scale) const;
 
     std::unordered_map<uint64_t, Layer> layers_;
+    UiLayerAtlas atlas_;
     uint64_t frame_ = 0;
     size_t texels_ = 0;
 };

@@ -1,5 +1,8 @@
 #include <stb_image.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/engine/camera.h"
 #include "platform/engine/point_light.h"
 #include "platform/engine/scene_builder.h"
@@ -333,6 +336,36 @@ TEST_F(RenderFrameTest, RoadLinesRunAlongTheLongerSideOfTheTopFace) {
             EXPECT_GT(luma(spot.x, spot.z), 150) << spot.what;
         else
             EXPECT_LT(luma(spot.x, spot.z), 90) << spot.what;
+    }
+}
+
+// The noisy grounds scale the colour by their noise: over a patch of ground near the camera the ratio to the
+// plain colour's picture stays within what each pattern's noise can reach, and spreads over a good part of it.
+TEST_F(RenderFrameTest, NoisyGroundsVaryTheirColourByWhatTheirNoiseReaches) {
+    engine::Material& ground = *engine.find("Ground")->getComponent<engine::MeshRenderer>()->material;
+    ground.color = Color::hex(0xb0b0b0);
+    ground.pattern = engine::Pattern::Plain;
+    const render::Picture plain = draw(2);
+    struct Case {
+        engine::Pattern pattern;
+        float lowest, highest, spread;
+    };
+    // Snow's blue hollows lower the grey's luma by up to 0.024 of white; its 6 % grain is what spreads.
+    for (const Case& c : {Case{engine::Pattern::Grass, 0.82f, 1.12f, 0.1f},
+                          Case{engine::Pattern::Sand, 0.86f, 1.12f, 0.05f},
+                          Case{engine::Pattern::Snow, 0.89f, 0.99f, 0.015f}}) {
+        SCOPED_TRACE("pattern " + std::to_string(static_cast<int>(c.pattern)));
+        ground.pattern = c.pattern;
+        const render::Picture picture = draw(2);
+        std::vector<float> ratios;
+        for (int y = 450; y < 700; y += 5)
+            for (int x = 800; x < 1100; x += 5)
+                ratios.push_back(static_cast<float>(pixel(picture, x, y).luma()) / pixel(plain, x, y).luma());
+        std::sort(ratios.begin(), ratios.end());
+        const float low = ratios[ratios.size() / 20], high = ratios[ratios.size() * 19 / 20];
+        EXPECT_GE(ratios.front(), c.lowest - 0.02f);
+        EXPECT_LE(ratios.back(), c.highest + 0.02f);
+        EXPECT_GE(high - low, c.spread) << "from " << low << " to " << high;
     }
 }
 

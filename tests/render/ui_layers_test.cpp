@@ -1,8 +1,11 @@
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <vector>
 
 #include "platform/engine/sprites.h"
 #include "platform/engine/ui_builder.h"
+#include "platform/render/ui_layer_atlas.h"
 #include "platform/render/ui_layers.h"
 #include "tests/render/gl_fixture.h"
 
@@ -95,17 +98,55 @@ TEST_F(UiLayersTest, AWidgetThatChangesOrGoesLosesItsLayerAtOnce) {
     EXPECT_EQ(layers().layerCount(), 4u);
 }
 
-TEST_F(UiLayersTest, WhatWouldPassTheTexelBudgetIsDrawnAsItIs) {
-    // A cover over the whole window, bigger than all layers together may be.
+TEST_F(UiLayersTest, WhatFindsNoRoomInTheAtlasIsDrawnAsItIs) {
+    // A cover over the whole window, bigger than the atlas.
     engine::GameObject* canvas = engine::ui::canvas("Menu", 1);
-    engine::ui::image("Cover", canvas, {{0.5f, 0.5f}, {0, 0}, {1280, 720}},
-                                             engine::SpriteName::Panel, kRed);
+    engine::ui::image("Cover", canvas, {{0.5f, 0.5f}, {0, 0}, {1280, 720}}, engine::SpriteName::Panel, kRed);
     render::Picture drawn = drawAt(1280, 720);
     render::Picture settled = settle();
-    EXPECT_LE(layers().texelCount(), UiLayers::kMaxTexels);
     EXPECT_EQ(layers().layerCount(), 4u);
     EXPECT_LE(largestDifference(drawn, settled), 2);
     EXPECT_GT(pixel(settled, 640, 360).r, 150);
+}
+
+using UiLayerAtlasTest = rendertest::GlTest;
+
+TEST_F(UiLayerAtlasTest, PlacesLayersApartTakesFreedRoomAgainAndStartsOverEmpty) {
+    render::UiLayerAtlas atlas;
+    auto overlap = [](const render::TexelRect& a, const render::TexelRect& b) {
+        return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+    };
+    std::vector<render::TexelRect> placed;
+    struct Size {
+        int width, height;
+    };
+    for (Size s : {Size{270, 270}, Size{130, 210}, Size{84, 84}, Size{900, 40}, Size{84, 84}, Size{229, 38}}) {
+        std::optional<render::TexelRect> slot = atlas.place(s.width, s.height);
+        ASSERT_TRUE(slot) << s.width << "x" << s.height;
+        EXPECT_GE(slot->x1 - slot->x0, s.width);
+        EXPECT_GE(slot->y1 - slot->y0, s.height);
+        EXPECT_TRUE(slot->x0 >= 0 && slot->y0 >= 0 && slot->x1 <= render::UiLayerAtlas::kWidth &&
+                    slot->y1 <= render::UiLayerAtlas::kHeight);
+        for (const render::TexelRect& other : placed) EXPECT_FALSE(overlap(*slot, other));
+        placed.push_back(*slot);
+    }
+    EXPECT_NE(atlas.texture(), nullptr);
+    EXPECT_FALSE(atlas.place(1025, 10));
+    EXPECT_FALSE(atlas.place(1000, 300));
+    // A text baked again after it changed takes the room its last layer left.
+    atlas.release(placed[5]);
+    std::optional<render::TexelRect> again = atlas.place(220, 38);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->x0, placed[5].x0);
+    EXPECT_EQ(again->y0, placed[5].y0);
+    placed[5] = *again;
+    for (const render::TexelRect& slot : placed) atlas.release(slot);
+    EXPECT_EQ(atlas.slotCount(), 0u);
+    EXPECT_EQ(atlas.texture(), nullptr);
+    std::optional<render::TexelRect> first = atlas.place(1000, 500);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->x0, 0);
+    EXPECT_EQ(first->y0, 0);
 }
 
 }  // namespace
