@@ -14,18 +14,16 @@ const void* offset(size_t bytes) {
 
 }  // namespace
 
-std::array<engine::Vec2, 4> quadCorners(const UiQuad& quad) {
+engine::Vec2 quadPoint(const UiQuad& quad, engine::Vec2 at) {
     const engine::Rect& r = quad.rect;
     const float turn = glm::radians(quad.rotation);
     const float cosTurn = std::cos(turn), sinTurn = std::sin(turn);
-    const engine::Vec2 corners[4] = {{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height},
-                                     {r.x, r.y + r.height}};
-    std::array<engine::Vec2, 4> turned;
-    for (int i = 0; i < 4; ++i) {
-        const engine::Vec2 d = corners[i] - quad.pivot;
-        turned[i] = quad.pivot + engine::Vec2(d.x * cosTurn - d.y * sinTurn, d.x * sinTurn + d.y * cosTurn);
-    }
-    return turned;
+    const engine::Vec2 d = engine::Vec2(r.x + at.x * r.width, r.y + at.y * r.height) - quad.pivot;
+    return quad.pivot + engine::Vec2(d.x * cosTurn - d.y * sinTurn, d.x * sinTurn + d.y * cosTurn);
+}
+
+std::array<engine::Vec2, 4> quadCorners(const UiQuad& quad) {
+    return {quadPoint(quad, {0, 0}), quadPoint(quad, {1, 0}), quadPoint(quad, {1, 1}), quadPoint(quad, {0, 1})};
 }
 
 UiBatch::UiBatch(const ProgramBuilder& programs) : builder_(programs) {
@@ -94,12 +92,16 @@ void UiBatch::add(const UiQuad& quad) {
         quad.mode == QuadMode::Glyph ? (quad.outline ? 1.0f : 0.0f) : static_cast<float>(quad.style);
     const engine::Vec4 extra{static_cast<float>(quad.fill), quad.fillAmount, extraStyle, 0};
     const AtlasCell& c = quad.cell;
-    // Atlas rows run top down.
-    const engine::Vec2 fills[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    const engine::Vec2 uvs[4] = {{c.u0, c.v1}, {c.u1, c.v1}, {c.u1, c.v0}, {c.u0, c.v0}};
-    const std::array<engine::Vec2, 4> corners = quadCorners(quad);
-    for (int i = 0; i < 4; ++i)
-        vertices_.push_back({corners[i], uvs[i], (fills[i] - 0.5f) * 2.0f * half, fills[i], color, shape, extra});
+    // A fill across or up is the quad cut short; a radial one is cut by the shader.
+    const engine::Vec2 shown{quad.fill == engine::FillMethod::Horizontal ? quad.fillAmount : 1.0f,
+                             quad.fill == engine::FillMethod::Vertical ? quad.fillAmount : 1.0f};
+    const engine::Vec2 corners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (const engine::Vec2& corner : corners) {
+        const engine::Vec2 f = corner * shown;
+        // Atlas rows run top down.
+        const engine::Vec2 uv{glm::mix(c.u0, c.u1, f.x), glm::mix(c.v1, c.v0, f.y)};
+        vertices_.push_back({quadPoint(quad, f), uv, (f - 0.5f) * 2.0f * half, f, color, shape, extra});
+    }
 }
 
 void UiBatch::draw(const engine::Rect& area, const PictureBinder& bindPicture) {

@@ -42,7 +42,10 @@ struct UiQuad {
     engine::Vec2 pivot{0, 0};
 };
 
-/// A quad's corners on the canvas, turned as it is: bottom left, bottom right, top right, top left.
+/// Where a point of a quad, in fractions of its rectangle from the bottom left, lies on the canvas, turned as
+/// the quad is.
+engine::Vec2 quadPoint(const UiQuad& quad, engine::Vec2 at);
+/// A quad's corners on the canvas: bottom left, bottom right, top right, top left.
 std::array<engine::Vec2, 4> quadCorners(const UiQuad& quad);
 
 /// Collects the quads of one frame's UI and draws them in the order they were added, one call for each run of

@@ -15,14 +15,19 @@ uniform vec4 uArea;
 out vec2 vUv;
 out vec2 vLocal;
 out vec2 vFill;
-out vec4 vColor;
-out vec4 vShape;
-out vec4 vExtra;
+// The same at each corner of a quad: not interpolated.
+flat out vec4 vColor;
+flat out vec4 vShape;
+flat out vec4 vExtra;
 void main() {
     vUv = aUv;
     vLocal = aLocal;
     vFill = aFill;
+#if MODE == 1
+    vColor = vec4(aColor.rgb * aColor.a, aColor.a);
+#else
     vColor = aColor;
+#endif
     vShape = aShape;
     vExtra = aExtra;
     gl_Position = vec4((aPosition - uArea.xy) / uArea.zw * 2.0 - 1.0, 0.0, 1.0);
@@ -33,9 +38,9 @@ const char* const kUiFragment = R"(
 in vec2 vUv;
 in vec2 vLocal;
 in vec2 vFill;
-in vec4 vColor;
-in vec4 vShape;
-in vec4 vExtra;
+flat in vec4 vColor;
+flat in vec4 vShape;
+flat in vec4 vExtra;
 uniform sampler2D uImage;
 out vec4 fragColor;
 
@@ -63,7 +68,8 @@ vec4 shade() {
     return vec4(min(rgb, vec3(1.0)), 1.0) * (vColor.a * alpha);
 }
 #elif MODE == 1
-vec4 shade() { return texture(uImage, vUv) * vec4(vColor.rgb * vColor.a, vColor.a); }
+// vColor comes premultiplied.
+vec4 shade() { return texture(uImage, vUv) * vColor; }
 #else
 vec4 shade() {
     float d = texture(uImage, vUv).r;
@@ -76,15 +82,12 @@ vec4 shade() {
 #endif
 
 void main() {
-    int method = int(vExtra.x + 0.5);
-    float amount = vExtra.y;
-    if ((method == 1 && vFill.x > amount) || (method == 2 && vFill.y > amount)) discard;
 #if RADIAL
     // Clockwise from the top.
     vec2 d = vFill - 0.5;
     float turn = atan(d.x, d.y) / 6.2831853;
     if (turn < 0.0) turn += 1.0;
-    if (turn > amount) discard;
+    if (turn > vExtra.y) discard;
 #endif
     fragColor = shade();
 }
