@@ -165,7 +165,8 @@ void collectInstances(const engine::Engine& engine, const CameraView& view, floa
     }
     for (const Instance& quad : horizonGround(ground))
         keyed.push_back({kHorizonOrder, engine::Shape::Plane, MeshDetail::Full, engine::Pattern::Plain,
-                         reach.shadows, reach.lamps.reachOf(glm::vec3(0), 1e6f), false, false, 0.0f, 0, quad});
+                         reach.shadows, reach.lamps.reachOf(glm::vec3(0), 1e6f), false, false, 0.0f, 0,
+                         quad});
     std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
         return std::tie(a.order, a.detail, a.pattern, b.inSunBox, a.lampPools, b.caster, b.moving,
                         a.distance) < std::tie(b.order, b.detail, b.pattern, a.inSunBox, b.lampPools,

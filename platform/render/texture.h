@@ -13,8 +13,8 @@ namespace render {
 class Texture {
 public:
     enum class Filter { Bilinear, Nearest };
-    /// Uploads `pixels` (rows top first) of `channels` 8-bit channels each; no pixels leave it undefined. It is
-    /// left bound to unit 0.
+    /// Uploads `pixels` (rows top first) of `channels` 8-bit channels each; no pixels leave it undefined. It
+    /// is left bound to unit 0.
     Texture(int width, int height, int channels, const std::vector<uint8_t>& pixels,
             Filter filter = Filter::Bilinear);
     ~Texture();

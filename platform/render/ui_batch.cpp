@@ -23,7 +23,8 @@ engine::Vec2 quadPoint(const UiQuad& quad, engine::Vec2 at) {
 }
 
 std::array<engine::Vec2, 4> quadCorners(const UiQuad& quad) {
-    return {quadPoint(quad, {0, 0}), quadPoint(quad, {1, 0}), quadPoint(quad, {1, 1}), quadPoint(quad, {0, 1})};
+    return {quadPoint(quad, {0, 0}), quadPoint(quad, {1, 0}), quadPoint(quad, {1, 1}),
+            quadPoint(quad, {0, 1})};
 }
 
 UiBatch::UiBatch(const ProgramBuilder& programs) : builder_(programs) {

@@ -24,8 +24,9 @@ std::optional<TexelRect> UiLayerAtlas::place(int width, int height) {
         slot = TexelRect{0, top, width, top + height};
     }
     if (!slot) return std::nullopt;
-    if (!texture_) texture_ = std::make_unique<Texture>(kWidth, kHeight, 4, std::vector<uint8_t>(),
-                                                        Texture::Filter::Nearest);
+    if (!texture_)
+        texture_ =
+            std::make_unique<Texture>(kWidth, kHeight, 4, std::vector<uint8_t>(), Texture::Filter::Nearest);
     ++used_;
     return slot;
 }

@@ -9,8 +9,8 @@
 
 namespace render {
 
-/// One texture holding every widget layer, each in a rectangle of its own (so the frame's copies of them are a
-/// single draw: on a software rasteriser each change of texture costs as much as copying a small widget).
+/// One texture holding every widget layer, each in a rectangle of its own (so the frame's copies of them are
+/// a single draw: on a software rasteriser each change of texture costs as much as copying a small widget).
 /// Rectangles go in rows of shelves; a freed one is taken again by a layer that fits it, and the whole atlas
 /// starts over once it holds none. The texture is made with the first layer and goes with the last.
 class UiLayerAtlas {

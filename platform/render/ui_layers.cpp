@@ -51,7 +51,8 @@ size_t texelsOf(const TexelRect& area) {
 }
 
 engine::Rect onCanvas(const TexelRect& area, engine::Vec2 scale) {
-    return {area.x0 / scale.x, area.y0 / scale.y, (area.x1 - area.x0) / scale.x, (area.y1 - area.y0) / scale.y};
+    return {area.x0 / scale.x, area.y0 / scale.y, (area.x1 - area.x0) / scale.x,
+            (area.y1 - area.y0) / scale.y};
 }
 
 // A framebuffer of its own to bake into, gone with the frame's last bake.
@@ -83,14 +84,15 @@ private:
 }  // namespace
 
 size_t UiLayers::layerCount() const {
-    return static_cast<size_t>(std::count_if(layers_.begin(), layers_.end(),
-                                             [](const auto& entry) { return entry.second.slot.has_value(); }));
+    return static_cast<size_t>(std::count_if(
+        layers_.begin(), layers_.end(), [](const auto& entry) { return entry.second.slot.has_value(); }));
 }
 
 std::vector<UiQuad> UiLayers::compose(const PaintedUi& painted, engine::Vec2 canvas, int width, int height,
                                       UiBatch& batch, const UiBatch::PictureBinder& bindPicture) {
     ++frame_;
-    const Target target{{static_cast<float>(width) / canvas.x, static_cast<float>(height) / canvas.y}, height};
+    const Target target{{static_cast<float>(width) / canvas.x, static_cast<float>(height) / canvas.y},
+                        height};
     const std::vector<UiQuad>& quads = painted.quads;
     std::vector<UiQuad> composed;
     bool baked = false;
@@ -143,8 +145,8 @@ UiQuad UiLayers::copyOf(const Layer& layer, engine::Vec2 scale) const {
     copy.mode = QuadMode::Sprite;
     copy.rect = onCanvas(a, scale);
     // Layer rows run bottom up.
-    copy.cell = {x0 / w, (y0 + static_cast<float>(a.y1 - a.y0)) / h, (x0 + static_cast<float>(a.x1 - a.x0)) / w,
-                 y0 / h};
+    copy.cell = {x0 / w, (y0 + static_cast<float>(a.y1 - a.y0)) / h,
+                 (x0 + static_cast<float>(a.x1 - a.x0)) / w, y0 / h};
     copy.layer = atlas_.texture();
     return copy;
 }

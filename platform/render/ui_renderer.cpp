@@ -34,7 +34,8 @@ void UiRenderer::render(int width, int height) {
     };
     sprites_.bind(0);
     glyphs_.bind(1);
-    const std::vector<UiQuad> quads = layers_.compose(painter_.paintWidgets(), canvas, width, height, batch_, bindPicture);
+    const std::vector<UiQuad> quads =
+        layers_.compose(painter_.paintWidgets(), canvas, width, height, batch_, bindPicture);
     batch_.clear();
     for (const UiQuad& quad : quads) batch_.add(quad);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

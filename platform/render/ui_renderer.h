@@ -13,8 +13,8 @@
 namespace render {
 
 /// Draws every active canvas over the 3D view and the whole window: the canvas of the engine's screen size
-/// (engine::ui::canvasSize), which the window keeps equal to the framebuffer's. Widgets that stay the same are
-/// copied from layers of their own (UiLayers).
+/// (engine::ui::canvasSize), which the window keeps equal to the framebuffer's. Widgets that stay the same
+/// are copied from layers of their own (UiLayers).
 class UiRenderer {
 public:
     /// Builds the atlases, read from `cache` when it holds them.

@@ -340,7 +340,8 @@ TEST_F(RenderFrameTest, RoadLinesRunAlongTheLongerSideOfTheTopFace) {
 }
 
 // The noisy grounds scale the colour by their noise: over a patch of ground near the camera the ratio to the
-// plain colour's picture stays within what each pattern's noise can reach, and spreads over a good part of it.
+// plain colour's picture stays within what each pattern's noise can reach, and spreads over a good part of
+// it.
 TEST_F(RenderFrameTest, NoisyGroundsVaryTheirColourByWhatTheirNoiseReaches) {
     engine::Material& ground = *engine.find("Ground")->getComponent<engine::MeshRenderer>()->material;
     ground.color = Color::hex(0xb0b0b0);

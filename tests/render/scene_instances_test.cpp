@@ -19,7 +19,8 @@ using engine::Vec3;
 // Whether the horizon ground's quads cover a point of the ground (x, z).
 bool covers(const std::vector<render::Instance>& quads, glm::vec2 point) {
     return std::any_of(quads.begin(), quads.end(), [point](const render::Instance& quad) {
-        const glm::vec2 centre(quad.model[3].x, quad.model[3].z), half(quad.model[0].x / 2, quad.model[2].z / 2);
+        const glm::vec2 centre(quad.model[3].x, quad.model[3].z);
+        const glm::vec2 half(quad.model[0].x / 2, quad.model[2].z / 2);
         return glm::all(glm::lessThanEqual(glm::abs(point - centre), half));
     });
 }
@@ -200,7 +201,8 @@ TEST(HorizonGroundTest, LeavesOutWhatALevelsGroundCoversAndReachesUnderItsRim) {
         std::vector<glm::vec2> covered, open;
     } cases[] = {
         {"no ground", std::nullopt, 1, {{0, 0}, {1999, -1999}}, {}},
-        {"a level's ground", Rect{{{-100, -50}, {100, 50}}}, 4, {{99.7f, 0}, {0, -49.7f}, {101, 0}, {-1999, 1999}},
+        {"a level's ground", Rect{{{-100, -50}, {100, 50}}}, 4,
+         {{99.7f, 0}, {0, -49.7f}, {101, 0}, {-1999, 1999}},
          {{0, 0}, {99, 49}, {-99, -49}}},
         {"ground past the horizon's edge", Rect{{{1900, -10}, {2500, 10}}}, 3, {{1900.2f, 0}, {1950, 11}},
          {{1950, 0}, {1999, 9}}},
@@ -212,7 +214,8 @@ TEST(HorizonGroundTest, LeavesOutWhatALevelsGroundCoversAndReachesUnderItsRim) {
         for (glm::vec2 p : c.covered) EXPECT_TRUE(covers(quads, p)) << c.what << " at " << p.x << ", " << p.y;
         for (glm::vec2 p : c.open) EXPECT_FALSE(covers(quads, p)) << c.what << " at " << p.x << ", " << p.y;
     }
-    EXPECT_FLOAT_EQ(area(render::horizonGround(Rect{{{-100, -50}, {100, 50}}})), 4000.0f * 4000.0f - 199.0f * 99.0f)
+    EXPECT_FLOAT_EQ(area(render::horizonGround(Rect{{{-100, -50}, {100, 50}}})),
+                    4000.0f * 4000.0f - 199.0f * 99.0f)
         << "the quads do not overlap each other";
 }
 

@@ -32,8 +32,8 @@ protected:
                                   engine::SpriteName::SteeringWheel);
         wheel->transform().setLocalEulerAngles({0, 0, 17});
         label = engine::ui::text("Speed", canvas, {{0.5f, 0.5f}, {3.4f, 0.6f}, {361, 81}}, "22 km/h", 41);
-        bar = engine::ui::image("Energy", canvas, {{1, 1}, {-150.5f, -60.5f}, {231, 33}}, engine::SpriteName::Bar,
-                                kGreen);
+        bar = engine::ui::image("Energy", canvas, {{1, 1}, {-150.5f, -60.5f}, {231, 33}},
+                                engine::SpriteName::Bar, kGreen);
         bar->fillMethod = engine::FillMethod::Horizontal;
         bar->fillAmount = 0.5f;
     }
@@ -120,7 +120,8 @@ TEST_F(UiLayerAtlasTest, PlacesLayersApartTakesFreedRoomAgainAndStartsOverEmpty)
     struct Size {
         int width, height;
     };
-    for (Size s : {Size{270, 270}, Size{130, 210}, Size{84, 84}, Size{900, 40}, Size{84, 84}, Size{229, 38}}) {
+    const Size sizes[] = {{270, 270}, {130, 210}, {84, 84}, {900, 40}, {84, 84}, {229, 38}};
+    for (Size s : sizes) {
         std::optional<render::TexelRect> slot = atlas.place(s.width, s.height);
         ASSERT_TRUE(slot) << s.width << "x" << s.height;
         EXPECT_GE(slot->x1 - slot->x0, s.width);
