@@ -82,6 +82,11 @@ vec4 shade() {
 #endif
 
 void main() {
+    // Fills across or up come cut short at their corners, so this drops no pixel of theirs; it stays because a
+    // program that may discard costs the software rasteriser about 4 MB less code in a level than one that
+    // never does.
+    int method = int(vExtra.x + 0.5);
+    if ((method == 1 && vFill.x > vExtra.y) || (method == 2 && vFill.y > vExtra.y)) discard;
 #if RADIAL
     // Clockwise from the top.
     vec2 d = vFill - 0.5;
