@@ -66,6 +66,11 @@ std::optional<GroundRect> groundRect(const glm::mat4& model) {
     return GroundRect{centre - half, centre + half};
 }
 
+float area(const GroundRect& rect) {
+    const glm::vec2 size = rect.high - rect.low;
+    return size.x * size.y;
+}
+
 // Whether a sphere overlaps the sun's orthographic box across the light (its depth is not limited: what lies
 // beyond the far end is drawn unshadowed anyway).
 bool inShadowBox(const glm::mat4& lightViewProj, glm::vec3 center, float radius) {
@@ -128,7 +133,6 @@ void collectInstances(const engine::Engine& engine, const CameraView& view, floa
     std::vector<Keyed> keyed;
     // The widest level ground in view, under which the horizon ground is left out.
     std::optional<GroundRect> ground;
-    float groundArea = 0.0f;
     for (engine::MeshRenderer* renderer : engine.findObjectsOfType<engine::MeshRenderer>()) {
         glm::mat4 model = renderer->transform().localToWorld();
         glm::vec3 center(model[3]);
@@ -141,11 +145,9 @@ void collectInstances(const engine::Engine& engine, const CameraView& view, floa
             continue;
         Instance instance = instanceOf(*renderer, model);
         bool transparent = instance.color.a < 0.999f;
-        if (inView && !transparent && renderer->shape == engine::Shape::Plane)
-            if (const std::optional<GroundRect> rect = groundRect(model)) {
-                const glm::vec2 size = rect->high - rect->low;
-                if (size.x * size.y > groundArea) ground = rect, groundArea = size.x * size.y;
-            }
+        const bool mayBeGround = inView && !transparent && renderer->shape == engine::Shape::Plane;
+        const std::optional<GroundRect> rect = mayBeGround ? groundRect(model) : std::nullopt;
+        if (rect && (!ground || area(*rect) > area(*ground))) ground = rect;
         const bool emissive = instance.params.y > 0.5f;
         const bool caster = renderer->castShadows && !transparent;
         const uint64_t stamp = renderer->transform().poseStamp();

@@ -207,7 +207,7 @@ void SceneRenderer::drawPools(const FrameLight& frame) {
             const float covered = radius * std::sqrt(std::max(1.0f - fadeReached / footFade, 0.0f));
             pool.set("uPool", engine::Vec4(lamp.x, lamp.z, covered, kPoolHeight));
             pool.set("uReached", reached);
-            glDrawArrays(GL_TRIANGLES, 0, 18);
+            glDrawArrays(GL_TRIANGLES, 0, shaders::kPoolVertices);
         }
     }
     glBindVertexArray(0);

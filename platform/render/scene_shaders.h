@@ -17,10 +17,11 @@ extern const char* const kSceneFragment;
 extern const char* const kFaceLayout;
 /// `lampLight(point, normal)`, the light of the lamps a draw is given (uLampPositions, uLampColors).
 extern const char* const kLampLight;
-/// A lamp's pool of light on the ground: a square on a level plane around the lamp's foot (uPool), faded by
+/// A lamp's pool of light on the ground: an octagon on a level plane around the lamp's foot (uPool), faded by
 /// the squared distance from the lamp (uFade) and blended by the colour already there (uGain times it is
-/// added). Draw 6 vertices.
+/// added). Draw kPoolVertices vertices.
 extern const char* const kPoolVertex;
+inline constexpr int kPoolVertices = 18;
 extern const char* const kPoolFragment;
 /// Depth-only pass into the sun's shadow map.
 extern const char* const kShadowVertex;

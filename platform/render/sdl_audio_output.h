@@ -18,8 +18,8 @@ namespace render {
 /// starts its clip (read as it was made, at its own rate), a stop halts it; volume is listener ×
 /// source (0 when muted); the listener's pause pauses every channel. The sound itself is a mixer effect, a
 /// voice that resamples the clip to the output rate and its pitch (the engine hum follows the revs) on the
-/// fly, over a silent
-/// chunk that every channel loops. With no sound device it falls back to SDL's dummy driver.
+/// fly, over a silent chunk that every channel loops. With no sound device it falls back to SDL's dummy
+/// driver.
 class SdlAudioOutput : public engine::AudioOutput {
 public:
     static constexpr int kChannels = 32;

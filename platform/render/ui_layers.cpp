@@ -88,6 +88,13 @@ size_t UiLayers::layerCount() const {
         layers_.begin(), layers_.end(), [](const auto& entry) { return entry.second.slot.has_value(); }));
 }
 
+size_t UiLayers::texelCount() const {
+    size_t texels = 0;
+    for (const auto& [hash, layer] : layers_)
+        if (layer.slot) texels += texelsOf(layer.area);
+    return texels;
+}
+
 std::vector<UiQuad> UiLayers::compose(const PaintedUi& painted, engine::Vec2 canvas, int width, int height,
                                       UiBatch& batch, const UiBatch::PictureBinder& bindPicture) {
     ++frame_;
@@ -173,7 +180,6 @@ bool UiLayers::bake(Layer& layer, Run run, const Target& target, UiBatch& batch,
     atlas_.write(*slot, width, height, pixels);
     layer.slot = slot;
     layer.area = area;
-    texels_ += texelsOf(area);
     bindPicture(nullptr);
     return true;
 }
@@ -182,7 +188,6 @@ void UiLayers::release(Layer& layer) {
     if (!layer.slot) return;
     atlas_.release(*layer.slot);
     layer.slot.reset();
-    texels_ -= texelsOf(layer.area);
 }
 
 }  // namespace render

@@ -33,7 +33,7 @@ public:
     /// Layers baked and kept.
     size_t layerCount() const;
     /// Texels they hold.
-    size_t texelCount() const { return texels_; }
+    size_t texelCount() const;
 
 private:
     struct Layer {
@@ -66,7 +66,6 @@ private:
     std::unordered_map<uint64_t, Layer> layers_;
     UiLayerAtlas atlas_;
     uint64_t frame_ = 0;
-    size_t texels_ = 0;
 };
 
 }  // namespace render

@@ -20,8 +20,8 @@ constexpr int kWheelSegments = 16;
 
 /// The sections lofted nose to tail into one smooth skin with flat ends; the underside gets little sky.
 void loft(MeshBuilder& builder, const std::vector<BodySection>& sections, float floor, MeshDetail detail) {
-    // Coarse outlines keep to a multiple of 4 corners, as the sections need.
-    const int around = detail == MeshDetail::Coarse ? kRingPoints / 2 : kRingPoints;
+    // Coarse outlines keep to a multiple of 4 corners, as the sections need: half of 16.
+    const int around = segmentsAround(kRingPoints, detail);
     std::vector<Vec3> points;
     for (const BodySection& s : sections) {
         std::vector<Vec3> ring = s.outline(around);
@@ -80,6 +80,9 @@ ShapeMesh tyre(MeshDetail detail) {
 
 ShapeMesh rim(MeshDetail detail) {
     MeshBuilder wheel;
+    // Five spokes show the wheel turning; on a wheel a few pixels across they would not.
+    const ShapeMesh spoke = buildShapeMesh(Shape::Box);
+    const int spokes = detail == MeshDetail::Coarse ? 0 : 5;
     for (float side : {-1.0f, 1.0f}) {
         const Vec2 out{0, side};
         const float face = 0.4f * side;
@@ -90,9 +93,6 @@ ShapeMesh rim(MeshDetail detail) {
                          face - 0.03f * side, face + 0.02f * side),
                   segmentsAround(8, detail)),
             glm::mat4(1.0f));
-        // Five spokes show the wheel turning; on a wheel a few pixels across they would not.
-        const ShapeMesh spoke = buildShapeMesh(Shape::Box);
-        const int spokes = detail == MeshDetail::Coarse ? 0 : 5;
         for (int k = 0; k < spokes; ++k) {
             glm::mat4 at = glm::rotate(glm::mat4(1.0f), 2 * kPi * k / 5, Vec3(0, 1, 0)) *
                            glm::translate(glm::mat4(1.0f), {0.18f, face - 0.01f * side, 0}) *
