@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <optional>
+#include <string>
 
 #include "platform/engine/log.h"
 #include "platform/render/scene_light.h"
@@ -234,14 +235,17 @@ bool SceneRenderer::lampLit(const FrameLight& frame, const InstanceGroup& group)
 }
 
 ShaderProgram& SceneRenderer::sceneProgram(engine::Pattern pattern, bool shadows, bool lamps) {
+    // The shared functions go with the sources, not the defines: a program's binary is kept under its
+    // defines, and a new version of them replaces it instead of leaving it behind.
+    static const std::string library = std::string(shaders::kFaceLayout) + shaders::kLampLight;
+    static const std::string vertex = library + shaders::kSceneVertex;
+    static const std::string fragment = library + shaders::kSceneFragment;
     auto& slot = scenePrograms_[{pattern, shadows, lamps}];
     if (!slot) {
-        std::string defines = "#define PATTERN " + std::to_string(static_cast<int>(pattern)) +
-                              "\n#define SHADOWS " + std::string(shadows ? "1" : "0") + "\n#define LAMPS " +
-                              std::string(lamps ? "1" : "0") + "\n" + shaders::kFaceLayout +
-                              shaders::kLampLight;
-        slot = std::make_unique<ShaderProgram>(builder_, "scene", shaders::kSceneVertex,
-                                               shaders::kSceneFragment, defines);
+        const std::string defines = "#define PATTERN " + std::to_string(static_cast<int>(pattern)) +
+                                    "\n#define SHADOWS " + std::string(shadows ? "1" : "0") +
+                                    "\n#define LAMPS " + std::string(lamps ? "1" : "0") + "\n";
+        slot = std::make_unique<ShaderProgram>(builder_, "scene", vertex, fragment, defines);
         slot->use();
         slot->set("uShadowMap", 2);
     }
