@@ -69,6 +69,7 @@ namespace render {
     X(PFNGLACTIVETEXTUREPROC, glActiveTexture)                                   \
     X(PFNGLTEXIMAGE2DPROC, glTexImage2D)                                         \
     X(PFNGLTEXSUBIMAGE2DPROC, glTexSubImage2D)                                   \
+    X(PFNGLCOPYTEXSUBIMAGE2DPROC, glCopyTexSubImage2D)                           \
     X(PFNGLTEXPARAMETERIPROC, glTexParameteri)                                   \
     X(PFNGLGENERATEMIPMAPPROC, glGenerateMipmap)                                 \
     X(PFNGLDELETETEXTURESPROC, glDeleteTextures)                                 \

@@ -25,6 +25,9 @@ public:
     void bind(int unit) const;
     /// Replaces the part from texel (x, y) on with `pixels` of the texture's channels, bound to unit 0 after.
     void update(int x, int y, int width, int height, const std::vector<uint8_t>& pixels);
+    /// Copies this texture's first `width` x `height` texels into the same texels of `other` (bound to unit 0
+    /// after), through a framebuffer of its own: the one bound for reading before is bound again.
+    void copyInto(const Texture& other, int width, int height) const;
 
 private:
     GLuint id_ = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace render {
 namespace {
@@ -102,6 +103,8 @@ std::vector<UiQuad> UiLayers::compose(const PaintedUi& painted, engine::Vec2 can
                         height};
     const std::vector<UiQuad>& quads = painted.quads;
     std::vector<UiQuad> composed;
+    // Copies are made once the frame's layers are baked: a bake may make the atlas taller.
+    std::vector<std::pair<size_t, const Layer*>> copies;
     bool baked = false;
     for (size_t i = 0; i < painted.widgetStarts.size(); ++i) {
         const size_t end = i + 1 < painted.widgetStarts.size() ? painted.widgetStarts[i + 1] : quads.size();
@@ -113,8 +116,10 @@ std::vector<UiQuad> UiLayers::compose(const PaintedUi& painted, engine::Vec2 can
             composed.insert(composed.end(), run.first, run.end);
             continue;
         }
-        composed.push_back(copyOf(*layer, target.scale));
+        copies.emplace_back(composed.size(), layer);
+        composed.emplace_back();
     }
+    for (const auto& [at, layer] : copies) composed[at] = copyOf(*layer, target.scale);
     for (auto it = layers_.begin(); it != layers_.end();) {
         if (it->second.seen == frame_) {
             ++it;
@@ -147,7 +152,7 @@ UiLayers::Layer* UiLayers::track(Run run, const Target& target) {
 UiQuad UiLayers::copyOf(const Layer& layer, engine::Vec2 scale) const {
     const TexelRect& a = layer.area;
     const float x0 = static_cast<float>(layer.slot->x0), y0 = static_cast<float>(layer.slot->y0);
-    const float w = static_cast<float>(UiLayerAtlas::kWidth), h = static_cast<float>(UiLayerAtlas::kHeight);
+    const float w = static_cast<float>(UiLayerAtlas::kWidth), h = static_cast<float>(atlas_.height());
     UiQuad copy;
     copy.mode = QuadMode::Sprite;
     copy.rect = onCanvas(a, scale);

@@ -34,6 +34,8 @@ public:
     size_t layerCount() const;
     /// Texels they hold.
     size_t texelCount() const;
+    /// Rows of the atlas texture that holds them.
+    int atlasRows() const { return atlas_.height(); }
 
 private:
     struct Layer {

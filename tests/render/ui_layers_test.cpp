@@ -109,6 +109,22 @@ TEST_F(UiLayersTest, WhatFindsNoRoomInTheAtlasIsDrawnAsItIs) {
     EXPECT_GT(pixel(settled, 640, 360).r, 150);
 }
 
+TEST_F(UiLayersTest, LayersBakedBeforeTheAtlasGrowsStillLookAsTheyWereDrawn) {
+    settle();
+    const int rows = layers().atlasRows();
+    // A banner that comes later needs more rows than the atlas has.
+    engine::ui::image("Banner", engine::ui::canvas("Notice", 1), {{0.5f, 0}, {0, 140}, {600, 150}},
+                      engine::SpriteName::Panel, kRed);
+    const render::Picture drawn = drawAt(1280, 720);
+    render::Picture grown = drawn;
+    for (int i = 0; i <= UiLayers::kStillFrames && layers().layerCount() < 5; ++i) grown = drawAt(1280, 720);
+    EXPECT_EQ(layers().layerCount(), 5u);
+    EXPECT_GT(layers().atlasRows(), rows);
+    // The frame that made the atlas taller, and the ones after it, copy every layer from where it now is.
+    EXPECT_LE(largestDifference(drawn, grown), 2);
+    EXPECT_LE(largestDifference(drawn, drawAt(1280, 720)), 2);
+}
+
 using UiLayerAtlasTest = rendertest::GlTest;
 
 TEST_F(UiLayerAtlasTest, PlacesLayersApartTakesFreedRoomAgainAndStartsOverEmpty) {
@@ -132,6 +148,11 @@ TEST_F(UiLayerAtlasTest, PlacesLayersApartTakesFreedRoomAgainAndStartsOverEmpty)
         placed.push_back(*slot);
     }
     EXPECT_NE(atlas.texture(), nullptr);
+    // The texture is only as tall as its highest layer needs, in whole steps.
+    int highest = 0;
+    for (const render::TexelRect& slot : placed) highest = std::max(highest, slot.y1);
+    EXPECT_EQ(atlas.height(), (highest + render::UiLayerAtlas::kRowStep - 1) /
+                                  render::UiLayerAtlas::kRowStep * render::UiLayerAtlas::kRowStep);
     EXPECT_FALSE(atlas.place(1025, 10));
     EXPECT_FALSE(atlas.place(1000, 300));
     // A text baked again after it changed takes the room its last layer left.
