@@ -127,15 +127,17 @@ TEST_F(UiLayersTest, LayersBakedBeforeTheAtlasGrowsStillLookAsTheyWereDrawn) {
 
 using UiLayerAtlasTest = rendertest::GlTest;
 
+// A layer's size in texels.
+struct Size {
+    int width, height;
+};
+
 TEST_F(UiLayerAtlasTest, PlacesLayersApartTakesFreedRoomAgainAndStartsOverEmpty) {
     render::UiLayerAtlas atlas;
     auto overlap = [](const render::TexelRect& a, const render::TexelRect& b) {
         return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
     };
     std::vector<render::TexelRect> placed;
-    struct Size {
-        int width, height;
-    };
     const Size sizes[] = {{270, 270}, {130, 210}, {84, 84}, {900, 40}, {84, 84}, {229, 38}};
     for (Size s : sizes) {
         std::optional<render::TexelRect> slot = atlas.place(s.width, s.height);
@@ -148,11 +150,6 @@ TEST_F(UiLayerAtlasTest, PlacesLayersApartTakesFreedRoomAgainAndStartsOverEmpty)
         placed.push_back(*slot);
     }
     EXPECT_NE(atlas.texture(), nullptr);
-    // The texture is only as tall as its highest layer needs, in whole steps.
-    int highest = 0;
-    for (const render::TexelRect& slot : placed) highest = std::max(highest, slot.y1);
-    EXPECT_EQ(atlas.height(), (highest + render::UiLayerAtlas::kRowStep - 1) /
-                                  render::UiLayerAtlas::kRowStep * render::UiLayerAtlas::kRowStep);
     EXPECT_FALSE(atlas.place(1025, 10));
     EXPECT_FALSE(atlas.place(1000, 300));
     // A text baked again after it changed takes the room its last layer left.
@@ -169,6 +166,17 @@ TEST_F(UiLayerAtlasTest, PlacesLayersApartTakesFreedRoomAgainAndStartsOverEmpty)
     ASSERT_TRUE(first);
     EXPECT_EQ(first->x0, 0);
     EXPECT_EQ(first->y0, 0);
+}
+
+TEST_F(UiLayerAtlasTest, ALevelsControlsTakeNoMoreRowsThanTheirTallestLayer) {
+    // The layers of a level's on-screen controls in the order they are baked: the steering wheel, the pedals
+    // and buttons, then the texts. Stood on shelves they would reach row 414.
+    const Size sizes[] = {{270, 270}, {130, 210}, {140, 150}, {120, 120}, {110, 110}, {90, 90},
+                          {84, 84},   {84, 84},   {84, 84},   {67, 32},   {118, 32}, {121, 35},
+                          {229, 38},  {135, 42},  {211, 30},  {124, 28},  {230, 32}, {225, 27}};
+    render::UiLayerAtlas atlas;
+    for (Size s : sizes) ASSERT_TRUE(atlas.place(s.width, s.height)) << s.width << "x" << s.height;
+    EXPECT_EQ(atlas.height(), 320) << "270 rows, in whole steps of " << render::UiLayerAtlas::kRowStep;
 }
 
 }  // namespace
